@@ -1,0 +1,72 @@
+// Writers for simulator configuration files. Nothing is written into the
+// target directly: text goes to a temporary file beside it, which replaces the
+// target on Close, keeping the first overwritten version as ".org" and the
+// previous one as ".~eng".
+#pragma once
+
+#include "corvane1_export.h"
+
+#include <string>
+#include <string_view>
+
+class TStrings;
+
+class CORVANE1_EXPORT TCfgFile {
+public:
+    explicit TCfgFile(const std::string& targetFileName);
+    virtual ~TCfgFile();
+
+    TCfgFile(const TCfgFile&) = delete;
+    TCfgFile& operator=(const TCfgFile&) = delete;
+
+    virtual void Open();
+    virtual void Write(const void* data, unsigned size);
+    virtual void WriteEndOfObj(int indent) = 0;
+    virtual void WriteFmtStr(int indent, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    virtual void WriteLn(int indent);
+    virtual void WriteLnFmtStr(int indent, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    virtual void WriteLnStr(int indent, std::string_view text);
+    virtual void WriteStr(int indent, std::string_view text);
+    virtual void WriteWatermark(const TStrings* lines);
+
+    // Commits the temporary file over the target (with backups). Raises when
+    // the file could not be completed; the target then stays as it was.
+    void Close();
+
+    bool IsOpen() const { return FHandle >= 0; }
+    const std::string& FileName() const { return FFileName; }
+    const std::string& TempFileName() const { return FTempFileName; }
+
+    // Backup names for a target: "Loco.eng" -> "Loco.eng.org" and "Loco.~eng".
+    static std::string FirstBackupName(const std::string& target);
+    static std::string RollingBackupName(const std::string& target);
+
+protected:
+    void WriteText(std::string_view text) { Write(text.data(), static_cast<unsigned>(text.size())); }
+
+private:
+    void Discard();
+    void WriteRaw(const void* data, size_t size);
+
+    std::string FFileName;
+    int FHandle = -1;
+    std::string FTempFileName;
+    int FFailedCode = 0;  // errno of the first failed write; such a file is never committed
+    int FUncaughtAtOpen = 0;
+};
+
+// Writes UTF-16LE with byte-order mark and the simulator header line.
+class CORVANE1_EXPORT TUnicodeCfgFile : public TCfgFile {
+public:
+    TUnicodeCfgFile(const std::string& targetFileName, char c21, char c7, char c22);
+
+    void Open() override;
+    // Converts UTF-8 text to UTF-16LE.
+    void Write(const void* data, unsigned size) override;
+    void WriteEndOfObj(int indent) override;
+
+    const char16_t* Header() const { return FHeader; }
+
+private:
+    char16_t FHeader[30];
+};
