@@ -1,0 +1,69 @@
+// The node list of a tokenized text: owns its nodes, links them and tells the
+// line of a node. Descendants know how characters are classified and read.
+#pragma once
+
+#include "corvane1_export.h"
+#include "format/TextNode.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CORVANE1_EXPORT TBaseParser {
+public:
+    // Makes a text node from the token at position; returns the position after it.
+    using TMakeTextNodeProc = const char* (TBaseParser::*)(TTextNode* node, const char* position);
+
+    TBaseParser();
+    virtual ~TBaseParser();
+
+    TBaseParser(const TBaseParser&) = delete;
+    TBaseParser& operator=(const TBaseParser&) = delete;
+
+    virtual const char* DoMakeTextNodeAnsi(TTextNode* node, const char* position) = 0;
+    virtual const char* DoMakeTextNodeUnicode(TTextNode* node, const char* position) = 0;
+    virtual bool IsBlank(const char* position) const = 0;
+    virtual bool IsSymbol(const char* position) const = 0;
+    virtual void Parse() = 0;
+
+    // A zero-filled node owned by this parser, valid until Clear. Only such
+    // nodes may be linked into the list.
+    TTextNode* NewNode();
+    void AppendNode(TTextNode* node);
+    // after = none inserts at the head.
+    void InsertNode(TTextNode* after, TTextNode* node);
+
+    bool BoB(const char* position) const { return position == FBufStart; }
+    bool EoB(const char* position) const { return position >= FBufEnd; }
+
+    // Number of the nearest line break before or at the node (1 without
+    // one, 0 for none).
+    static int GetLineNum(const TTextNode* node);
+
+    virtual void SetBuffer(const char* address, size_t size);
+    // Frees all nodes; the buffer stays.
+    virtual void Clear();
+
+    TTextNode* First() const { return FFirst; }
+    TTextNode* Last() const { return FLast; }
+    int Count() const { return FCount; }
+    int LineCount() const { return FLineCount; }
+    const char* BufStart() const { return FBufStart; }
+    const char* BufEnd() const { return FBufEnd; }
+
+protected:
+    TTextNode* FFirst = nullptr;
+    TTextNode* FLast = nullptr;
+    int FCount = 0;
+    int FLineCount = 0;
+    const char* FBufStart = nullptr;
+    const char* FBufEnd = nullptr;
+    TMakeTextNodeProc FMakeTextNode = nullptr;
+
+private:
+    // Nodes come from blocks of growing size: a file has hundreds of
+    // thousands of them, a formula a handful.
+    std::vector<std::unique_ptr<TTextNode[]>> FBlocks;
+    size_t FBlockSize = 0;
+    size_t FBlockUsed = 0;
+};

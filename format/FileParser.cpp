@@ -1,0 +1,38 @@
+#include "format/FileParser.h"
+
+#include "format/SimFormat.h"
+
+TFileParser::TFileParser(const std::string& fileName) : FFileName(fileName) {}
+
+void TFileParser::Open()
+{
+    Close();
+    FView.Open(FFileName);
+    const char* start = FView.Data();
+    size_t size = FView.Size();
+    FUnicode = size >= 2 && static_cast<unsigned char>(start[0]) == SimFormat::ByteOrderMarkBytes[0]
+        && static_cast<unsigned char>(start[1]) == SimFormat::ByteOrderMarkBytes[1];
+    if (FUnicode) {
+        start += 2;
+        size -= 2;
+    }
+    SetBuffer(start, size);
+}
+
+void TFileParser::Close()
+{
+    FView.Close();
+    // The nodes own copies of their text; nothing may point into the view.
+    SetBuffer(nullptr, 0);
+}
+
+void TFileParser::Parse()
+{
+    if (!IsOpen())
+        Open();
+    struct CloseOnExit {
+        TFileParser* parser;
+        ~CloseOnExit() { parser->Close(); }
+    } closer{this};
+    TStringParser::Parse();
+}

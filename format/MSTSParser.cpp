@@ -1,0 +1,67 @@
+#include "format/MSTSParser.h"
+
+#include "format/SimFormat.h"
+#include "support/Exception.h"
+
+#include <algorithm>
+#include <cstring>
+
+TMSTSParser::TMSTSParser(const std::string& fileName, char16_t c22, char16_t c7, char16_t c21)
+    : TFileParser(fileName), FC22(c22), FC7(c7), FC21(c21)
+{
+}
+
+void TMSTSParser::SetBuffer(const char* address, size_t size)
+{
+    if (!address) {
+        TFileParser::SetBuffer(nullptr, 0);
+        return;
+    }
+    FHeaderSize = std::min(size, FHeader.size());
+    std::memcpy(FHeader.data(), address, FHeaderSize);
+    const size_t skip = std::min(size, SimFormat::HeaderLineBytes);
+    TFileParser::SetBuffer(address + skip, size - skip);
+}
+
+void TMSTSParser::CheckHeader() const
+{
+    auto unitAt = [this](size_t index) -> int {
+        const size_t offset = index * 2;
+        if (offset + 2 > FHeaderSize)
+            return -1;
+        return FHeader[offset] | (FHeader[offset + 1] << 8);
+    };
+    if (unitAt(SimFormat::StorageMarkPos) != FC7 || unitAt(SimFormat::KindFirstPos) != FC21
+        || unitAt(SimFormat::KindSecondPos) != FC22)
+        throw Exception("Ungültiges Dateiformat.");
+}
+
+TTextNode* TMSTSParser::Skipped(TTextNode* node) const
+{
+    while (node && ((FSkipComments && IsCommentNode(node)) || (FSkipBlanks && IsSpaceNode(node))))
+        node = node->Next;
+    return node;
+}
+
+void TMSTSParser::Reset()
+{
+    FCurrent = nullptr;
+    SetLookup(FFirst);
+}
+
+TTextNode* TMSTSParser::GetNextNode()
+{
+    FCurrent = FLookup;
+    if (FCurrent)
+        SetLookup(FCurrent->Next);
+    return FCurrent;
+}
+
+void TMSTSParser::SkipComment()
+{
+    if (FSkipComments)
+        return;
+    FSkipComments = true;
+    GetNextNode();
+    FSkipComments = false;
+}

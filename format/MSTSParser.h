@@ -1,0 +1,53 @@
+// A simulator text file: checks its header line and hands out its tokens one
+// by one with one token of look-ahead, passing over blanks and comments on
+// request. Descendants read the values of a particular file kind.
+#pragma once
+
+#include "format/FileParser.h"
+
+#include <array>
+#include <string>
+
+class CORVANE1_EXPORT TMSTSParser : public TFileParser {
+public:
+    // The expected characters of header positions 22, 7 and 21.
+    TMSTSParser(const std::string& fileName, char16_t c22, char16_t c7, char16_t c21);
+
+    // Keeps the header line and tokenizes only what follows it.
+    void SetBuffer(const char* address, size_t size) override;
+    // Raises "Ungültiges Dateiformat." unless the header of the file last
+    // opened has the expected characters.
+    void CheckHeader() const;
+
+    void Reset();
+    TTextNode* GetNextNode();
+    // The node that GetNextNode will return next.
+    TTextNode* GetLookup() const { return FLookup; }
+    // The node last returned.
+    TTextNode* GetCurrent() const { return FCurrent; }
+    int GetCurrentLine() const { return GetLineNum(FCurrent); }
+    // Steps over a comment token while comments are otherwise not skipped.
+    void SkipComment();
+
+    bool SkipBlanks() const { return FSkipBlanks; }
+    void SetSkipBlanks(bool skip) { FSkipBlanks = skip; }
+    bool SkipComments() const { return FSkipComments; }
+    void SetSkipComments(bool skip) { FSkipComments = skip; }
+
+protected:
+    // The first node from the given one on that is not passed over.
+    TTextNode* Skipped(TTextNode* node) const;
+    void SetLookup(TTextNode* node) { FLookup = Skipped(node); }
+
+private:
+    TTextNode* FCurrent = nullptr;
+    // A copy, so that the header can be checked after the file is closed.
+    std::array<unsigned char, 60> FHeader{};
+    size_t FHeaderSize = 0;
+    char16_t FC22;
+    char16_t FC7;
+    char16_t FC21;
+    bool FSkipBlanks = false;
+    bool FSkipComments = false;
+    TTextNode* FLookup = nullptr;
+};

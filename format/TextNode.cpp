@@ -1,0 +1,69 @@
+#include "format/TextNode.h"
+
+bool SameTextAscii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+void SetNodeText(TTextNode* node, std::string text)
+{
+    node->Text = std::move(text);
+    node->Number = static_cast<int32_t>(node->Text.size());
+}
+
+bool IsBlankNode(const TTextNode* node) { return node && node->NodeType == ntBlank; }
+
+bool IsNewLineNode(const TTextNode* node) { return node && node->NodeType == ntCRLF; }
+
+bool IsSpaceNode(const TTextNode* node)
+{
+    return node && (node->NodeType == ntBlank || node->NodeType == ntCRLF);
+}
+
+bool IsTextNode(const TTextNode* node) { return node && node->NodeType == ntText; }
+
+bool IsTextNodeOf(const TTextNode* node, std::string_view text)
+{
+    return IsTextNode(node) && SameTextAscii(node->Text, text);
+}
+
+bool IsSymbolNode(const TTextNode* node) { return node && node->NodeType == ntSymbol; }
+
+bool IsSymbolNodeOf(const TTextNode* node, char symbol)
+{
+    return IsSymbolNode(node) && node->Number == static_cast<unsigned char>(symbol);
+}
+
+bool IsSymbolNodeOfList(const TTextNode* node, std::string_view symbols)
+{
+    if (!IsSymbolNode(node))
+        return false;
+    for (const char c : symbols)
+        if (node->Number == static_cast<unsigned char>(c))
+            return true;
+    return false;
+}
+
+bool IsCommentNode(const TTextNode* node) { return node && node->Has(naComment); }
+
+TTextNode* TextNodeNext(const TTextNode* node)
+{
+    if (!node)
+        return nullptr;
+    TTextNode* next = node->Next;
+    while (next && next->NodeType != ntText)
+        next = next->Next;
+    return next;
+}
