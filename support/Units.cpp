@@ -520,6 +520,32 @@ double Convert(double value, TConvType from, TConvType to)
     return toInfo->FromCommon(fromInfo->ToCommon(value));
 }
 
+namespace {
+
+const UnitInfo& KnownUnit(const Registry& registry, TConvType unit)
+{
+    const UnitInfo* info = registry.Find(unit);
+    if (!info)
+        RaiseConversionError(Format("Unknown conversion type %s", UnknownDescription(unit).c_str()));
+    return *info;
+}
+
+} // namespace
+
+double ConvertToCommon(double value, TConvType unit)
+{
+    const Registry& registry = TheRegistry();
+    std::shared_lock lock(registry.mutex);
+    return KnownUnit(registry, unit).ToCommon(value);
+}
+
+double ConvertFromCommon(double value, TConvType unit)
+{
+    const Registry& registry = TheRegistry();
+    std::shared_lock lock(registry.mutex);
+    return KnownUnit(registry, unit).FromCommon(value);
+}
+
 TConvFamily ConvFamily(TConvType unit)
 {
     const Registry& registry = TheRegistry();

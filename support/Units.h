@@ -49,6 +49,10 @@ COREKIT_EXPORT bool IsConversionFamilyRegistered(TConvFamily family);
 // value (in `from`) expressed in `to`; EConversionError unless both are
 // registered units of one family.
 COREKIT_EXPORT double Convert(double value, TConvType from, TConvType to);
+// A value in `unit` expressed in the base unit of its family, and back;
+// EConversionError for an unknown unit.
+COREKIT_EXPORT double ConvertToCommon(double value, TConvType unit);
+COREKIT_EXPORT double ConvertFromCommon(double value, TConvType unit);
 // The family of a unit, 0 for an unknown unit.
 COREKIT_EXPORT TConvFamily ConvFamily(TConvType unit);
 // True when both are registered units of the same family.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -215,6 +216,9 @@ TEST(UnitsConvert, KnownConversions)
     EXPECT_DOUBLE_EQ(Convert(36, suKmh, suMeterPerSec), 10);
     EXPECT_DOUBLE_EQ(Convert(2, fuKiloNewton, fuNewton), 2000);
     EXPECT_DOUBLE_EQ(Convert(1, cuGallonsPerHour, cuLitersPerHour), 3.785411784);
+    EXPECT_DOUBLE_EQ(ConvertToCommon(2, fuKiloNewton), 2000);
+    EXPECT_DOUBLE_EQ(ConvertFromCommon(100, tuFahrenheit), 212);
+    EXPECT_THROW(ConvertToCommon(1, 0), EConversionError);
     // The same unit on both sides gives the value back untouched.
     EXPECT_EQ(Convert(0.1, suKmh, suKmh), 0.1);
 }

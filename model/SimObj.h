@@ -1,0 +1,178 @@
+// The tree of parameter nodes that mirrors a vehicle file: each node has its
+// token name, a sim id by which the editor addresses its values, its values
+// and its child nodes. A node registers with its parent when constructed and
+// the parent owns it from then on.
+#pragma once
+
+#include "corvane1_export.h"
+#include "model/SimTypes.h"
+#include "model/SimValue.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCfgFile;
+
+class CORVANE1_EXPORT TSimObjBase {
+public:
+    // Called when a file gives a value at an index the node has no value for;
+    // setting handled asks the reader to try the index again.
+    using TErrorEvent = std::function<void(int index, bool& handled, std::string& message)>;
+
+    TSimObjBase(TSimObjBase* parent, const std::string& name, int simId, bool isInline);
+    virtual ~TSimObjBase();
+
+    TSimObjBase(const TSimObjBase&) = delete;
+    TSimObjBase& operator=(const TSimObjBase&) = delete;
+
+    virtual void DoSave(TCfgFile* file, int indent) const;
+    // A value for an index outside the list; none here.
+    virtual TSimValue* SecondChance(int index);
+    virtual void Assign(const TSimObjBase* source);
+    virtual bool ChangeValue(TPackedID id, const void* newValue, bool assigned, TConvType unit);
+    virtual bool IsUsed() const = 0;
+    virtual TSimValue* QueryValue(TPackedID id);
+    virtual TSimObjBase* QueryValueByName(std::string_view name);
+    virtual bool IsValidIndex(int index) const;
+    // Writes the node when it is used or always saves.
+    virtual void Save(TCfgFile* file, int indent, bool blankLineAfter) const;
+
+    TSimObjBase* GetParent() const { return FParent; }
+    void SetParent(TSimObjBase* parent);
+    void InsertChild(TSimObjBase* node);
+    void RemoveChild(TSimObjBase* node);
+    TSimObjBase* GetChild(int index) const;
+    int ChildCount() const { return static_cast<int>(FChildren.size()); }
+    int IndexOfChild(const TSimObjBase* node) const;
+
+    // The token: the prefix (the node's own, else its parent's) and the name.
+    std::string GetName() const;
+    // "Root | Section | Token" from the root down, empty names left out.
+    std::string GetNamePath() const;
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& name) { FName = name; }
+    const std::string& Prefix() const { return FPrefix; }
+    void SetPrefix(const std::string& prefix) { FPrefix = prefix; }
+    int SimId() const { return FSimId; }
+    void SetSimId(int simId) { FSimId = simId; }
+    bool Inline() const { return FInline; }
+    void SetInline(bool isInline) { FInline = isInline; }
+    char Separator() const { return FSeparator; }
+    void SetSeparator(char separator) { FSeparator = separator; }
+    bool AlwaysSave() const { return FAlwaysSave; }
+    void SetAlwaysSave(bool always) { FAlwaysSave = always; }
+    const TErrorEvent& OnError() const { return FOnError; }
+    void SetOnError(TErrorEvent handler) { FOnError = std::move(handler); }
+
+    int ValueCount() const { return static_cast<int>(FValues.size()); }
+    // The value at index, or none out of range.
+    TSimValue* GetValue(int index) const;
+    // The value that answers for index: the compound first value for all its
+    // components, else the value at index, else SecondChance.
+    TSimValue* GetItemValue(int index);
+    TSimValue* AddValue(std::unique_ptr<TSimValue> value);
+    void ClearValues();
+    // Clears the assigned flag of every value here and below.
+    void Unused();
+
+protected:
+    std::vector<std::unique_ptr<TSimValue>> FValues;
+
+private:
+    std::vector<TSimObjBase*> FChildren;  // owned
+    char FSeparator = ' ';
+    std::string FName;
+    bool FInline;
+    TSimObjBase* FParent = nullptr;
+    std::string FPrefix;
+    int FSimId;
+    TErrorEvent FOnError;
+    bool FAlwaysSave = false;
+};
+
+// A node with exactly one value.
+class CORVANE1_EXPORT TSimObj : public TSimObjBase {
+public:
+    TSimObj(TSimObjBase* parent, const std::string& name, int simId, bool isInline, TSimValType type,
+            TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
+    // An inline enumeration (vttEnum) or set (vttSet) over the names.
+    TSimObj(TSimObjBase* parent, const std::string& name, int simId, TSimValType type, TNames names);
+    // A compound value of the class.
+    TSimObj(TSimObjBase* parent, const std::string& name, TSimValObjClass cls, int simId, bool isInline,
+            TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
+
+    bool IsUsed() const override;
+    // The node's value.
+    TSimValue* Value() const { return GetValue(0); }
+};
+
+// Per-value settings for building a list of values; an array shorter than the
+// list contributes its first element, an empty one vttNone / 0 / smNever.
+struct TValueArrays {
+    std::span<const TSimValType> types = {};
+    std::span<const TConvFamily> families = {};
+    std::span<const TConvType> units = {};
+    std::span<const TSaveMeasure> rules = {};
+};
+
+// A node with a list of values.
+class CORVANE1_EXPORT TSimObjArray : public TSimObjBase {
+public:
+    TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, bool isInline, int count,
+                 const TValueArrays& arrays, char separator = ' ');
+    // count enumerations over the same names.
+    TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, int count, TNames names,
+                 bool isInline, char separator = ' ');
+
+    bool IsUsed() const override;
+    TSimValue* QueryValue(TPackedID id) override;
+    bool IsValidIndex(int index) const override;
+
+    int GetNumValues() const { return ValueCount(); }
+    // Cuts the list to count values or appends new ones made from the arrays.
+    void GrowTo(int count, const TValueArrays& arrays);
+};
+
+// A list whose first value (vttInt) is the number of following values.
+class CORVANE1_EXPORT TSimObjArrayEx : public TSimObjArray {
+public:
+    TSimObjArrayEx(TSimObjBase* parent, const std::string& name, int simId, TSimValType itemType);
+
+    // An id with sim id 0 addresses this list by value index alone; the new
+    // value is a double. Changing the count resizes the list to match.
+    bool ChangeValue(TPackedID id, const void* newValue, bool assigned, TConvType unit) override;
+
+    TSimValType ItemType() const { return FItemType; }
+
+private:
+    TSimValType FItemType;
+};
+
+// A node whose value is the expected number of items and whose children are
+// the items. Each concrete collection decides in QueryValueByName how an
+// item token creates a new item.
+class CORVANE1_EXPORT TSimObjCollection : public TSimObj {
+public:
+    TSimObjCollection(TSimObjBase* parent, const std::string& name, int simId, const std::string& itemName);
+
+    // The source must be a collection (std::bad_cast otherwise).
+    void Assign(const TSimObjBase* source) override;
+    void Save(TCfgFile* file, int indent, bool blankLineAfter) const override;
+    TSimObjBase* QueryValueByName(std::string_view name) override = 0;
+
+    int GetCount() const { return ChildCount(); }
+    // The count read from the file (0 when unassigned).
+    int GetExpectedCount() const;
+    // Removes the item from the tree and destroys it; none or an invalid index does nothing.
+    void Delete(TSimObjBase* node);
+    void Delete(int index);
+
+    const std::string& ItemName() const { return FItemName; }
+
+private:
+    std::string FItemName;
+};

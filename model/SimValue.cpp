@@ -1,0 +1,613 @@
+#include "model/SimValue.h"
+
+#include "format/CfgFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// Removes blanks and control characters at both ends.
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// Quoted simulator text: backslash, double quote and CR LF escaped.
+std::string CStyleQuoted(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += "\\n";
+            ++i;
+        } else
+            out += c;
+    }
+    out += '"';
+    return out;
+}
+
+void* AliasSlot(int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
+int AliasValue(const void* slot) { return static_cast<int>(reinterpret_cast<intptr_t>(slot)); }
+
+}  // namespace
+
+const char* SimValTypeName(TSimValType type)
+{
+    static const char* const names[] = {"none", "bool", "integer", "cardinal", "double",
+                                        "string", "text", "enum", "set", "object"};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(names) ? names[index] : "unknown";
+}
+
+EValueError::EValueError(TSimValType wanted, TSimValType actual)
+    : Exception(Format("Can't convert from <%s> to <%s>", SimValTypeName(wanted), SimValTypeName(actual)))
+{
+}
+
+EValueError::~EValueError() = default;
+
+std::string FormatSimDouble(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0)
+        return "0";  // also for -0
+    char buf[64];
+    if (std::fabs(value) >= 1000000.0) {
+        // "0.######E-0": one integer digit, at most six decimals without
+        // trailing zeros, exponent without "+" and without leading zeros.
+        std::snprintf(buf, sizeof buf, "%.6e", value);
+        std::string_view text(buf);
+        const size_t e = text.find('e');
+        std::string mantissa(text.substr(0, e));
+        const int exponent = std::atoi(buf + e + 1);
+        if (mantissa.find('.') != std::string::npos) {
+            while (mantissa.back() == '0')
+                mantissa.pop_back();
+            if (mantissa.back() == '.')
+                mantissa.pop_back();
+        }
+        return mantissa + "E" + std::to_string(exponent);
+    }
+    // The shortest digits that read back to the same double; plain decimals
+    // unless the number is below 1E-4, which gets an exponent ("1.5E-7").
+    auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string_view text(buf, static_cast<size_t>(sci.ptr - buf));
+    const size_t e = text.find('e');
+    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    if (exponent < -4)
+        return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
+    auto fixed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, fixed.ptr);
+}
+
+TSimValue::TSimValue() = default;
+
+TSimValue::TSimValue(TSimValType type, TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
+    : FDefMeasure(defaultUnit), FFamily(family), FMeasure(defaultUnit), FSaveMeasure(rule), FValueType(type)
+{
+    if (type == vttText)
+        FLines = std::make_unique<TStrings>();
+}
+
+TSimValue::TSimValue(TSimValType type, TNames names) : FValueType(type)
+{
+    if (type != vttEnum && type != vttSet)
+        throw EValueError(vttEnum, type);
+    SetNames(names);
+}
+
+TSimValue::TSimValue(TSimValObjClass cls, TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
+    : FDefMeasure(defaultUnit), FFamily(family), FMeasure(defaultUnit), FSaveMeasure(rule), FValueType(vttObject),
+      FClass(cls), FObject(cls ? cls() : nullptr)
+{
+}
+
+TSimValue::~TSimValue() = default;
+
+void TSimValue::Check(TSimValType wanted) const
+{
+    if (FValueType != wanted)
+        throw EValueError(wanted, FValueType);
+}
+
+void TSimValue::Changed()
+{
+    if (FOnChange)
+        FOnChange(this);
+}
+
+void TSimValue::SetMeasure(TConvType unit)
+{
+    if (unit == FMeasure)
+        return;
+    if (unit == 0 || FFamily == 0 || ConvFamily(unit) != FFamily)
+        throw EConversionError("Nekompatibilní jednotka míry");
+    FMeasure = unit;
+}
+
+bool TSimValue::GetBoolVal() const
+{
+    switch (FValueType) {
+    case vttBool:
+        return FBool;
+    case vttInt:
+    case vttCardinal:
+        return FRaw32 != 0;
+    case vttDouble:
+        if (FDouble == 0 || FDouble == 1)
+            return FDouble != 0;
+        break;
+    default:
+        break;
+    }
+    throw EValueError(vttBool, FValueType);
+}
+
+void TSimValue::SetBoolVal(bool value)
+{
+    Check(vttBool);
+    FBool = value;
+    FAssigned = true;
+}
+
+int TSimValue::GetIntVal() const
+{
+    Check(vttInt);
+    return static_cast<int32_t>(FRaw32);
+}
+
+void TSimValue::SetIntVal(int value)
+{
+    Check(vttInt);
+    SetRaw32(static_cast<uint32_t>(value));
+}
+
+unsigned TSimValue::GetCardinalVal() const
+{
+    Check(vttCardinal);
+    return FRaw32;
+}
+
+void TSimValue::SetCardinalVal(unsigned value)
+{
+    Check(vttCardinal);
+    SetRaw32(value);
+}
+
+void TSimValue::SetRaw32(uint32_t value)
+{
+    FRaw32 = value;
+    FAssigned = true;
+}
+
+double TSimValue::GetDoubleVal() const
+{
+    Check(vttDouble);
+    return FDouble;
+}
+
+void TSimValue::SetDoubleVal(double value)
+{
+    Check(vttDouble);
+    FDouble = value;
+    FAssigned = true;
+}
+
+const std::string& TSimValue::GetStringVal() const
+{
+    Check(vttString);
+    return FString;
+}
+
+void TSimValue::SetStringVal(const std::string& value)
+{
+    Check(vttString);
+    FString = value;
+    FAssigned = true;
+}
+
+const TStrings* TSimValue::GetTextVal() const
+{
+    Check(vttText);
+    return FLines.get();
+}
+
+void TSimValue::SetTextVal(const TStrings* lines)
+{
+    Check(vttText);
+    if (lines)
+        FLines->Assign(*lines);
+    else
+        FLines->Clear();
+    FAssigned = true;
+}
+
+int TSimValue::GetEnumVal() const
+{
+    Check(vttEnum);
+    return static_cast<int32_t>(FRaw32);
+}
+
+std::string TSimValue::GetEnumString() const
+{
+    Check(vttEnum);
+    const int index = static_cast<int32_t>(FRaw32);
+    if (index < 0 || index >= FNames.Count())
+        return {};
+    if (index == 0)
+        return FNames.Strings(0);
+    return FNamePrefix + FNames.Strings(index);
+}
+
+void TSimValue::SetEnumString(const std::string& name)
+{
+    Check(vttEnum);
+    FAssigned = true;
+    for (int i = 0; i < FNames.Count(); ++i) {
+        const std::string& member = FNames.Strings(i);
+        if (i == 0 ? SameText(member, name) : SameText(FNamePrefix + member, name)) {
+            FRaw32 = static_cast<uint32_t>(i);
+            Changed();
+            return;
+        }
+    }
+    for (int i = 0; i < FAliasNames.Count(); ++i) {
+        if (SameText(FAliasNames.Strings(i), name)) {
+            FRaw32 = static_cast<uint32_t>(AliasValue(FAliasNames.Objects(i)));
+            Changed();
+            return;
+        }
+    }
+    FAssigned = false;
+    throw Exception(name);
+}
+
+unsigned TSimValue::GetSetVal() const
+{
+    Check(vttSet);
+    return FRaw32;
+}
+
+std::string TSimValue::GetSetString() const
+{
+    Check(vttSet);
+    std::string result;
+    for (int i = 0; i < FNames.Count() && i < 32; ++i) {
+        if (!(FRaw32 & (1u << i)))
+            continue;
+        if (!result.empty())
+            result += ',';
+        result += FNamePrefix + FNames.Strings(i);
+    }
+    return result;
+}
+
+void TSimValue::SetSetString(const std::string& names)
+{
+    Check(vttSet);
+    // At most 32 items: a 32nd item keeps the rest of the text, commas and all.
+    std::vector<std::string_view> items;
+    std::string_view rest(names);
+    while (items.size() < 31) {
+        const size_t comma = rest.find(',');
+        if (comma == std::string_view::npos)
+            break;
+        items.push_back(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+    }
+    items.push_back(rest);
+
+    uint32_t mask = 0;
+    std::string unknown;
+    for (std::string_view item : items) {
+        const std::string_view name = Trimmed(item);
+        if (name.empty())
+            continue;
+        bool found = false;
+        for (int i = 0; i < FNames.Count() && i < 32 && !found; ++i) {
+            if (SameText(FNamePrefix + FNames.Strings(i), name)) {
+                mask |= 1u << i;
+                found = true;
+            }
+        }
+        for (int i = 0; i < FAliasNames.Count() && !found; ++i) {
+            if (SameText(FNamePrefix + FAliasNames.Strings(i), name)) {
+                mask |= static_cast<uint32_t>(AliasValue(FAliasNames.Objects(i)));
+                found = true;
+            }
+        }
+        if (!found) {
+            if (!unknown.empty())
+                unknown += ',';
+            unknown += item;
+        }
+    }
+    FRaw32 = mask;
+    if (!unknown.empty()) {
+        FAssigned = false;
+        throw Exception(unknown);
+    }
+    FAssigned = true;
+    Changed();
+}
+
+TSimValObj* TSimValue::GetObjVal() const
+{
+    Check(vttObject);
+    return FObject.get();
+}
+
+void TSimValue::SetNames(const TStrings* names)
+{
+    FNames.Clear();
+    if (names)
+        for (int i = 0; i < names->Count(); ++i)
+            FNames.Add(names->Strings(i));
+}
+
+void TSimValue::SetNames(TNames names)
+{
+    FNames.Clear();
+    for (const char* name : names)
+        FNames.Add(name);
+}
+
+void TSimValue::SetAliasNames(const TStrings* names)
+{
+    FAliasNames.Clear();
+    if (names)
+        FAliasNames.Assign(*names);
+}
+
+void TSimValue::SetAliasNames(const TAliasNames& aliases)
+{
+    FAliasNames.Clear();
+    for (size_t i = 0; i < aliases.names.size(); ++i)
+        FAliasNames.Add(aliases.names[i], AliasSlot(i < aliases.values.size() ? aliases.values[i] : 0));
+}
+
+bool TSimValue::ChangeValue(const void* newValue, bool assigned, int index, TConvType unit)
+{
+    bool changed = assigned != FAssigned;
+    FAssigned = assigned;
+    if (unit > 0) {
+        changed = changed || unit != FMeasure;
+        FMeasure = unit;
+    }
+    bool result = changed;
+    if (FAssigned && newValue) {
+        switch (FValueType) {
+        case vttNone:
+            break;
+        case vttBool: {
+            const bool b = *static_cast<const unsigned char*>(newValue) != 0;
+            result = changed || b != FBool;
+            FBool = b;
+            break;
+        }
+        case vttDouble: {
+            double d;
+            std::memcpy(&d, newValue, sizeof d);
+            result = changed || d != FDouble;
+            FDouble = d;
+            break;
+        }
+        case vttString:
+            FString = *static_cast<const std::string*>(newValue);
+            result = true;
+            break;
+        case vttText:
+            FLines->Assign(*static_cast<const TStrings*>(newValue));
+            result = true;
+            break;
+        case vttObject: {
+            double d;
+            std::memcpy(&d, newValue, sizeof d);
+            // A component set on an unassigned value is a change even when
+            // the number stays, since the value is now written.
+            const bool stored = FObject && FObject->SetValue(index, d);
+            result = stored || changed;
+            break;
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, newValue, sizeof v);
+            result = changed || v != FRaw32;
+            FRaw32 = v;
+            break;
+        }
+        }
+    }
+    if (!FAssigned && FValueType == vttText)
+        FLines->Clear();
+    if (result)
+        Changed();
+    return result;
+}
+
+void TSimValue::Assign(const TSimValue* source)
+{
+    if (!source || source == this)
+        return;
+    FDefMeasure = source->FDefMeasure;
+    FFamily = source->FFamily;
+    FNames.Assign(source->FNames);
+    FNamePrefix = source->FNamePrefix;
+    FAliasNames.Assign(source->FAliasNames);
+    FSaveMeasure = source->FSaveMeasure;
+    if (FValueType != source->FValueType) {
+        FString.clear();
+        FLines.reset();
+        FObject.reset();
+        FClass = nullptr;
+        FValueType = source->FValueType;
+    }
+    if (FValueType == vttObject) {
+        FClass = source->FClass;
+        FAssigned = source->FAssigned;
+        FMeasure = source->FMeasure;
+        FObject = source->FObject ? source->FObject->Clone() : nullptr;
+        return;
+    }
+    if (FValueType == vttText && !FLines)
+        FLines = std::make_unique<TStrings>();
+
+    const void* content = nullptr;
+    switch (FValueType) {
+    case vttBool: content = &source->FBool; break;
+    case vttDouble: content = &source->FDouble; break;
+    case vttString: content = &source->FString; break;
+    case vttText: content = source->FLines.get(); break;
+    case vttNone: break;
+    default: content = &source->FRaw32; break;
+    }
+    ChangeValue(content, source->FAssigned, 0, source->FMeasure);
+    // A source without unit leaves none here either.
+    FMeasure = source->FMeasure;
+}
+
+bool TSimValue::Compare(const TSimValue* other) const
+{
+    if (!other || other->FValueType != FValueType)
+        return false;
+    switch (FValueType) {
+    case vttNone:
+        return false;
+    case vttBool:
+        return FBool == other->FBool;
+    case vttDouble:
+        return FDouble == other->FDouble;
+    case vttString:
+        return SameText(FString, other->FString);
+    case vttText:
+        return SameText(FLines->Text(), other->FLines->Text());
+    case vttObject:
+        return FObject && other->FObject && FObject->Compare(other->FObject.get());
+    default:
+        return FRaw32 == other->FRaw32;
+    }
+}
+
+void TSimValue::Save(TCfgFile* file, int indent) const
+{
+    TConvType unit = 0;  // the unit written, 0 for none
+    double number = FDouble;
+    int32_t integer = static_cast<int32_t>(FRaw32);
+    std::unique_ptr<TSimValObj> converted;
+    const TSimValObj* object = FObject.get();
+
+    if (FValueType == vttNone || FValueType == vttInt || FValueType == vttDouble || FValueType == vttObject) {
+        switch (FSaveMeasure) {
+        case smNever:
+            break;
+        case smAlways:
+            if (ValidMeasure(FMeasure))
+                unit = FMeasure;
+            break;
+        case smIfNotDefault:
+            if (FMeasure != FDefMeasure && ValidMeasure(FMeasure))
+                unit = FMeasure;
+            break;
+        case smConvert:
+            if (FMeasure != FDefMeasure && ValidMeasure(FMeasure) && ValidMeasure(FDefMeasure)) {
+                if (FValueType == vttDouble)
+                    number = Convert(number, FMeasure, FDefMeasure);
+                else if (FValueType == vttInt)
+                    integer = static_cast<int32_t>(std::lround(Convert(integer, FMeasure, FDefMeasure)));
+                else if (FValueType == vttObject && object) {
+                    converted = object->Clone();
+                    converted->Convert(FMeasure, FDefMeasure);
+                    object = converted.get();
+                }
+            }
+            break;
+        }
+    }
+
+    switch (FValueType) {
+    case vttNone:
+    case vttBool:
+        break;
+    case vttInt: {
+        std::string text = std::to_string(integer);
+        if (unit)
+            text += ConvShortDescription(unit);
+        file->WriteStr(indent, text);
+        break;
+    }
+    case vttDouble: {
+        std::string text = FormatSimDouble(number);
+        if (unit) {
+            if (ConvFamily(unit) == cbVolume)
+                text = Format("\"%s*(%s)\"", text.c_str(), ConvShortDescription(unit).c_str());
+            else
+                text += ConvShortDescription(unit);
+        }
+        file->WriteStr(indent, text);
+        break;
+    }
+    case vttCardinal:
+        file->WriteFmtStr(indent, "%.08x", FRaw32);
+        break;
+    case vttString:
+        file->WriteStr(indent, CStyleQuoted(FString));
+        break;
+    case vttEnum:
+        file->WriteStr(indent, GetEnumString());
+        break;
+    case vttSet:
+        file->WriteStr(indent, "\"" + GetSetString() + "\"");
+        break;
+    case vttObject:
+        if (object)
+            object->Save(file, unit);
+        break;
+    case vttText: {
+        const int count = FLines->Count();
+        if (count == 0) {
+            file->WriteLnStr(indent, "\"\"");
+            break;
+        }
+        const int last = count - 1;
+        int i = 0;
+        while (i < last) {
+            std::string piece = FLines->Strings(i++);
+            while (i < last && FLines->Strings(i).empty()) {
+                piece += "\r\n";
+                ++i;
+            }
+            piece += "\r\n";
+            file->WriteLnStr(indent, CStyleQuoted(piece) + " +");
+        }
+        file->WriteLnStr(indent, CStyleQuoted(FLines->Strings(last)));
+        break;
+    }
+    }
+}
