@@ -86,11 +86,3 @@ bool Question(PResStringRec resource, ...)
     va_end(args);
     return Show(text, mtConfirmation, mbYes | mbNo) == mrYes;
 }
-
-void ShowException(const std::exception& error)
-{
-    if (InstalledDialogs)
-        InstalledDialogs->ShowException(error);
-    else
-        std::fprintf(stderr, "%s\n", error.what());
-}

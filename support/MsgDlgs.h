@@ -7,7 +7,6 @@
 
 #include <cstdarg>
 #include <cstdint>
-#include <exception>
 #include <string>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -47,8 +46,6 @@ public:
     virtual ~TMessageDialogs();
     // A modal box with the text, icon type, buttons and help context; returns a TModalResult.
     virtual int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) = 0;
-    // The application's exception display: the message of an error that reached the user.
-    virtual void ShowException(const std::exception& error) = 0;
 };
 
 // Installs the boxes (not owned); nullptr goes back to standard error.
@@ -64,6 +61,3 @@ COREKIT_EXPORT int MessageResDlg(TMsgDlgType type, TMsgDlgButtons buttons, PResS
 // True when Yes was pressed.
 COREKIT_EXPORT bool Question(const char* format, ...) COREKIT_PRINTF(1, 2);
 COREKIT_EXPORT bool Question(PResStringRec resource, ...);
-
-// Shows an exception through the application's exception display.
-COREKIT_EXPORT void ShowException(const std::exception& error);

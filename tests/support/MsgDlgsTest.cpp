@@ -1,4 +1,3 @@
-#include "support/Exception.h"
 #include "support/MsgDlgs.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +19,8 @@ public:
         boxes.push_back({text, type, buttons});
         return answer;
     }
-    void ShowException(const std::exception& error) override { errors.push_back(error.what()); }
 
     std::vector<Box> boxes;
-    std::vector<std::string> errors;
     int answer = mrNone;
 };
 
@@ -64,12 +61,6 @@ TEST_F(MsgDlgsTest, QuestionIsTrueOnlyForYes)
     EXPECT_FALSE(Question("Uložit?"));
     dialogs.answer = mrCancel;
     EXPECT_FALSE(Question(&SValueTooLarge, 1.0, 2.0));
-}
-
-TEST_F(MsgDlgsTest, ExceptionsReachTheDisplay)
-{
-    ShowException(Exception("Unexpected"));
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Unexpected"});
 }
 
 TEST(MsgDlgs, WithoutDialogsNothingIsAnswered)
