@@ -1,6 +1,7 @@
 #include "support/MapView.h"
 
 #include "support/Exception.h"
+#include "support/SepList.h"
 #include "support/WinLastErr.h"
 
 #include <utf8cpp/utf8.h>
@@ -17,22 +18,6 @@
 
 namespace {
 
-// The library's default separator list: tab, LF, CR and space are white
-// space (class 1); ",", "(", ")", "/" and "#" are separators (class 2).
-const uint32_t kDefaultSeparators[] = {'\t', '\n', '\r', ' ', ',', '(', ')', '/', '#', 0,
-                                       1,    1,    1,    1,   2,   2,   2,   2,   2};
-
-uint32_t SeparatorClass(uint32_t ch, const uint32_t* list)
-{
-    size_t count = 0;
-    while (list[count] != 0)
-        ++count;
-    for (size_t i = 0; i < count; ++i)
-        if (list[i] == ch)
-            return list[count + 1 + i];
-    return 0;
-}
-
 std::string LongFileName(const std::string& name)
 {
     char resolved[PATH_MAX];
@@ -46,13 +31,13 @@ constexpr char16_t kHeaderTemplate[] = u"SIMISA@?@@@@@@@@JINX0??t______";
 
 }  // namespace
 
-TMapView::TMapView(const std::string& fileName) : FWhiteSpace(kDefaultSeparators), FFileName(LongFileName(fileName))
+TMapView::TMapView(const std::string& fileName) : FWhiteSpace(SplDefault), FFileName(LongFileName(fileName))
 {
 }
 
 TMapView::TMapView(const void* buffer, size_t size, bool unicode)
     : FCharSize(unicode ? 2 : 1), FView(static_cast<const uint8_t*>(buffer)), FViewSize(buffer ? size : 0),
-      FWhiteSpace(kDefaultSeparators)
+      FWhiteSpace(SplDefault)
 {
 }
 
@@ -246,7 +231,7 @@ size_t TMapView::LookAhead(void* buffer, size_t count)
 
 void TMapView::SkipWhiteSpace()
 {
-    while (!EoF() && SeparatorClass(CurrentChar(), FWhiteSpace) == 1) {
+    while (!EoF() && IsWhiteSpace(CurrentChar(), FWhiteSpace) == 1) {
         Advance(static_cast<size_t>(FCharSize));
         if (!EoF() && CurrentChar() == '\n')
             ++FLineNum;
