@@ -202,12 +202,17 @@ TNotchTokens TVarControl::PossibleNotchTokens(int index) const
     return result;
 }
 
+bool TVarControl::IsUsed() const
+{
+    for (int i = 0; i < GetNumValues(); ++i)
+        if (TSimObjBase::GetValue(i)->Assigned())
+            return true;
+    return false;
+}
+
 void TVarControl::Save(TCfgFile* file, int indent, bool) const
 {
-    bool assigned = false;
-    for (int i = 0; i < GetNumValues(); ++i)
-        assigned = assigned || TSimObjBase::GetValue(i)->Assigned();
-    if (!assigned)
+    if (!IsUsed())
         return;
     file->WriteFmtStr(indent, "%s ( ", GetName().c_str());
     TSimObjArray::DoSave(file, 0);

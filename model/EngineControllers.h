@@ -132,6 +132,9 @@ public:
     // the notch before it, so that brake notches rise along the token order.
     TNotchTokens PossibleNotchTokens(int index) const;
 
+    // Used, and written, only while one of its own values is assigned: the
+    // notch list alone (which always counts as used) does not make it so.
+    bool IsUsed() const override;
     void Save(TCfgFile* file, int indent, bool blankLineAfter) const override;
 
 private:

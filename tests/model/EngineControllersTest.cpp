@@ -158,6 +158,26 @@ TEST(EngineControllers, EngineTypeChangeRemovesUnavailableControls)
     controllers.SetEngineType(etDiesel);
     EXPECT_EQ(controllers.GetControls(), expected);
     EXPECT_EQ(controllers.GetItem(ecThrottle), nullptr);
+
+    TEngineControllers steam(nullptr, etSteam);
+    steam.Add(ecHeadlights);
+    steam.SetEngineType(etDiesel);
+    EXPECT_EQ(WrittenText(steam.GetItem(ecHeadlights)), Lines({"Headlights ( 0 1 0 )"}));
+}
+
+// A continuous control whose own values were all taken back is not written,
+// and neither is the block around it, although its empty notch list would be.
+TEST(EngineControllers, ContinuousControlWithoutValuesIsNotWritten)
+{
+    TEngineControllers controllers(nullptr, etSteam);
+    TEngineControl* blower = controllers.Add(ecBlower);
+    for (int i = 0; i < blower->GetNumValues(); ++i)
+        blower->GetItemValue(i)->ChangeValue(nullptr, false, 0, 0);
+    EXPECT_EQ(WrittenText(blower), "");
+    EXPECT_EQ(WrittenText(&controllers), "");
+    blower->SetValue(1, 2);
+    EXPECT_EQ(WrittenText(&controllers),
+              Lines({"EngineControllers (", "\tBlower ( 0 2 0 0", "\t\tNumNotches ( 0 )", "\t)", ")"}));
 }
 
 TEST(EngineControllers, DeleteAndSlotOrderOfTheBlock)
