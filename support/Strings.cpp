@@ -1,6 +1,6 @@
 #include "support/Strings.h"
 
-#include "support/ConvertError.h"
+#include "support/Units.h"
 
 #include <charconv>
 #include <cmath>
@@ -285,7 +285,7 @@ double SafeStrToFloat(std::string_view text)
         if (error == std::errc() && end == number.data() + number.size())
             return negative ? -value : value;
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConversionError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 int SafeStrToHex(std::string_view text)
@@ -296,7 +296,7 @@ int SafeStrToHex(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     if (error == std::errc() && end == text.data() + text.size())
         return static_cast<int>(value);
-    throw EConvertError("'$" + std::string(text) + "' is not a valid integer value");
+    throw EConversionError("'$" + std::string(text) + "' is not a valid integer value");
 }
 
 std::string GetTempFileNameString(const std::string& folder, const std::string& prefix, unsigned unique)

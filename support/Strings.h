@@ -45,7 +45,7 @@ COREKIT_EXPORT char LastChar(std::string_view text);
 COREKIT_EXPORT std::string SafeFloatToStr(double value, bool valid);
 // Upper-case hexadecimal, at least 6 digits; empty when not `valid`.
 COREKIT_EXPORT std::string SafeHexToStr(uint32_t value, bool valid);
-// 0 for an empty text; otherwise the conversion, which raises EConvertError on a bad text.
+// 0 for an empty text; otherwise the conversion, which raises EConversionError on a bad text.
 COREKIT_EXPORT double SafeStrToFloat(std::string_view text);
 COREKIT_EXPORT int SafeStrToHex(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "support/ConvertError.h"
+#include "support/Units.h"
 #include "support/Strings.h"
 
 #include "common/TestSupport.h"
@@ -175,14 +175,14 @@ TEST(Strings, NumberTexts)
     EXPECT_EQ(SafeStrToFloat("-1e3"), -1000);
     EXPECT_EQ(SafeStrToFloat("+.5"), 0.5);
     for (const char* bad : {"1,5", "abc", "inf", "nan", " ", "1.5x", "--1", "0x10", "1e999"})
-        EXPECT_THROW(SafeStrToFloat(bad), EConvertError) << bad;
+        EXPECT_THROW(SafeStrToFloat(bad), EConversionError) << bad;
 
     EXPECT_EQ(SafeStrToHex(""), 0);
     EXPECT_EQ(SafeStrToHex("ff"), 255);
     EXPECT_EQ(SafeStrToHex("FFFFFFFF"), -1);
     EXPECT_EQ(SafeStrToHex("000000010"), 16);
     for (const char* bad : {"g", "-1", "100000000", " 1", "0x1"})
-        EXPECT_THROW(SafeStrToHex(bad), EConvertError) << bad;
+        EXPECT_THROW(SafeStrToHex(bad), EConversionError) << bad;
 }
 
 TEST(Strings, TemporaryNames)

@@ -1,5 +1,0 @@
-#include "support/ConvertError.h"
-
-EConvertError::EConvertError(const std::string& message) : Exception(message) {}
-
-EConvertError::~EConvertError() = default;
