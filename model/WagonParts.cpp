@@ -137,8 +137,6 @@ TIntakePoint::~TIntakePoint() { Clear(); }
 
 TIntakePointItem* TIntakePoint::Add()
 {
-    if (FItems.size() == FItems.capacity())
-        FItems.reserve(FItems.size() + 2);
     FItems.push_back(new TIntakePointItem(this));
     return FItems.back();
 }

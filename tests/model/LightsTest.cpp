@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <utility>
 
 using modeltest::Saved;
 using modeltest::TTestNode;
@@ -171,6 +173,15 @@ TEST(Lights, ItemTokensCreateItems)
     EXPECT_EQ(states->QueryValueByName("Light"), nullptr);
     EXPECT_EQ(states->GetCount(), 1);
     EXPECT_EQ(states->GetItem(0)->QueryValueByName("Elevation")->SimId(), 134);
+
+    const std::pair<TSimObjBase*, std::span<const TCatalogueRow>> sections[] = {
+        {light, LightRows()}, {light->Conditions(), LightConditionRows()}, {states->GetItem(0), LightStateRows()}};
+    for (const auto& [section, rows] : sections)
+        for (const TCatalogueRow& row : rows) {
+            const TSimObjBase* found = section->QueryValueByName(row.token);
+            ASSERT_NE(found, nullptr) << row.token;
+            EXPECT_EQ(found->SimId(), row.simId) << row.token;
+        }
 }
 
 TEST(Lights, NumbersOnlyGrow)
