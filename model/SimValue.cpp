@@ -1,6 +1,7 @@
 #include "model/SimValue.h"
 
 #include "format/CfgFile.h"
+#include "support/Strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,28 +27,6 @@ std::string_view Trimmed(std::string_view s)
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
         s.remove_suffix(1);
     return s;
-}
-
-// Quoted simulator text: backslash, double quote and CR LF escaped.
-std::string CStyleQuoted(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '"')
-            out += "\\\"";
-        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out += "\\n";
-            ++i;
-        } else
-            out += c;
-    }
-    out += '"';
-    return out;
 }
 
 void* AliasSlot(int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
@@ -577,7 +556,7 @@ void TSimValue::Save(TCfgFile* file, int indent) const
         file->WriteFmtStr(indent, "%.08x", FRaw32);
         break;
     case vttString:
-        file->WriteStr(indent, CStyleQuoted(FString));
+        file->WriteStr(indent, MakeCStyleString(FString, '"'));
         break;
     case vttEnum:
         file->WriteStr(indent, GetEnumString());
@@ -604,9 +583,9 @@ void TSimValue::Save(TCfgFile* file, int indent) const
                 ++i;
             }
             piece += "\r\n";
-            file->WriteLnStr(indent, CStyleQuoted(piece) + " +");
+            file->WriteLnStr(indent, MakeCStyleString(piece, '"') + " +");
         }
-        file->WriteLnStr(indent, CStyleQuoted(FLines->Strings(last)));
+        file->WriteLnStr(indent, MakeCStyleString(FLines->Strings(last), '"'));
         break;
     }
     }
