@@ -373,7 +373,7 @@ std::string ACEErrorText(uint32_t result)
 
 int ACEErrorMessage(char* buffer, int bufferSize, uint32_t result)
 {
-    return CopyMessage(buffer, bufferSize, ACEErrorText(result));
+    return CopyCodecMessage(buffer, bufferSize, ACEErrorText(result));
 }
 
 EACEException::EACEException(uint32_t result) : Exception(ACEErrorText(result)), FResult(result) {}

@@ -43,7 +43,7 @@ std::string SimpackErrorText(uint32_t result)
     return "unexpected error";
 }
 
-int CopyMessage(char* buffer, int bufferSize, const std::string& text)
+int CopyCodecMessage(char* buffer, int bufferSize, const std::string& text)
 {
     if (!buffer || bufferSize <= 0)
         return 0;
@@ -55,5 +55,5 @@ int CopyMessage(char* buffer, int bufferSize, const std::string& text)
 
 int SimpackErrorMessage(char* buffer, int bufferSize, uint32_t result)
 {
-    return CopyMessage(buffer, bufferSize, SimpackErrorText(result));
+    return CopyCodecMessage(buffer, bufferSize, SimpackErrorText(result));
 }

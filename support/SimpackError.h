@@ -14,4 +14,4 @@ COREKIT_EXPORT std::string SimpackErrorText(uint32_t result);
 COREKIT_EXPORT int SimpackErrorMessage(char* buffer, int bufferSize, uint32_t result);
 
 // Copies `text` the same way (shared with the ACE codec's messages).
-int CopyMessage(char* buffer, int bufferSize, const std::string& text);
+int CopyCodecMessage(char* buffer, int bufferSize, const std::string& text);
