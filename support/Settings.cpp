@@ -5,6 +5,7 @@
 #include "support/FuncLib.h"
 #include "support/Registry.h"
 
+#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -85,6 +86,10 @@ std::string ReadLocale(const std::string& programPath)
 
 TSettings::TSettings(const std::string& programPath, TFirstRunHandler onFirstRun)
 {
+    if (const char* current = std::setlocale(LC_NUMERIC, nullptr))
+        FNumericLocale = current;
+    std::setlocale(LC_NUMERIC, "C");
+
     std::error_code error;
     const fs::path program = fs::absolute(programPath.empty() ? RunningProgram() : programPath, error);
     FProgramPath = program.string();
@@ -183,6 +188,8 @@ TSettings::~TSettings()
     } catch (const std::exception& failure) {
         ShowException(failure);
     }
+    if (!FNumericLocale.empty())
+        std::setlocale(LC_NUMERIC, FNumericLocale.c_str());
 }
 
 void TSettings::SetCopyMode(uint8_t mode)

@@ -1,7 +1,8 @@
 // The editor's user settings: folders, copy and path modes, preferred units,
 // the user-interface languages and the search history, read from the
 // registry layer at creation and written back when destroyed. It also owns the
-// light clipboard that editor windows share.
+// light clipboard that editor windows share, and keeps "." as the process's
+// decimal separator while it lives.
 #pragma once
 
 #include "support/StringList.h"
@@ -45,8 +46,10 @@ public:
 
     // `programPath` is the editor's executable (empty: the running program);
     // its name gives the application key, its folder the language files.
+    // Sets the numeric locale to "C" (the toolkit may have switched it to the
+    // user's, whose decimal separator can be ",").
     explicit TSettings(const std::string& programPath = std::string(), TFirstRunHandler onFirstRun = {});
-    // Frees the light clipboard and writes all settings.
+    // Frees the light clipboard, writes all settings and restores the numeric locale.
     ~TSettings();
     TSettings(const TSettings&) = delete;
     TSettings& operator=(const TSettings&) = delete;
@@ -104,6 +107,7 @@ private:
     void ReadValues();
     void BuildLanguageList();
 
+    std::string FNumericLocale;
     std::string FProgramPath;
     std::string FAppKey;
     std::string FInstallPath;

@@ -235,9 +235,13 @@ std::string FloatToStrG(double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    // to_chars does not depend on the process locale: "." whatever the user's settings.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
     // "1.5E-07" -> "1.5E-7", "1E+20" -> "1E20": the exponent without sign padding.
     const size_t e = text.find('E');
     if (e != std::string::npos) {

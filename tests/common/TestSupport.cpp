@@ -12,6 +12,32 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every test program keeps the registry layer's files in a scratch folder of
+// its own, so that no test reads or writes the user's configuration.
+struct RegistrySandbox {
+    RegistrySandbox()
+    {
+        std::string pattern = (fs::temp_directory_path() / "corvane-registry-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            path = pattern;
+            ::setenv("CORVANE_REGISTRY_DIR", pattern.c_str(), 1);
+        }
+    }
+    ~RegistrySandbox()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+const RegistrySandbox sandbox;
+
+}  // namespace
+
 namespace testsupport {
 
 TempDir::TempDir()

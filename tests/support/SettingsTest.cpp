@@ -3,6 +3,7 @@
 
 #include "RegistryFixture.h"
 
+#include <clocale>
 #include <filesystem>
 #include <vector>
 
@@ -329,4 +330,16 @@ TEST_F(SettingsTest, LightClipboardIsOwned)
         EXPECT_NE(settings.LightClipboard(), nullptr);
     }
     EXPECT_EQ(freed, 2);
+}
+
+TEST_F(SettingsTest, NumericLocaleIsCWhileTheSettingsLive)
+{
+    if (!std::setlocale(LC_NUMERIC, "C.UTF-8"))
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    {
+        TSettings settings(FProgram);
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    }
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
 }
