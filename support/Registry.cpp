@@ -199,9 +199,13 @@ std::string TRegistry::RootFile(TRegRoot root)
         return chosen;
     if (const char* dir = std::getenv("CORVANE_REGISTRY_DIR"); dir && *dir)
         return std::string(dir) + (root == rrCurrentUser ? "/user.ini" : "/machine.ini");
-    const QSettings standard(QSettings::IniFormat, root == rrCurrentUser ? QSettings::UserScope : QSettings::SystemScope,
-        QStringLiteral("Quorlin"), QStringLiteral("Corvane"));
-    return standard.fileName().toStdString();
+    static std::array<std::string, 2> standard;
+    if (standard[root].empty()) {
+        const QSettings file(QSettings::IniFormat, root == rrCurrentUser ? QSettings::UserScope : QSettings::SystemScope,
+            QStringLiteral("Quorlin"), QStringLiteral("Corvane"));
+        standard[root] = file.fileName().toStdString();
+    }
+    return standard[root];
 }
 
 void TRegistry::SetRootKey(TRegRoot root)
