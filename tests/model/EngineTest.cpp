@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -289,4 +290,27 @@ TEST(Engine, ValuesBySimId)
     const double volume = 12;
     EXPECT_TRUE(engine->ChangeValue(MakePackedID(268, 0), &volume, true, 0));
     EXPECT_DOUBLE_EQ(engine->GetParam("BoilerVolume")->GetValue(0)->GetDoubleVal(), 12);
+}
+
+TEST(Engine, SimIdsAreUniqueInAFreshEngine)
+{
+    std::unique_ptr<TEngine> engine(NewEngine(etSteam));
+    std::map<int, std::string> seen;
+    std::vector<const TSimObjBase*> pending = {engine.get()};
+    while (!pending.empty()) {
+        const TSimObjBase* node = pending.back();
+        pending.pop_back();
+        if (node->SimId() != 0) {
+            const auto [it, inserted] = seen.emplace(node->SimId(), node->GetName());
+            EXPECT_TRUE(inserted) << node->SimId() << ": " << it->second << " and " << node->GetName();
+        }
+        for (int i = 0; i < node->ChildCount(); ++i)
+            pending.push_back(node->GetChild(i));
+    }
+    // Every parameter of the catalogue answers for its own sim id.
+    for (const TCatalogueEntry& entry : engine->Catalogue().Entries()) {
+        if (entry.node && entry.simId != 0) {
+            EXPECT_EQ(engine->QueryValue(MakePackedID(entry.simId, 0)), entry.node->GetValue(0)) << entry.row->token;
+        }
+    }
 }
