@@ -1,11 +1,29 @@
 #include "format/BaseParser.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 constexpr size_t FirstBlockSize = 16;
 constexpr size_t MaxBlockSize = 4096;
+constexpr size_t FirstTextBlockSize = 256;
+constexpr size_t MaxTextBlockSize = 64 * 1024;
 }  // namespace
+
+static_assert(sizeof(TTextNode) <= 32, "nodes are many; keep them small");
+
+TBaseParser::TNodeBlock::TNodeBlock(size_t size)
+    : nodes(static_cast<TTextNode*>(::operator new(size * sizeof(TTextNode), std::align_val_t(alignof(TTextNode)))))
+{
+}
+
+TBaseParser::TNodeBlock::~TNodeBlock()
+{
+    std::destroy_n(nodes, used);
+    ::operator delete(nodes, std::align_val_t(alignof(TTextNode)));
+}
 
 TBaseParser::TBaseParser() = default;
 
@@ -13,12 +31,14 @@ TBaseParser::~TBaseParser() { TBaseParser::Clear(); }
 
 TTextNode* TBaseParser::NewNode()
 {
-    if (FBlocks.empty() || FBlockUsed == FBlockSize) {
+    if (FBlocks.empty() || FBlocks.back()->used == FBlockSize) {
         FBlockSize = FBlocks.empty() ? FirstBlockSize : std::min(FBlockSize * 2, MaxBlockSize);
-        FBlocks.push_back(std::make_unique<TTextNode[]>(FBlockSize));
-        FBlockUsed = 0;
+        FBlocks.push_back(std::make_unique<TNodeBlock>(FBlockSize));
     }
-    return &FBlocks.back()[FBlockUsed++];
+    TNodeBlock& block = *FBlocks.back();
+    TTextNode* node = new (block.nodes + block.used) TTextNode();
+    ++block.used;
+    return node;
 }
 
 void TBaseParser::AppendNode(TTextNode* node)
@@ -55,6 +75,43 @@ void TBaseParser::InsertNode(TTextNode* after, TTextNode* node)
     ++FCount;
 }
 
+char* TBaseParser::TextSpace(size_t maxLength)
+{
+    const size_t need = maxLength + 1;
+    FTextAlone = false;
+    if (need <= FTextLeft)
+        return FTextPos;
+    FTextBlockSize = FTextBlocks.empty() ? FirstTextBlockSize : std::min(FTextBlockSize * 2, MaxTextBlockSize);
+    if (need > FTextBlockSize / 4) {
+        // A long text gets a block of its own; the current block stays in use.
+        FTextBlocks.push_back(std::make_unique_for_overwrite<char[]>(need));
+        FTextAlone = true;
+        return FTextBlocks.back().get();
+    }
+    FTextBlocks.push_back(std::make_unique_for_overwrite<char[]>(FTextBlockSize));
+    FTextPos = FTextBlocks.back().get();
+    FTextLeft = FTextBlockSize;
+    return FTextPos;
+}
+
+void TBaseParser::CommitText(TTextNode* node, char* text, size_t length)
+{
+    text[length] = '\0';
+    node->Text = text;
+    node->Number = static_cast<int32_t>(length);
+    if (!FTextAlone) {
+        FTextPos += length + 1;
+        FTextLeft -= length + 1;
+    }
+}
+
+void TBaseParser::SetNodeText(TTextNode* node, std::string_view text)
+{
+    char* space = TextSpace(text.size());
+    std::memcpy(space, text.data(), text.size());
+    CommitText(node, space, text.size());
+}
+
 int TBaseParser::GetLineNum(const TTextNode* node)
 {
     if (!node)
@@ -75,7 +132,10 @@ void TBaseParser::Clear()
 {
     FBlocks.clear();
     FBlockSize = 0;
-    FBlockUsed = 0;
+    FTextBlocks.clear();
+    FTextBlockSize = 0;
+    FTextPos = nullptr;
+    FTextLeft = 0;
     FFirst = nullptr;
     FLast = nullptr;
     FCount = 0;

@@ -1,5 +1,6 @@
-// The node list of a tokenized text: owns its nodes, links them and tells the
-// line of a node. Descendants know how characters are classified and read.
+// The node list of a tokenized text: owns its nodes and their texts, links
+// them and tells the line of a node. Descendants know how characters are
+// classified and read.
 #pragma once
 
 #include "corvane1_export.h"
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CORVANE1_EXPORT TBaseParser {
@@ -32,6 +34,8 @@ public:
     void AppendNode(TTextNode* node);
     // after = none inserts at the head.
     void InsertNode(TTextNode* after, TTextNode* node);
+    // Gives a blank or text node a copy of the text (owned by this parser).
+    void SetNodeText(TTextNode* node, std::string_view text);
 
     bool BoB(const char* position) const { return position == FBufStart; }
     bool EoB(const char* position) const { return position >= FBufEnd; }
@@ -41,7 +45,7 @@ public:
     static int GetLineNum(const TTextNode* node);
 
     virtual void SetBuffer(const char* address, size_t size);
-    // Frees all nodes; the buffer stays.
+    // Frees all nodes and their texts; the buffer stays.
     virtual void Clear();
 
     TTextNode* First() const { return FFirst; }
@@ -52,6 +56,11 @@ public:
     const char* BufEnd() const { return FBufEnd; }
 
 protected:
+    // Room for a text of up to maxLength bytes and its terminator; the text
+    // is then finished with CommitText, before any other text is stored.
+    char* TextSpace(size_t maxLength);
+    void CommitText(TTextNode* node, char* text, size_t length);
+
     TTextNode* FFirst = nullptr;
     TTextNode* FLast = nullptr;
     int FCount = 0;
@@ -61,9 +70,23 @@ protected:
     TMakeTextNodeProc FMakeTextNode = nullptr;
 
 private:
-    // Nodes come from blocks of growing size: a file has hundreds of
-    // thousands of them, a formula a handful.
-    std::vector<std::unique_ptr<TTextNode[]>> FBlocks;
+    // Nodes and texts come from blocks of growing size: a file has hundreds
+    // of thousands of them, a formula a handful. Nodes are constructed in a
+    // block only when handed out.
+    struct TNodeBlock {
+        explicit TNodeBlock(size_t size);
+        ~TNodeBlock();
+        TNodeBlock(const TNodeBlock&) = delete;
+        TNodeBlock& operator=(const TNodeBlock&) = delete;
+        TTextNode* nodes;
+        size_t used = 0;
+    };
+    std::vector<std::unique_ptr<TNodeBlock>> FBlocks;
     size_t FBlockSize = 0;
-    size_t FBlockUsed = 0;
+
+    std::vector<std::unique_ptr<char[]>> FTextBlocks;
+    size_t FTextBlockSize = 0;
+    char* FTextPos = nullptr;
+    size_t FTextLeft = 0;
+    bool FTextAlone = false;  // the space handed out is a block of its own
 };

@@ -1,6 +1,14 @@
 #include "format/EngParser.h"
 
+#include "format/FormulaParser.h"
 #include "format/SimFormat.h"
+#include "support/StringList.h"
+#include "support/Strings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -63,7 +71,7 @@ void TEngParser::MarkComments()
     SetSkipComments(false);
     Reset();
     while (TTextNode* node = GetNextNode()) {
-        if (IsTextNode(node) && IsOpenPar(GetLookup()) && IsCommentWord(node->Text)) {
+        if (IsTextNode(node) && IsOpenPar(GetLookup()) && IsCommentWord(node->TextView())) {
             // The word and its whole parenthesised group, nested groups included.
             node->Include(naComment);
             int depth = 0;
@@ -99,6 +107,125 @@ void TEngParser::MarkComments()
         }
     }
     SetSkipComments(skipComments);
+}
+
+bool TEngParser::QueryHexValue(TTextNode* node, unsigned& value)
+{
+    value = 0;
+    if (!IsTextNode(node))
+        return false;
+    size_t position = 0;
+    if (!atohex(node->TextView(), value, position))
+        return false;
+    node->Include(naNumber);
+    return true;
+}
+
+bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*& errorNode, TConvType& unit,
+                                   double& value, TConvFamily family)
+{
+    errorNode = nullptr;
+    unit = CIllegalConvType;
+    value = 0;
+    if (!IsTextNode(node))
+        return false;
+
+    bool ok = true;
+    TTextNode* badNode = nullptr;
+    TTextNode* unitNode = nullptr;
+    bool foreign = false;
+    TTextNode* after = node->Next;
+    try {
+        const bool quoted = node->Has(naString);
+        TFormulaParser formula(quoted ? std::string(node->TextView()) : std::string(), family);
+        if (quoted) {
+            formula.Parse();
+        } else {
+            TTextNode* next = node;
+            for (; next && !IsSpaceNode(next) && !IsSymbolNodeOfList(next, "#()"); next = next->Next) {
+                if (IsMeasureNode(next)) {
+                    formula.AddUnit(next->TextView());
+                    unitNode = next;
+                    if (UnitOfText(next->TextView()) == CIllegalConvType)
+                        foreign = true;
+                } else if (IsTextNode(next)) {
+                    size_t numberLength = 0;
+                    size_t unitLength = 0;
+                    std::string_view unitText;
+                    if (!SplitNumberMeasurePair(next->TextView(), numberLength, unitText, unitLength)) {
+                        // The rest of the expression is still consumed.
+                        if (!badNode)
+                            badNode = next;
+                        ok = false;
+                        continue;
+                    }
+                    if (unitLength > 0) {
+                        TTextNode* measure = NewNode();
+                        measure->NodeType = ntText;
+                        measure->Include(naMeasure);
+                        SetNodeText(measure, unitText);
+                        InsertNode(next, measure);
+                        SetNodeText(next, next->TextView().substr(0, numberLength));
+                    }
+                    next->Include(naNumber);
+                    next->Exclude(naString);
+                    formula.AddNumber(next->TextView());
+                } else {
+                    formula.AddSymbol(static_cast<char>(next->Number));
+                }
+            }
+            after = next;
+        }
+        if (ok) {
+            TConvType resultUnit = CIllegalConvType;
+            const double result = formula.Evaluate(resultUnit);
+            if (type == vttInt)
+                value = std::clamp(std::trunc(result), double(std::numeric_limits<int32_t>::min()),
+                                   double(std::numeric_limits<int32_t>::max()));
+            else
+                value = result;
+            unit = foreign ? ForeignUnit : resultUnit;
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    errorNode = badNode ? badNode : unitNode;
+    SetLookup(after);
+    return ok;
+}
+
+void TEngParser::QueryText(TTextNode* node, TStrings* lines)
+{
+    lines->Clear();
+    if (!IsTextNode(node))
+        return;
+    std::string current;
+    bool completed = false;
+    // A piece ending in \n completes its line; line breaks inside a piece
+    // (an empty line written as a second \n) end lines of their own.
+    auto addPiece = [&](const std::string& piece) {
+        current += piece;
+        completed = current.size() >= 2 && current.compare(current.size() - 2, 2, "\r\n") == 0;
+        for (size_t lineEnd; (lineEnd = current.find("\r\n")) != std::string::npos;) {
+            lines->Add(current.substr(0, lineEnd));
+            current.erase(0, lineEnd + 2);
+        }
+    };
+    auto pieceOf = [](const TTextNode* piece) {
+        if (IsSymbolNode(piece))
+            return std::string(1, static_cast<char>(piece->Number));
+        return MakePascalStyleString(StripQuotes(piece->TextView(), '"'));
+    };
+    addPiece(pieceOf(node));
+    TTextNode* next = node->Next;
+    for (; next && !(IsClosePar(next) && !(SkipComments() && IsCommentNode(next))); next = next->Next) {
+        if (IsSpaceNode(next) || IsSymbolNodeOf(next, '+') || (SkipComments() && IsCommentNode(next)))
+            continue;
+        addPiece(pieceOf(next));
+    }
+    if (!completed)
+        lines->Add(current);
+    SetLookup(next);
 }
 
 bool IsOpenPar(const TTextNode* node) { return IsSymbolNodeOf(node, '('); }

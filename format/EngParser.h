@@ -24,6 +24,19 @@ public:
     // Tokenizes the file, closes it, marks the comments and resets.
     void Parse() override;
 
+    // Only text nodes; marks the node naNumber on success.
+    bool QueryHexValue(TTextNode* node, unsigned& value) override;
+    // A number with optional unit, an expression of tokens without blanks
+    // between them (2.5*176.1t), or a quoted formula. A number and its unit
+    // text become two nodes (naNumber, naMeasure); an unknown unit text gives
+    // the unit ForeignUnit. For vttInt the value is the result truncated
+    // toward zero (and kept within the 32-bit range).
+    bool QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*& errorNode, TConvType& unit,
+                           double& value, TConvFamily family) override;
+    // Quoted pieces joined by "+" up to the ")" of the parameter; each "\n"
+    // ends a line.
+    void QueryText(TTextNode* node, TStrings* lines) override;
+
 private:
     void MarkComments();
 };

@@ -4,9 +4,14 @@
 #pragma once
 
 #include "format/FileParser.h"
+#include "model/SimTypes.h"
+#include "support/Units.h"
 
 #include <array>
+#include <memory>
 #include <string>
+
+class TStrings;
 
 class CORVANE1_EXPORT TMSTSParser : public TFileParser {
 public:
@@ -28,6 +33,14 @@ public:
     int GetCurrentLine() const { return GetLineNum(FCurrent); }
     // Steps over a comment token while comments are otherwise not skipped.
     void SkipComment();
+
+    // Value readers: each starts at node, takes as many tokens as the value
+    // needs and leaves the look-ahead on the token after them.
+    virtual bool QueryHexValue(TTextNode* node, unsigned& value) = 0;
+    // errorNode: the token that is no number, or the unit token.
+    virtual bool QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*& errorNode, TConvType& unit,
+                                   double& value, TConvFamily family) = 0;
+    virtual void QueryText(TTextNode* node, TStrings* lines) = 0;
 
     bool SkipBlanks() const { return FSkipBlanks; }
     void SetSkipBlanks(bool skip) { FSkipBlanks = skip; }
@@ -51,3 +64,8 @@ private:
     bool FSkipComments = false;
     TTextNode* FLookup = nullptr;
 };
+
+// Makes the parser of a kind of document for a file and the expected header
+// characters of positions 22, 7 and 21.
+using TMSTSParserClass = std::unique_ptr<TMSTSParser> (*)(const std::string& fileName, char16_t c22, char16_t c7,
+                                                          char16_t c21);

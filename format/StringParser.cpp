@@ -2,7 +2,9 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -50,54 +52,51 @@ bool IsTrailSurrogate(unsigned u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 unsigned Unit(const unsigned char* p) { return static_cast<unsigned>(p[0] | (p[1] << 8)); }
 
-void AppendUtf16(const unsigned char* p, const unsigned char* end, std::string& out)
+// Writes the UTF-8 of UTF-16LE units (at most 3 bytes per unit) and returns
+// its length; ASCII, by far the most common, is copied directly.
+size_t WriteUtf16(const unsigned char* p, const unsigned char* end, char* target)
 {
-    out.reserve(out.size() + static_cast<size_t>(end - p) / 2);
-    auto sink = std::back_inserter(out);
+    char* out = target;
     while (p < end) {
         const unsigned u = Unit(p);
         if (u - 1 < 0x7F) {
-            out.push_back(static_cast<char>(u));
+            *out++ = static_cast<char>(u);
             p += 2;
         } else if (IsLeadSurrogate(u) && end - p >= 4 && IsTrailSurrogate(Unit(p + 2))) {
-            utf8::utf16to8(Utf16LeIterator(p), Utf16LeIterator(p + 4), sink);
+            out = utf8::utf16to8(Utf16LeIterator(p), Utf16LeIterator(p + 4), out);
             p += 4;
         } else if (u == 0 || IsLeadSurrogate(u) || IsTrailSurrogate(u)) {
-            out += Replacement;
+            out = std::copy_n(Replacement, 3, out);
             p += 2;
         } else {
-            utf8::utf16to8(Utf16LeIterator(p), Utf16LeIterator(p + 2), sink);
+            out = utf8::utf16to8(Utf16LeIterator(p), Utf16LeIterator(p + 2), out);
             p += 2;
         }
     }
+    return static_cast<size_t>(out - target);
 }
 
-std::string Utf8Of(const char* start, const char* end)
+// 8-bit text is taken as UTF-8; what is not valid UTF-8, and NUL, becomes
+// U+FFFD (at most 3 bytes per byte). Returns the length written.
+size_t WriteUtf8(const char* start, const char* end, char* target)
 {
-    std::string text(start, end);
     bool plain = true;
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) - 1u >= 0x7Fu) {
+    for (const char* p = start; p < end; ++p)
+        if (static_cast<unsigned char>(*p) - 1u >= 0x7Fu) {
             plain = false;
             break;
         }
     if (plain)
-        return text;
-    if (!utf8::is_valid(text.begin(), text.end())) {
-        std::string valid;
-        utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
-        text.swap(valid);
-    }
-    if (text.find('\0') != std::string::npos) {
-        std::string clean;
-        for (const char c : text)
-            if (c == '\0')
-                clean += Replacement;
-            else
-                clean += c;
-        text.swap(clean);
-    }
-    return text;
+        return static_cast<size_t>(std::copy(start, end, target) - target);
+    std::string valid;
+    utf8::replace_invalid(start, end, std::back_inserter(valid));
+    char* out = target;
+    for (const char c : valid)
+        if (c == '\0')
+            out = std::copy_n(Replacement, 3, out);
+        else
+            *out++ = c;
+    return static_cast<size_t>(out - target);
 }
 
 }  // namespace
@@ -112,13 +111,14 @@ unsigned TStringParser::CharAfter(const char* position) const
     return FCharEnd - position > static_cast<std::ptrdiff_t>(CharSize()) ? CharAt(position + CharSize()) : 0;
 }
 
-std::string TStringParser::TextOf(const char* start, const char* end) const
+void TStringParser::AssignText(TTextNode* node, const char* start, const char* end)
 {
-    if (!FUnicode)
-        return Utf8Of(start, end);
-    std::string text;
-    AppendUtf16(reinterpret_cast<const unsigned char*>(start), reinterpret_cast<const unsigned char*>(end), text);
-    return text;
+    const size_t characters = static_cast<size_t>(end - start) / CharSize();
+    char* text = TextSpace(3 * characters);
+    const size_t length = FUnicode ? WriteUtf16(reinterpret_cast<const unsigned char*>(start),
+                                                reinterpret_cast<const unsigned char*>(end), text)
+                                   : WriteUtf8(start, end, text);
+    CommitText(node, text, length);
 }
 
 bool TStringParser::IsBlank(const char* position) const
@@ -164,14 +164,14 @@ const char* TStringParser::ScanToken(TTextNode* node, const char* position) cons
 const char* TStringParser::DoMakeTextNodeAnsi(TTextNode* node, const char* position)
 {
     const char* end = ScanToken(node, position);
-    SetNodeText(node, TextOf(position, end));
+    AssignText(node, position, end);
     return end;
 }
 
 const char* TStringParser::DoMakeTextNodeUnicode(TTextNode* node, const char* position)
 {
     const char* end = ScanToken(node, position);
-    SetNodeText(node, TextOf(position, end));
+    AssignText(node, position, end);
     return end;
 }
 
@@ -213,7 +213,7 @@ void TStringParser::Tokenize()
                 position += size;
             while (!AtEnd(position) && IsBlank(position));
             node->NodeType = ntBlank;
-            SetNodeText(node, TextOf(start, position));
+            AssignText(node, start, position);
         } else if (CharAt(position) == CR && CharAfter(position) == LF) {
             node->NodeType = ntCRLF;
             node->Number = line++;
@@ -234,7 +234,7 @@ void TStringParser::Tokenize()
         TTextNode* node = NewNode();
         AppendNode(node);
         node->NodeType = ntText;
-        SetNodeText(node, Replacement);
+        SetNodeText(node, std::string_view(Replacement, 3));
     }
     FLineCount = line - 1;
 }

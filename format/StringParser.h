@@ -34,8 +34,8 @@ protected:
     unsigned CharBefore(const char* position) const;
     unsigned CharAfter(const char* position) const;
     bool AtEnd(const char* position) const { return position >= FCharEnd; }
-    // Node text from the characters between two positions, as UTF-8.
-    std::string TextOf(const char* start, const char* end) const;
+    // Sets the node's text to the characters between two positions, as UTF-8.
+    void AssignText(TTextNode* node, const char* start, const char* end);
 
     bool FUnicode = false;
 

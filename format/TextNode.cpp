@@ -17,12 +17,6 @@ bool SameTextAscii(std::string_view a, std::string_view b)
     return true;
 }
 
-void SetNodeText(TTextNode* node, std::string text)
-{
-    node->Text = std::move(text);
-    node->Number = static_cast<int32_t>(node->Text.size());
-}
-
 bool IsBlankNode(const TTextNode* node) { return node && node->NodeType == ntBlank; }
 
 bool IsNewLineNode(const TTextNode* node) { return node && node->NodeType == ntCRLF; }
@@ -36,7 +30,7 @@ bool IsTextNode(const TTextNode* node) { return node && node->NodeType == ntText
 
 bool IsTextNodeOf(const TTextNode* node, std::string_view text)
 {
-    return IsTextNode(node) && SameTextAscii(node->Text, text);
+    return IsTextNode(node) && SameTextAscii(node->TextView(), text);
 }
 
 bool IsSymbolNode(const TTextNode* node) { return node && node->NodeType == ntSymbol; }

@@ -7,10 +7,11 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
-enum TNodeType : int32_t { ntBlank = 0, ntCRLF = 1, ntText = 2, ntSymbol = 3 };
+// One byte, so that a node fits in 32 bytes: a file has hundreds of
+// thousands of them.
+enum TNodeType : uint8_t { ntBlank = 0, ntCRLF = 1, ntText = 2, ntSymbol = 3 };
 
 // Bits of TNodeAttributes.
 enum TNodeAttribute : uint8_t {
@@ -25,17 +26,24 @@ enum TNodeAttribute : uint8_t {
 };
 using TNodeAttributes = uint8_t;
 
+// Nodes and their texts belong to the parser that made them (TBaseParser).
 struct TTextNode {
     TTextNode* Next = nullptr;
     TTextNode* Prior = nullptr;
-    TNodeAttributes Attributes = 0;
-    TNodeType NodeType = ntBlank;
+    // Blank and text nodes: their characters, UTF-8, zero-terminated; the
+    // empty text for the other types.
+    const char* Text = "";
     // Blank and text: byte length of Text; line break: number of the line that
     // starts after it; symbol: the character code.
     int32_t Number = 0;
-    // Blank and text nodes only, UTF-8.
-    std::string Text;
+    TNodeType NodeType = ntBlank;
+    TNodeAttributes Attributes = 0;
 
+    std::string_view TextView() const
+    {
+        return NodeType == ntBlank || NodeType == ntText ? std::string_view(Text, static_cast<size_t>(Number))
+                                                         : std::string_view();
+    }
     bool Has(TNodeAttribute attribute) const { return (Attributes & attribute) != 0; }
     void Include(TNodeAttribute attribute) { Attributes |= attribute; }
     void Exclude(TNodeAttribute attribute) { Attributes &= static_cast<TNodeAttributes>(~attribute); }
@@ -43,9 +51,6 @@ struct TTextNode {
 
 // Comparison of names in vehicle files: ASCII letters without regard to case.
 bool SameTextAscii(std::string_view a, std::string_view b);
-
-// Sets the text of a blank or text node together with its length.
-CORVANE1_EXPORT void SetNodeText(TTextNode* node, std::string text);
 
 // All of these accept none and then answer false (or none).
 CORVANE1_EXPORT bool IsBlankNode(const TTextNode* node);

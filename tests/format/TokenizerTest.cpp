@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <utf8cpp/utf8.h>
 
@@ -304,9 +305,10 @@ TEST(DamagedInput, RandomBytesAlwaysMakeProgress)
         EXPECT_LE(static_cast<size_t>(parser->Count()), body) << "round " << round;
         for (const TTextNode* node = parser->First(); node; node = node->Next) {
             if (node->NodeType == ntText || node->NodeType == ntBlank) {
-                EXPECT_FALSE(node->Text.empty());
-                EXPECT_EQ(node->Number, static_cast<int32_t>(node->Text.size()));
-                EXPECT_TRUE(utf8::is_valid(node->Text.begin(), node->Text.end()));
+                const std::string_view text = node->TextView();
+                EXPECT_FALSE(text.empty());
+                EXPECT_EQ(std::strlen(node->Text), text.size()) << "zero-terminated at its length";
+                EXPECT_TRUE(utf8::is_valid(text.begin(), text.end()));
             }
         }
     }

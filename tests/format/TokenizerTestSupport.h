@@ -49,7 +49,7 @@ inline std::string Describe(const TTextNode* node)
     case ntSymbol:
         return "S:" + std::string(1, static_cast<char>(node->Number));
     case ntText:
-        return "T:" + node->Text;
+        return "T:" + std::string(node->TextView());
     }
     return "?";
 }

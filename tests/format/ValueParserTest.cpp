@@ -1,5 +1,7 @@
 #include "format/EngParser.h"
+#include "format/FormulaParser.h"
 #include "format/TokenizerTestSupport.h"
+#include "support/StringList.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +83,216 @@ TEST(UnitOfText, AliasesComeBeforeTheRegistry)
     EXPECT_EQ(UnitOfText("gal"), vuFluidGallons);
     EXPECT_EQ(UnitOfText("xyz"), 0);
     EXPECT_EQ(UnitOfText(""), 0);
+}
+
+namespace {
+
+// A parser over "X ( <value> )" positioned as the reader leaves it before
+// reading the value: the value token is current.
+struct ValueFile {
+    explicit ValueFile(const std::string& value)
+    {
+        parser = tokentest::ParseBody(dir, "X ( " + value + " )\r\n");
+        parser->SetSkipComments(true);
+        parser->Reset();
+        parser->GetNextNode();
+        parser->GetNextNode();
+        node = parser->GetNextNode();
+    }
+    std::string Text() const { return tokentest::Rebuild(*parser); }
+
+    TempDir dir;
+    std::unique_ptr<TEngParser> parser;
+    TTextNode* node = nullptr;
+};
+
+}  // namespace
+
+struct NumberCase {
+    const char* text;
+    TSimValType type;
+    TConvFamily family;
+    bool ok;
+    double value;
+    TConvType unit;
+    const char* errorNode;  // text of the error token, "" for none
+    const char* lookup;     // token description of the look-ahead afterwards
+};
+
+TEST(QueryNumericValue, ReadsNumbersUnitsAndExpressions)
+{
+    const NumberCase cases[] = {
+        {"2000kg", vttDouble, cbMass, true, 2000, muKilograms, "kg", "S:)"},
+        {"100kmh", vttDouble, cbVelocity, true, 100, suKmh, "kmh", "S:)"},
+        {"5xyz", vttDouble, cbMass, true, 5, ForeignUnit, "xyz", "S:)"},
+        {"abc", vttDouble, cbMass, false, 0, 0, "abc", "S:)"},
+        {"3.7", vttInt, 0, true, 3, 0, "", "S:)"},
+        {"-3.7", vttInt, 0, true, -3, 0, "", "S:)"},
+        {"3000000000", vttInt, 0, true, 2147483647, 0, "", "S:)"},
+        {"1e3N", vttDouble, cbForce, true, 1000, fuNewton, "N", "S:)"},
+        {"12.5kN", vttDouble, cbForce, true, 12.5, fuKiloNewton, "kN", "S:)"},
+        {"12.5 kN", vttDouble, cbForce, true, 12.5, 0, "", "T:kN"},
+        {"1919.4N/m/s", vttDouble, cbFriction, true, 1919.4, fuFriction, "N/m/s", "S:)"},
+        {"9.81N/kg", vttDouble, cbAcceleration, true, 9.81, auMeterPerSquareSeconds, "N/kg", "S:)"},
+        {"10/2", vttDouble, 0, true, 5, 0, "", "S:)"},
+        {"1ft+12in", vttDouble, cbDistance, true, 2, duFeet, "in", "S:)"},
+        {"2.5*176.1t", vttDouble, cbForce, true, 440.25, fuKiloNewton, "t", "S:)"},
+        {"5*abc 7", vttDouble, 0, false, 0, 0, "abc", "T:7"},
+        {"5#c", vttDouble, 0, true, 5, 0, "", "S:)"},
+        {"\"0.5*(m^3)\"", vttDouble, cbVolume, true, 0.5, vuCubicMeters, "", "S:)"},
+        {"\"1.5E-5*(m^3)\"", vttDouble, cbVolume, true, 1.5e-5, vuCubicMeters, "", "S:)"},
+        {"\"2 * ( 3 + 4 )\"", vttInt, 0, true, 14, 0, "", "S:)"},
+        // Division by zero is an error of the expression: 0 without unit.
+        {"10/0", vttDouble, 0, true, 0, 0, "", "S:)"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ValueFile file(c.text);
+        TTextNode* errorNode = reinterpret_cast<TTextNode*>(1);
+        TConvType unit = 1;
+        double value = -1;
+        EXPECT_EQ(file.parser->QueryNumericValue(file.node, c.type, errorNode, unit, value, c.family), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+            EXPECT_EQ(unit, c.unit);
+        }
+        EXPECT_EQ(errorNode ? std::string(errorNode->Text) : std::string(), c.errorNode);
+        ASSERT_NE(file.parser->GetLookup(), nullptr);
+        EXPECT_EQ(tokentest::Describe(file.parser->GetLookup()), c.lookup);
+        EXPECT_EQ(file.Text(), "X ( " + std::string(c.text) + " )\r\n") << "splitting keeps the text";
+    }
+}
+
+TEST(QueryNumericValue, SplitsNumberAndUnitIntoTwoNodes)
+{
+    ValueFile file("2000kg");
+    TTextNode* errorNode = nullptr;
+    TConvType unit = 0;
+    double value = 0;
+    ASSERT_TRUE(file.parser->QueryNumericValue(file.node, vttDouble, errorNode, unit, value, cbMass));
+    EXPECT_EQ(file.node->TextView(), "2000");
+    EXPECT_EQ(file.node->Number, 4);
+    EXPECT_TRUE(file.node->Has(naNumber));
+    TTextNode* measure = file.node->Next;
+    ASSERT_TRUE(IsMeasureNode(measure));
+    EXPECT_EQ(measure->TextView(), "kg");
+    EXPECT_EQ(measure->Number, 2);
+    EXPECT_EQ(measure->Prior, file.node);
+    EXPECT_EQ(errorNode, measure);
+    const int count = file.parser->Count();
+
+    // Reading the split nodes again gives the same value and adds nothing.
+    file.parser->Reset();
+    file.parser->GetNextNode();
+    file.parser->GetNextNode();
+    ASSERT_EQ(file.parser->GetNextNode(), file.node);
+    ASSERT_TRUE(file.parser->QueryNumericValue(file.node, vttDouble, errorNode, unit, value, cbMass));
+    EXPECT_EQ(value, 2000);
+    EXPECT_EQ(unit, muKilograms);
+    EXPECT_EQ(file.parser->Count(), count);
+}
+
+TEST(QueryNumericValue, QuotedNumberLosesNothingAndNonTextIsRefused)
+{
+    ValueFile quoted("\"42\"");
+    TTextNode* errorNode = nullptr;
+    TConvType unit = 0;
+    double value = 0;
+    EXPECT_TRUE(quoted.parser->QueryNumericValue(quoted.node, vttDouble, errorNode, unit, value, 0));
+    EXPECT_EQ(value, 42);
+
+    ValueFile paren("( 1 )");
+    EXPECT_FALSE(paren.parser->QueryNumericValue(paren.node, vttDouble, errorNode, unit, value, 0));
+    EXPECT_EQ(errorNode, nullptr);
+    EXPECT_FALSE(paren.parser->QueryNumericValue(nullptr, vttDouble, errorNode, unit, value, 0));
+}
+
+TEST(QueryNumericValue, HostileNestingDoesNotExhaustTheStack)
+{
+    ValueFile file("\"" + std::string(100000, '(') + "1\"");
+    TTextNode* errorNode = nullptr;
+    TConvType unit = 1;
+    double value = 1;
+    EXPECT_TRUE(file.parser->QueryNumericValue(file.node, vttDouble, errorNode, unit, value, 0));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(unit, 0);
+}
+
+TEST(QueryHexValue, ReadsPlainHexDigitsOnly)
+{
+    ValueFile good("FF00FF00");
+    unsigned value = 0;
+    EXPECT_TRUE(good.parser->QueryHexValue(good.node, value));
+    EXPECT_EQ(value, 0xFF00FF00u);
+    EXPECT_TRUE(good.node->Has(naNumber));
+
+    ValueFile prefixed("0xFF");
+    EXPECT_FALSE(prefixed.parser->QueryHexValue(prefixed.node, value));
+    EXPECT_FALSE(prefixed.node->Has(naNumber));
+
+    ValueFile paren("( 1 )");
+    EXPECT_FALSE(paren.parser->QueryHexValue(paren.node, value));
+}
+
+TEST(QueryText, JoinsQuotedPiecesIntoLines)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {R"("Line 1\n" + "Line 2")", {"Line 1", "Line 2"}},
+        {R"("A" "B")", {"AB"}},
+        {"\"A\\n\\n\" +\r\n\t\"B\"", {"A", "", "B"}},
+        {R"("A\n")", {"A"}},
+        {R"("q\"x\\y\t")", {"q\"x\\y\\t"}},
+        {R"("a\nb" + "c")", {"a", "bc"}},
+        {"word", {"word"}},
+        {R"("")", {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ValueFile file(c.text);
+        TStrings lines;
+        lines.Add("old");
+        file.parser->QueryText(file.node, &lines);
+        std::vector<std::string> got;
+        for (int i = 0; i < lines.Count(); ++i)
+            got.push_back(lines.Strings(i));
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(tokentest::Describe(file.parser->GetLookup()), "S:)");
+    }
+}
+
+TEST(FormulaParser, SplitsTokensAndEvaluates)
+{
+    TFormulaParser formula("\"1.5E-7*(cu.ft) - 2kg\"", cbVolume);
+    formula.Parse();
+    EXPECT_EQ(tokentest::Tokens(formula),
+              (std::vector<std::string>{"B:1", "T:1.5E-7", "S:*", "S:(", "T:cu.ft", "S:)", "B:1", "S:-", "B:1", "T:2",
+                                        "T:kg", "B:1"}));
+    const TTextNode* number = formula.First()->Next;
+    EXPECT_TRUE(number->Has(naNumber));
+    EXPECT_TRUE(number->Next->Next->Next->Has(naMeasure) == false) << "a unit alone stays a plain word";
+    EXPECT_TRUE(formula.Last()->Prior->Has(naMeasure));
+
+    const struct {
+        const char* text;
+        TConvFamily family;
+        double value;
+        TConvType unit;
+    } cases[] = {
+        {"0.5*(m^3)", cbVolume, 0.5, vuCubicMeters},
+        {"50t*9.81", cbForce, 490.5, fuKiloNewton},
+        {"1ft+12in", cbDistance, 2, duFeet},
+        {"-2+5", 0, 3, 0},
+        {"(1+2", 0, 3, 0},
+        {"", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TFormulaParser parser(c.text, c.family);
+        parser.Parse();
+        TConvType unit = 1;
+        EXPECT_DOUBLE_EQ(parser.Evaluate(unit), c.value) << c.text;
+        EXPECT_EQ(unit, c.unit) << c.text;
+    }
 }

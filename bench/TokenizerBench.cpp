@@ -1,0 +1,168 @@
+// Tokenizing and comment-marking a large engine file, against merely
+// converting the same UTF-16 bytes to UTF-8; prints the ratio of the two.
+#include "format/EngParser.h"
+#include "support/MappedFile.h"
+
+#include <benchmark/benchmark.h>
+#include <utf8cpp/utf8.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const EngineSection = R"SECTION(Engine ( BR232_001
+	Wagon ( BR232_001 )
+	Type ( Diesel )
+	MaxPower ( 2200kW )
+	MaxForce ( 340kN )
+	MaxContinuousForce ( 270kN )
+	MaxVelocity ( 120kmh )
+	MainResChargingRate ( 0.6psi/s )
+	BrakesEngineBrakeType ( "Air_single_pipe" )
+	MaxCurrent ( 4000A )
+	WheelRadius ( 0.625m )
+	NumWheels ( 6 )
+	DieselEngineIdleRPM ( 400 )
+	DieselEngineMaxRPM ( 1000 )
+	DieselUsedPerHourAtIdle ( 20l/h )
+	MaxDieselLevel ( 6000l )
+	Sanding ( 20mph )
+	Comment ( Tractive effort follows the manufacturer's sheet ( 1975 ) )
+	CabView ( BR232.cvf )
+	HeadOut ( 1.2m 3.4m 5.1m )
+	DerailBufferForce ( "2.5*(176.1t)" )
+	EngineControllers (
+		Throttle ( 0 1 0.125 0
+			NumNotches ( 9
+				Notch ( 0 0 Dummy )
+				Notch ( 0.125 0 Dummy )
+				Notch ( 0.25 0 Dummy )
+				Notch ( 0.375 0 Dummy )
+				Notch ( 0.5 0 Dummy )
+			)
+		)
+		Brake_Train ( 0 1 0.0125 0
+			NumNotches ( 4
+				Notch ( 0 0 TrainBrakesControllerReleaseStart )
+				Notch ( 0.4 0 TrainBrakesControllerApplyStart )
+				Notch ( 0.85 0 TrainBrakesControllerEmergencyStart )
+				Notch ( 1 0 TrainBrakesControllerEmergencyStart )
+			)
+		)
+		# Reverser ( 1 )
+		DirControl ( -1 0 1 1 )
+	)
+	Description (
+		"Six-axle diesel locomotive for heavy freight.\n" +
+		"Built 1973 to 1975, 2200 kW.\n" +
+		"Friction ( 1919.4N/m/s )"
+	)
+)
+)SECTION";
+
+std::string& LargeFile()
+{
+    static std::string path;
+    if (path.empty()) {
+        char pattern[] = "/tmp/corvane-bench-XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        path = pattern;
+        std::u16string text = u"SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n";
+        const std::u16string section = utf8::utf8to16(std::string(EngineSection));
+        while (text.size() * 2 < 1024 * 1024)
+            for (const char16_t c : section)
+                if (c == u'\n')
+                    text += u"\r\n";
+                else
+                    text += c;
+        std::ofstream out(path, std::ios::binary);
+        out.write("\xFF\xFE", 2);
+        for (const char16_t c : text) {
+            out.put(static_cast<char>(c & 0xFF));
+            out.put(static_cast<char>(c >> 8));
+        }
+    }
+    return path;
+}
+
+void BM_ConvertUtf16ToUtf8(benchmark::State& state)
+{
+    const TMappedFile file(LargeFile());
+    for (auto _ : state) {
+        // The view is page-aligned, so the units after the byte-order mark
+        // can be read in place.
+        const auto* units = reinterpret_cast<const char16_t*>(file.Data() + 2);
+        std::string text;
+        text.reserve(file.Size() / 2);
+        utf8::utf16to8(units, units + (file.Size() - 2) / 2, std::back_inserter(text));
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.Size()));
+}
+BENCHMARK(BM_ConvertUtf16ToUtf8)->Unit(benchmark::kMillisecond);
+
+void BM_TokenizeAndMarkComments(benchmark::State& state)
+{
+    int64_t size = 0;
+    for (auto _ : state) {
+        TEngParser parser(LargeFile());
+        parser.Open();
+        size = parser.BufEnd() - parser.BufStart();
+        parser.Parse();
+        benchmark::DoNotOptimize(parser.First());
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_TokenizeAndMarkComments)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of every benchmark for the ratio: the median
+// when the runs are repeated, else the single run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                FMedians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                FSingles[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& name) const
+    {
+        if (const auto median = FMedians.find(name); median != FMedians.end())
+            return median->second;
+        const auto single = FSingles.find(name);
+        return single != FSingles.end() ? single->second : 0;
+    }
+
+private:
+    std::map<std::string, double> FMedians;
+    std::map<std::string, double> FSingles;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double floor = reporter.Time("BM_ConvertUtf16ToUtf8");
+    const double tokenize = reporter.Time("BM_TokenizeAndMarkComments");
+    if (floor > 0 && tokenize > 0)
+        std::printf("ratio tokenize+comments / UTF-16 to UTF-8: %.2f\n", tokenize / floor);
+    ::unlink(LargeFile().c_str());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "format/FormulaParser.h"
+
+#include "documents/Calculator.h"
+#include "format/EngParser.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Deep enough for any real formula, shallow enough for the stack.
+constexpr int MaxNesting = 64;
+
+bool IsDigit(unsigned c) { return c >= '0' && c <= '9'; }
+
+double NumberOf(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Exception("Invalid number <" + std::string(text) + ">");
+    return value;
+}
+
+}  // namespace
+
+TFormulaParser::TFormulaParser(std::string text, TConvFamily family) : FText(std::move(text)), FFamily(family)
+{
+    SetBuffer(FText.data(), FText.size());
+}
+
+bool TFormulaParser::IsBlank(const char* position) const
+{
+    switch (CharAt(position)) {
+    case '\t':
+    case '\n':
+    case '\r':
+    case ' ':
+    case '"':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormulaParser::IsSymbol(const char* position) const
+{
+    switch (CharAt(position)) {
+    case '(':
+    case ')':
+    case '*':
+    case '^':
+        return true;
+    case '+':
+    case '-': {
+        const unsigned before = CharBefore(position);
+        const bool exponentSign = (before == 'E' || before == 'e') && IsDigit(CharAfter(position))
+            && position - BufStart() >= 2 && (IsDigit(CharAt(position - 2)) || CharAt(position - 2) == '.');
+        return !exponentSign;
+    }
+    case '/':
+        return CharBefore(position) < 'A' || CharAfter(position) < 'A';
+    default:
+        return false;
+    }
+}
+
+const char* TFormulaParser::DoMakeTextNodeAnsi(TTextNode* node, const char* position)
+{
+    const char* end = TStringParser::DoMakeTextNodeAnsi(node, position);
+    size_t numberLength = 0;
+    size_t unitLength = 0;
+    std::string_view unit;
+    if (SplitNumberMeasurePair(node->TextView(), numberLength, unit, unitLength)) {
+        if (unitLength > 0) {
+            TTextNode* unitNode = NewNode();
+            unitNode->NodeType = ntText;
+            unitNode->Include(naMeasure);
+            SetNodeText(unitNode, unit);
+            InsertNode(node, unitNode);
+        }
+        SetNodeText(node, node->TextView().substr(0, numberLength));
+        node->Include(naNumber);
+    }
+    return end;
+}
+
+TTextNode* TFormulaParser::AddText(std::string_view text, TNodeAttribute attribute)
+{
+    TTextNode* node = NewNode();
+    node->NodeType = ntText;
+    node->Include(attribute);
+    SetNodeText(node, text);
+    AppendNode(node);
+    return node;
+}
+
+void TFormulaParser::AddNumber(std::string_view text) { AddText(text, naNumber); }
+
+void TFormulaParser::AddUnit(std::string_view text) { AddText(text, naMeasure); }
+
+void TFormulaParser::AddSymbol(char symbol)
+{
+    TTextNode* node = NewNode();
+    node->NodeType = ntSymbol;
+    node->Number = static_cast<unsigned char>(symbol);
+    AppendNode(node);
+}
+
+double TFormulaParser::Evaluate(TConvType& unit) const
+{
+    try {
+        const TTextNode* node = First();
+        const double value = EvaluateLevel(node, 0, unit);
+        if (std::isfinite(value))
+            return value;
+    } catch (const Exception&) {
+    }
+    unit = CIllegalConvType;
+    return 0;
+}
+
+double TFormulaParser::EvaluateLevel(const TTextNode*& node, int depth, TConvType& unit) const
+{
+    if (depth > MaxNesting)
+        throw Exception("Formula nested too deeply");
+    TCalculator calculator(FFamily);
+    for (; node; node = node->Next) {
+        if (node->NodeType == ntText) {
+            if (node->Has(naNumber))
+                calculator.SetRegister(NumberOf(node->TextView()));
+            else
+                calculator.SetMeasure(UnitOfText(node->TextView()));
+            continue;
+        }
+        if (node->NodeType != ntSymbol)
+            continue;
+        switch (node->Number) {
+        case '+':
+            calculator.Calculate(opAdd);
+            break;
+        case '-':
+            calculator.Calculate(opSub);
+            break;
+        case '*':
+            calculator.Calculate(opMul);
+            break;
+        case '/':
+            calculator.Calculate(opDiv);
+            break;
+        case '^':
+            calculator.Calculate(opExp);
+            break;
+        case '(': {
+            node = node->Next;
+            TConvType innerUnit = CIllegalConvType;
+            const double inner = EvaluateLevel(node, depth + 1, innerUnit);
+            calculator.SetRegister(inner);
+            if (innerUnit != CIllegalConvType)
+                calculator.SetMeasure(innerUnit);
+            if (!node)
+                return calculator.Output(unit);
+            break;
+        }
+        case ')':
+            return calculator.Output(unit);
+        default:
+            break;
+        }
+    }
+    return calculator.Output(unit);
+}
