@@ -13,15 +13,13 @@
 
 class CORVANE1_EXPORT TBaseParser {
 public:
-    // Makes a text node from the token at position; returns the position after it.
-    using TMakeTextNodeProc = const char* (TBaseParser::*)(TTextNode* node, const char* position);
-
     TBaseParser();
     virtual ~TBaseParser();
 
     TBaseParser(const TBaseParser&) = delete;
     TBaseParser& operator=(const TBaseParser&) = delete;
 
+    // Make a text node from the token at position; return the position after it.
     virtual const char* DoMakeTextNodeAnsi(TTextNode* node, const char* position) = 0;
     virtual const char* DoMakeTextNodeUnicode(TTextNode* node, const char* position) = 0;
     virtual bool IsBlank(const char* position) const = 0;
@@ -67,7 +65,6 @@ protected:
     int FLineCount = 0;
     const char* FBufStart = nullptr;
     const char* FBufEnd = nullptr;
-    TMakeTextNodeProc FMakeTextNode = nullptr;
 
 private:
     // Nodes and texts come from blocks of growing size: a file has hundreds

@@ -186,14 +186,12 @@ void TStringParser::Parse()
 void TStringParser::ParseAnsi()
 {
     FUnicode = false;
-    FMakeTextNode = &TBaseParser::DoMakeTextNodeAnsi;
     Tokenize();
 }
 
 void TStringParser::ParseUnicode()
 {
     FUnicode = true;
-    FMakeTextNode = &TBaseParser::DoMakeTextNodeUnicode;
     Tokenize();
 }
 
@@ -224,7 +222,7 @@ void TStringParser::Tokenize()
             position += size;
         } else {
             node->NodeType = ntText;
-            const char* next = (this->*FMakeTextNode)(node, position);
+            const char* next = FUnicode ? DoMakeTextNodeUnicode(node, position) : DoMakeTextNodeAnsi(node, position);
             position = next > position ? next : position + size;
         }
     }

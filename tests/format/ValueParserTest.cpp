@@ -296,3 +296,28 @@ TEST(FormulaParser, SplitsTokensAndEvaluates)
         EXPECT_EQ(unit, c.unit) << c.text;
     }
 }
+
+TEST(QueryNumericValue, ReadsEveryCorpusTokenWithoutChangingTheText)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    if (files.empty())
+        GTEST_SKIP() << "no corpus";
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        TEngParser parser(path.string());
+        parser.Parse();
+        const std::string before = tokentest::Rebuild(parser);
+        parser.SetSkipComments(true);
+        parser.Reset();
+        int numbers = 0;
+        while (TTextNode* node = parser.GetNextNode()) {
+            TTextNode* errorNode = nullptr;
+            TConvType unit = 0;
+            double value = 0;
+            if (IsTextNode(node) && parser.QueryNumericValue(node, vttDouble, errorNode, unit, value, 0))
+                ++numbers;
+        }
+        EXPECT_GT(numbers, 0);
+        EXPECT_EQ(tokentest::Rebuild(parser), before);
+    }
+}
