@@ -1,0 +1,438 @@
+#include "documents/EngDocument.h"
+
+#include "format/CfgFile.h"
+#include "format/EngParser.h"
+#include "model/Engine.h"
+#include "model/Lights.h"
+#include "model/Wagon.h"
+#include "support/Exception.h"
+#include "support/ExceptionDisplay.h"
+#include "support/MsgDlgs.h"
+#include "support/Strings.h"
+#include "support/Units.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a token shows of itself in messages: its text, or a symbol's character.
+std::string NodeText(const TTextNode* node)
+{
+    if (!node)
+        return {};
+    if (node->NodeType == ntSymbol)
+        return std::string(1, static_cast<char>(node->Number));
+    if (node->NodeType == ntCRLF)
+        return "\r\n";
+    return node->Text ? std::string(node->Text) : std::string();
+}
+
+std::string LowerAscii(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The toolkit's text-to-boolean rule: a number (non-zero is true) or the words true and false.
+bool TextToBool(const std::string& text, bool& value)
+{
+    const std::string lower = LowerAscii(text);
+    if (lower == "true" || lower == "false") {
+        value = lower == "true";
+        return true;
+    }
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (*end != '\0')
+        return false;
+    value = number != 0;
+    return true;
+}
+
+bool IsLightsNode(const TSimObjBase* node)
+{
+    return dynamic_cast<const TLights*>(node) != nullptr || dynamic_cast<const TLight*>(node) != nullptr;
+}
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate, const std::string& fileName, bool isNew)
+    : TDocument(manager, docTemplate, fileName, isNew), FEngine(std::make_unique<TEngine>()), FWagon(std::make_unique<TWagon>())
+{
+}
+
+TEngDocument::~TEngDocument()
+{
+    FEngine.reset();
+    FWagon.reset();
+}
+
+std::unique_ptr<TDocument> TEngDocument::Create(TDocManager& manager, const TDocTemplate& docTemplate,
+                                                const std::string& fileName, bool isNew)
+{
+    return std::make_unique<TEngDocument>(manager, docTemplate, fileName, isNew);
+}
+
+TDocTemplate TEngDocument::HeadlessTemplate()
+{
+    TDocTemplate result;
+    result.DocumentClass = &TEngDocument::Create;
+    result.ParserClass = [](const std::string& fileName, char c22, char c7, char c21) {
+        return TEngParser::Create(fileName, static_cast<unsigned char>(c22), static_cast<unsigned char>(c7),
+                                  static_cast<unsigned char>(c21));
+    };
+    result.C22 = '0';
+    result.C21 = 'D';
+    return result;
+}
+
+bool TEngDocument::IsEngineFile() const
+{
+    return FWagon->GetType() == wtEngine;
+}
+
+std::string TEngDocument::GetRoot() const
+{
+    if (!Parser())
+        return {};
+    const fs::path folder = fs::path(GetFileName()).parent_path();
+    return folder.empty() ? std::string() : folder.string() + "/";
+}
+
+void TEngDocument::ReadContents()
+{
+    TMSTSParser& parser = *Parser();
+    TTextNode* token = parser.GetNextNode();
+    if (!IsTextNodeOf(token, "wagon")) {
+        Warning("Wagon-Sekce ocekavana. ", true, parser.GetCurrentLine());
+        return;
+    }
+    if (!IsOpenPar(parser.GetLookup()))
+        throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
+                               NodeText(parser.GetLookup()).c_str()));
+    token->Include(naKeyword);
+    parser.GetNextNode();
+    parser.SetSkipComments(true);
+    ReadObject(FWagon.get(), false);
+
+    TLights* lights = FWagon->Lights();
+    if (lights && lights->GetExpectedCount() != lights->GetCount())
+        WarningFmt(false, 0, "%d Svetel ocekavano, ale  %d Svetel nalezeno. ", lights->GetExpectedCount(), lights->GetCount());
+
+    if (IsEngineFile()) {
+        token = parser.GetNextNode();
+        if (IsTextNodeOf(token, "engine")) {
+            if (!IsOpenPar(parser.GetLookup()))
+                throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
+                                       NodeText(parser.GetLookup()).c_str()));
+            token->Include(naKeyword);
+            parser.GetNextNode();
+            ReadObject(FEngine.get(), false);
+        } else {
+            Warning("Engine-Sekce ocekavana. ", true, parser.GetCurrentLine());
+        }
+    }
+
+    token = parser.GetNextNode();
+    if (token) {
+        Warning("Nalezena prebytecn\u00a0 hodnota.  ", false, parser.GetCurrentLine());
+        for (TTextNode* node = token; node; node = node->Next)
+            node->Attributes = naUnused;
+    }
+}
+
+void TEngDocument::SkipGroup(TTextNode* open, uint8_t attribute)
+{
+    // Marks the group from its "(" to the matching ")" and leaves the reader after it.
+    TMSTSParser& parser = *Parser();
+    int depth = 0;
+    TTextNode* node = open;
+    for (; node; node = node->Next) {
+        node->Include(static_cast<TNodeAttribute>(attribute));
+        if (IsOpenPar(node))
+            ++depth;
+        else if (IsClosePar(node) && --depth == 0)
+            break;
+    }
+    // Walk up to the closing ")" with comments visible, then take it with the
+    // reader's own setting so that the look-ahead after it skips as usual.
+    const bool skipComments = parser.SkipComments();
+    parser.SetSkipComments(false);
+    while (parser.GetLookup() && parser.GetLookup() != node)
+        parser.GetNextNode();
+    parser.SetSkipComments(skipComments);
+    if (parser.GetLookup())
+        parser.GetNextNode();
+}
+
+std::string TEngDocument::CommentText(const TTextNode* first) const
+{
+    const TTextNode* node = first;
+    if (!IsSymbolNodeOf(node, '#'))
+        while (node && IsCommentNode(node) && !IsOpenPar(node))
+            node = node->Next;
+    std::string text;
+    for (node = node ? node->Next : nullptr; node && IsCommentNode(node); node = node->Next) {
+        if (IsClosePar(node) && !IsCommentNode(node->Next))
+            break;
+        if (node->NodeType == ntCRLF)
+            text += "\r\n";
+        else
+            text += NodeText(node);
+    }
+    return Trim(text);
+}
+
+void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
+{
+    TMSTSParser& parser = *Parser();
+    int valueIndex = 0;
+    TStrings commentLines;
+    parser.SetSkipComments(!collectComments);
+    TLight* light = dynamic_cast<TLight*>(node);
+    const bool isLights = dynamic_cast<TLights*>(node) != nullptr;
+
+    for (;;) {
+        TTextNode* token = parser.GetNextNode();
+        if (!token) {
+            Warning("Unerwartetes Dateiende.", true, 0);
+            return;
+        }
+        if (IsClosePar(token))
+            return;
+        if (IsOpenPar(token)) {
+            const std::string text = (isLights || light) ? CommentText(token) : std::string();
+            SkipGroup(token, naComment);
+            if (isLights || light)
+                commentLines.Add(text);
+            continue;
+        }
+        if (IsCommentNode(token)) {
+            if (isLights)
+                commentLines.Add(CommentText(token));
+            else if (light)
+                light->AddComment(CommentText(token));
+            parser.SkipComment();
+            continue;
+        }
+        if (IsTextNode(token) && !token->Has(naString) && IsOpenPar(parser.GetLookup())) {
+            TTextNode* open = parser.GetNextNode();
+            TSimObjBase* child = node->QueryValueByName(NodeText(token));
+            if (child) {
+                token->Include(naKeyword);
+                ReadObject(child, IsLightsNode(child));
+                parser.SetSkipComments(!collectComments);
+                if (auto* childLight = dynamic_cast<TLight*>(child)) {
+                    childLight->AddComments(commentLines);
+                    commentLines.Clear();
+                }
+            } else {
+                WarningFmt(true, parser.GetCurrentLine(), "«%s» ist nicht zulässig innerhalb von «%s».", NodeText(token).c_str(),
+                           node->GetName().c_str());
+                token->Include(naErroneous);
+                SkipGroup(open, naErroneous);
+            }
+            continue;
+        }
+        ReadValue(node, token, valueIndex);
+        ++valueIndex;
+    }
+}
+
+void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex)
+{
+    TMSTSParser& parser = *Parser();
+    const std::string name = node->GetName();
+    TSimValue* value = node->GetItemValue(valueIndex);
+    if (!value && node->OnError()) {
+        bool handled = false;
+        std::string message;
+        node->OnError()(valueIndex, handled, message);
+        if (handled)
+            value = node->GetItemValue(valueIndex);
+        if (!message.empty())
+            Warning(message, !handled, parser.GetCurrentLine());
+    }
+    if (!value) {
+        token->Include(naErroneous);
+        WarningFmt(true, parser.GetCurrentLine(), "%s: «)» ocekavan, ale  «%s» nalezen. ", name.c_str(), NodeText(token).c_str());
+        return;
+    }
+
+    const int line = parser.GetCurrentLine();
+    TConvType unit = 0;
+    TTextNode* errorNode = nullptr;
+    bool read = false;
+    bool boolValue = false;
+    double number = 0;
+    unsigned hex = 0;
+    const TSimValType type = value->GetValueType();
+    switch (type) {
+    case vttBool:
+        read = IsTextNode(token) && TextToBool(NodeText(token), boolValue);
+        break;
+    case vttInt:
+    case vttDouble:
+    case vttObject:
+        read = parser.QueryNumericValue(token, type, errorNode, unit, number,
+                                        value->DefMeasure() ? ConvFamily(value->DefMeasure()) : 0);
+        break;
+    case vttCardinal:
+        read = parser.QueryHexValue(token, hex);
+        break;
+    default:
+        read = true;
+        break;
+    }
+
+    if (!read) {
+        TTextNode* bad = errorNode ? errorNode : token;
+        bad->Include(naErroneous);
+        WarningFmt(true, line, "%s: Ciselna hodnota ocekavana, ale  «%s» nalezena.", name.c_str(), NodeText(bad).c_str());
+        return;
+    }
+
+    if (unit != 0) {
+        const bool refused = value->Family() == 0 || unit == ForeignUnit || ConvFamily(unit) != value->Family();
+        if (refused) {
+            if (unit != suNewtonPerMeters) {
+                std::string message = errorNode ? Format("%s: Ungültige Maßeinheit «%s».", name.c_str(), NodeText(errorNode).c_str())
+                                                : Format("%s: Ungültige Maßeinheit.", name.c_str());
+                if (value->DefMeasure() != 0)
+                    message = Format("%s Verwende Standard «%s» stattdessen.", message.c_str(),
+                                     ConvShortDescription(value->DefMeasure()).c_str());
+                Warning(message, false, line);
+            }
+            if (errorNode)
+                errorNode->Include(naErroneous);
+            unit = value->DefMeasure();
+        }
+    } else {
+        unit = value->DefMeasure();
+    }
+
+    try {
+        switch (type) {
+        case vttBool:
+            value->SetBoolVal(boolValue);
+            break;
+        case vttInt:
+            value->SetIntVal(static_cast<int>(number));
+            if (unit != 0)
+                value->SetMeasure(unit);
+            break;
+        case vttDouble:
+            value->SetDoubleVal(number);
+            if (unit != 0)
+                value->SetMeasure(unit);
+            break;
+        case vttCardinal:
+            value->SetCardinalVal(hex);
+            break;
+        case vttString:
+            token->Include(naString);
+            value->SetStringVal(MakePascalStyleString(StripQuotes(NodeText(token), '"')));
+            break;
+        case vttText: {
+            TStrings lines;
+            parser.QueryText(token, &lines);
+            value->SetTextVal(&lines);
+            break;
+        }
+        case vttEnum:
+            token->Include(naEnumOrSet);
+            value->SetEnumString(StripQuotes(NodeText(token), '"'));
+            break;
+        case vttSet:
+            token->Include(naEnumOrSet);
+            value->SetSetString(StripQuotes(NodeText(token), '"'));
+            break;
+        case vttObject:
+            value->ChangeValue(&number, true, valueIndex, unit);
+            break;
+        case vttNone:
+            break;
+        }
+    } catch (const std::exception& e) {
+        token->Include(naErroneous);
+        WarningFmt(true, line, "%s: Ungültiges Element «%s»", name.c_str(), e.what());
+    }
+}
+
+std::string TEngDocument::DefaultSaveName() const
+{
+    fs::path path(GetFileName());
+    const std::string wanted = IsEngineFile() ? ".eng" : ".wag";
+    if (LowerAscii(path.extension().string()) != wanted)
+        path.replace_extension(wanted);
+    return path.string();
+}
+
+void TEngDocument::Save(const std::string& fileName)
+{
+    if (Modified() == 0 && fileName.empty())
+        return;
+    const std::string target = fileName.empty() ? DefaultSaveName() : fileName;
+    FState |= dsSaving;
+    try {
+        TUnicodeCfgFile file(target, 'D', '@', '0');
+        file.Open();
+        if (IsEngineFile()) {
+            FWagon->Save(&file, 0, true);
+            FEngine->Save(&file, 0, false);
+        } else {
+            FWagon->Save(&file, 0, false);
+        }
+        file.Close();
+    } catch (...) {
+        FState &= static_cast<TDocStates>(~dsSaving);
+        throw;
+    }
+    FState &= static_cast<TDocStates>(~(dsSaving | dsReadOnly));
+    SetModified(0);
+    FIsNew = false;
+    SetFileName(target);
+    UpdateCaption();
+}
+
+bool TEngDocument::CanClose()
+{
+    if (Modified() == 0)
+        return true;
+    const std::string name = GetFileName();
+    if (GetReadOnly()) {
+        const int answer = MessageResDlg(mtConfirmation, mbOK | mbIgnore,
+                                         "Byly zmeneny data '%s' souboru \"pouze pro ctení\". Ulozte pod jiným názvem. Zvolíte li «Ignorovat», budou zmnny ztraceny.",
+                                         name.c_str());
+        return answer == mrIgnore;
+    }
+    const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "Mají být změny v '%s' uloženy?", name.c_str());
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    try {
+        Save(std::string());
+    } catch (const std::exception& e) {
+        // A failed save must not lose the changes with the document.
+        ShowException(e);
+        return false;
+    }
+    return true;
+}
