@@ -8,7 +8,10 @@ void TFileParser::Open()
 {
     Close();
     FView.Open(FFileName);
-    const char* start = FView.Data();
+    // An empty file has no view; it still is a buffer (of no bytes), unlike
+    // a closed file.
+    static const char NoBytes = 0;
+    const char* start = FView.Data() ? FView.Data() : &NoBytes;
     size_t size = FView.Size();
     FUnicode = size >= 2 && static_cast<unsigned char>(start[0]) == SimFormat::ByteOrderMarkBytes[0]
         && static_cast<unsigned char>(start[1]) == SimFormat::ByteOrderMarkBytes[1];

@@ -109,6 +109,9 @@ TEST(Tokenizer, HeaderOnlyGivesNoNodes)
     for (const std::string& bytes : {HeaderBytes(), HeaderBytes().substr(0, 40), std::string("\xFF\xFE", 2), std::string()}) {
         const auto parser = ParseBytes(dir, bytes);
         EXPECT_EQ(parser->First(), nullptr);
+        if (bytes.size() < 46) {
+            EXPECT_THROW(parser->CheckHeader(), Exception) << "a header too short for its marks";
+        }
         EXPECT_EQ(parser->GetNextNode(), nullptr);
         EXPECT_EQ(parser->GetLookup(), nullptr);
     }
@@ -119,6 +122,11 @@ TEST(Tokenizer, ChecksHeader)
     TempDir dir;
     const auto good = ParseBytes(dir, HeaderBytes() + Utf16le("Wagon ( x )"));
     EXPECT_NO_THROW(good->CheckHeader()) << "also after the file was closed";
+    // Opening again reads the header again, even when nothing is left of it.
+    testsupport::WriteFile(good->FileName(), "");
+    good->Open();
+    EXPECT_THROW(good->CheckHeader(), Exception);
+    good->Close();
 
     for (const std::string header : {"SIMISA@F@@@@@@@@JINX0D0t______", "SIMISA@@@@@@@@@@JINX0W0t______",
                                      "SIMISA@@@@@@@@@@JINX0D1t______", "SIMISA@@@@@@@@@@JI"}) {
