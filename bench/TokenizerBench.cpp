@@ -112,14 +112,17 @@ BENCHMARK(BM_ConvertUtf16ToUtf8)->Unit(benchmark::kMillisecond);
 void BM_TokenizeAndMarkComments(benchmark::State& state)
 {
     int64_t size = 0;
+    int nodes = 0;
     for (auto _ : state) {
         TEngParser parser(LargeFile());
         parser.Open();
         size = parser.BufEnd() - parser.BufStart();
         parser.Parse();
+        nodes = parser.Count();
         benchmark::DoNotOptimize(parser.First());
     }
     state.SetBytesProcessed(state.iterations() * size);
+    state.counters["nodes"] = nodes;
 }
 BENCHMARK(BM_TokenizeAndMarkComments)->Unit(benchmark::kMillisecond);
 
