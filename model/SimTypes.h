@@ -3,15 +3,13 @@
 // and the engine type.
 #pragma once
 
+#include "support/FuncLib.h"
+
 #include <cstdint>
 
 // Sim id in the low 16 bits, value index (or x/y/z component) in the high 16 bits.
 using TPackedID = int32_t;
 
-// The sim id part of a packed id, as a signed 16-bit number.
-constexpr int LOINT(TPackedID id) { return static_cast<int16_t>(static_cast<uint32_t>(id) & 0xFFFFu); }
-// The value index part of a packed id (the sign of the packed id is kept).
-constexpr int HIINT(TPackedID id) { return id >> 16; }
 // Packs a sim id and a value index.
 constexpr TPackedID MakePackedID(int simId, int index)
 {

@@ -37,8 +37,8 @@ COREKIT_EXPORT bool BetweenEx(double value, double a, double b);
 
 inline bool CBool(int x) { return x != 0; }
 // The sim id and the value index of a packed id.
-inline int LOINT(int32_t x) { return static_cast<int16_t>(static_cast<uint32_t>(x) & 0xFFFFu); }
-inline int HIINT(int32_t x) { return x >> 16; }
+constexpr int LOINT(int32_t x) { return static_cast<int16_t>(static_cast<uint32_t>(x) & 0xFFFFu); }
+constexpr int HIINT(int32_t x) { return x >> 16; }
 
 // a / b truncated toward zero; the remainder goes to `remainder` when given.
 // Raises Exception for b = 0.

@@ -8,19 +8,8 @@
 #include <string>
 #include <vector>
 
+using testsupport::Lines;
 using testsupport::WrittenText;
-
-namespace {
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-}  // namespace
 
 TEST(EngineControllers, AvailableControllersPerEngineType)
 {

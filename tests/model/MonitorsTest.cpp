@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
+using testsupport::Lines;
 using testsupport::WrittenText;
 
 namespace {
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 void SetInt(TSimObjBase* device, const char* token, int value)
 {

@@ -25,9 +25,17 @@ std::string WrittenText(const std::function<void(TCfgFile*)>& write)
     return text.substr(header.size());
 }
 
-std::string WrittenText(TSimObjBase* node, int indent, bool blankLineAfter)
+std::string WrittenText(const TSimObjBase* node, int indent, bool blankLineAfter)
 {
     return WrittenText([&](TCfgFile* file) { node->Save(file, indent, blankLineAfter); });
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
 }
 
 }  // namespace testsupport

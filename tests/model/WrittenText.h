@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TCfgFile;
 class TSimObjBase;
@@ -15,6 +16,9 @@ namespace testsupport {
 std::string WrittenText(const std::function<void(TCfgFile*)>& write);
 
 // The text of `node->Save(file, indent, blankLineAfter)`.
-std::string WrittenText(TSimObjBase* node, int indent = 0, bool blankLineAfter = false);
+std::string WrittenText(const TSimObjBase* node, int indent = 0, bool blankLineAfter = false);
+
+// The lines, each ended by CR LF, as the writer ends them.
+std::string Lines(const std::vector<std::string>& lines);
 
 }  // namespace testsupport
