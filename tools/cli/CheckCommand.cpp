@@ -1,0 +1,81 @@
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+#include "tools/cli/FileCollector.h"
+#include "tools/cli/ParallelRun.h"
+#include "tools/cli/ProgressBar.h"
+#include "tools/cli/Report.h"
+#include "tools/cli/VehicleFile.h"
+
+#include "documents/DocManager.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace cli {
+
+namespace {
+
+unsigned JobCount(const TCommandLine& line)
+{
+    if (!line.IsSet("jobs")) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores > 0 ? cores : 1;
+    }
+    bool ok = false;
+    const int jobs = QString::fromStdString(line.Value("jobs")).toInt(&ok);
+    if (!ok || jobs < 1 || jobs > 1024)
+        throw EUsageError("-j needs a number of jobs from 1 to 1024, not '" + line.Value("jobs") + "'");
+    return static_cast<unsigned>(jobs);
+}
+
+}  // namespace
+
+int RunCheck(const QStringList& arguments)
+{
+    TCommandLine line("check",
+                      "Reads wagon and engine files as the editor does and reports every problem found.\n"
+                      "Folders are searched for .eng and .wag files. Each problem is printed as\n"
+                      "FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.\n"
+                      "The summary goes to standard error. Exit status: 0 nothing reported,\n"
+                      "1 warnings or errors, 2 a file could not be read, 64 bad usage.",
+                      "PATH...");
+    line.AddPositional("PATH", "A vehicle file or a folder.");
+    line.AddFlag("json", "Print one JSON object per file instead of lines.");
+    line.AddValueOption({"j", "jobs"}, "Read N files at once (default: all cores).", "N");
+    if (!line.Parse(arguments, 1, SIZE_MAX))
+        return ecOk;
+    const bool json = line.IsSet("json");
+    const unsigned jobs = JobCount(line);
+
+    const std::vector<std::string> files = CollectVehicleFiles(line.Positional());
+    TReportTotals totals;
+    TProgressBar progress(files.size());
+
+    TParallelJobs parallel;
+    parallel.MakeContext = [&files]() -> TParallelJobs::Context {
+        // Each worker reads with a document manager of its own.
+        auto manager = std::make_shared<TDocManager>();
+        return [manager, &files](size_t index) { return CheckVehicle(*manager, files[index]); };
+    };
+    parallel.Deliver = [&](size_t, TFileReport& report) {
+        totals.Add(report);
+        const std::string text = json ? FormatJson(report) : FormatText(report);
+        if (text.empty())
+            return;
+        progress.Hide();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        progress.Show();
+    };
+    parallel.Progress = [&](size_t finished) { progress.Update(finished); };
+    RunInOrder(files.size(), jobs, parallel);
+
+    progress.Hide();
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", totals.Summary().c_str());
+    return totals.ExitCode();
+}
+
+}  // namespace cli

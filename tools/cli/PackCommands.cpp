@@ -1,0 +1,147 @@
+// "pack" and "unpack": the compressed form of simulator files through simpack.
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+
+#include "compression/Simpack.h"
+#include "support/MappedFile.h"
+#include "support/SimpackError.h"
+#include "support/WinLastErr.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+struct TBufferRelease {
+    void operator()(void* buffer) const { TSDestroyBuffer(buffer); }
+};
+using TSimpackBuffer = std::unique_ptr<void, TBufferRelease>;
+
+// Writes the whole file; a file left incomplete is removed again.
+void WriteWholeFile(const std::string& fileName, const void* data, size_t size)
+{
+    const int handle = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (handle < 0)
+        throw EWinLastError(fileName);
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(handle, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int code = written < 0 ? errno : ENOSPC;
+            ::close(handle);
+            ::unlink(fileName.c_str());
+            throw EWinLastError(fileName, code);
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    if (::close(handle) != 0) {
+        const int code = errno;
+        ::unlink(fileName.c_str());
+        throw EWinLastError(fileName, code);
+    }
+}
+
+bool StartsWith(const TMappedFile& file, const char* prefix, size_t length)
+{
+    return file.Size() >= length && std::memcmp(file.Data(), prefix, length) == 0;
+}
+
+bool IsTooLarge(const TMappedFile& file) { return file.Size() > std::numeric_limits<uint32_t>::max(); }
+
+}  // namespace
+
+int RunPack(const QStringList& arguments)
+{
+    TCommandLine line("pack",
+                      "Compresses a plain simulator file (one that starts with \"SIMISA@@@@@@@@@@\") into\n"
+                      "the simulator's compressed form.\n"
+                      "Exit status: 0, 2 the file could not be compressed, 64 bad usage.",
+                      "IN OUT");
+    line.AddPositional("IN", "The plain file.");
+    line.AddPositional("OUT", "The compressed file to write.");
+    if (!line.Parse(arguments, 2, 2))
+        return ecOk;
+    const std::string& in = line.Positional()[0];
+    const std::string& out = line.Positional()[1];
+    try {
+        TMappedFile input(in);
+        // The codec replaces the first 16 bytes by its own header: anything but
+        // a plain image (a text file with byte-order mark, a file already
+        // compressed) would lose data.
+        if (!StartsWith(input, "SIMIS", 5) || input.Size() < 16 || input.Data()[7] != '@') {
+            ReportFile(in, "error", "not a plain simulator file");
+            return ecFatal;
+        }
+        if (IsTooLarge(input)) {
+            ReportFile(in, "error", "the file is too large");
+            return ecFatal;
+        }
+        void* buffer = nullptr;
+        uint32_t length = 0;
+        const uint32_t result = TSMemDeflate(input.Data(), static_cast<uint32_t>(input.Size()), &buffer, &length);
+        TSimpackBuffer owned(buffer);
+        if (SIMPACK_FAILED(result)) {
+            ReportFile(in, "error", SimpackErrorText(result));
+            return ecFatal;
+        }
+        WriteWholeFile(out, buffer, length);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return ecFatal;
+    }
+    return ecOk;
+}
+
+int RunUnpack(const QStringList& arguments)
+{
+    TCommandLine line("unpack",
+                      "Decompresses a compressed simulator file into its plain form. A file that is\n"
+                      "not compressed is written unchanged.\n"
+                      "Exit status: 0, 2 the file could not be decompressed, 64 bad usage.",
+                      "IN OUT");
+    line.AddPositional("IN", "The compressed file.");
+    line.AddPositional("OUT", "The plain file to write.");
+    if (!line.Parse(arguments, 2, 2))
+        return ecOk;
+    const std::string& in = line.Positional()[0];
+    const std::string& out = line.Positional()[1];
+    try {
+        TMappedFile input(in);
+        // The codec hands a text file back without its byte-order mark; here
+        // such a file is not compressed and stays as it is.
+        if (StartsWith(input, "\xFF\xFE", 2)) {
+            const std::string copy(input.Data(), input.Size());  // OUT may be IN itself
+            input.Close();
+            WriteWholeFile(out, copy.data(), copy.size());
+            return ecOk;
+        }
+        if (IsTooLarge(input)) {
+            ReportFile(in, "error", "the file is too large");
+            return ecFatal;
+        }
+        void* buffer = nullptr;
+        uint32_t length = 0;
+        const uint32_t result = TSMemInflate(input.Data() ? input.Data() : "", static_cast<uint32_t>(input.Size()), &buffer, &length);
+        TSimpackBuffer owned(buffer);
+        if (SIMPACK_FAILED(result)) {
+            ReportFile(in, "error", SimpackErrorText(result));
+            return ecFatal;
+        }
+        WriteWholeFile(out, buffer, length);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return ecFatal;
+    }
+    return ecOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+// Runs one job per item on a number of worker threads and hands the results
+// to the calling thread strictly in item order, as soon as each is due.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace cli {
+
+struct TFileReport;
+
+// `work(index)` runs on the workers (each worker calls `makeContext` once
+// before its first job, for per-thread state such as a document manager).
+// `deliver(index, report)` runs on the calling thread in index order;
+// `progress(finished)` runs there too whenever more items are finished.
+struct TParallelJobs {
+    using Context = std::function<TFileReport(size_t index)>;
+    std::function<Context()> MakeContext;
+    std::function<void(size_t index, TFileReport& report)> Deliver;
+    std::function<void(size_t finished)> Progress;
+};
+
+void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs);
+
+}  // namespace cli

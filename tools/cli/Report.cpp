@@ -1,0 +1,114 @@
+#include "tools/cli/Report.h"
+
+#include "documents/DocManager.h"
+#include "support/Exception.h"
+#include "tools/cli/CommandLine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+bool StripPrefix(std::string_view& text, std::string_view prefix)
+{
+    if (text.substr(0, prefix.size()) != prefix)
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+const char* SeverityName(TSeverity severity) { return severity == TSeverity::Error ? "error" : "warning"; }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+int TFileReport::Count(TSeverity severity) const
+{
+    return static_cast<int>(std::count_if(Findings.begin(), Findings.end(),
+                                          [severity](const TFinding& f) { return f.Severity == severity; }));
+}
+
+TFinding ParseWarning(const std::string& warning, int line)
+{
+    TFinding finding;
+    finding.Line = line > 0 ? line : 0;
+    std::string_view text = warning;
+    if (StripPrefix(text, "[Chyba] "))
+        finding.Severity = TSeverity::Error;
+    else
+        StripPrefix(text, "[Varování] ");
+    if (finding.Line > 0)
+        StripPrefix(text, Format("(Řádek %d): ", finding.Line));
+    finding.Text = std::string(text);
+    return finding;
+}
+
+std::vector<TFinding> DocumentFindings(const TDocument& document)
+{
+    std::vector<TFinding> findings;
+    const TStrings& warnings = document.Warnings();
+    for (int i = 0; i < warnings.Count(); ++i)
+        findings.push_back(ParseWarning(warnings.Strings(i), document.WarningLine(i)));
+    return findings;
+}
+
+std::string FormatText(const TFileReport& report)
+{
+    std::string text;
+    if (report.Fatal)
+        text += report.FileName + ": fatal: " + *report.Fatal + "\n";
+    for (const TFinding& finding : report.Findings) {
+        text += report.FileName;
+        if (finding.Line > 0)
+            text += ":" + std::to_string(finding.Line);
+        text += std::string(": ") + SeverityName(finding.Severity) + ": " + finding.Text + "\n";
+    }
+    return text;
+}
+
+std::string FormatJson(const TFileReport& report)
+{
+    QJsonArray warnings;
+    for (const TFinding& finding : report.Findings) {
+        QJsonObject item;
+        item["line"] = finding.Line > 0 ? QJsonValue(finding.Line) : QJsonValue(QJsonValue::Null);
+        item["severity"] = SeverityName(finding.Severity);
+        item["text"] = Q(finding.Text);
+        warnings.append(item);
+    }
+    QJsonObject object;
+    object["file"] = Q(report.FileName);
+    object["fatal"] = report.Fatal ? QJsonValue(Q(*report.Fatal)) : QJsonValue(QJsonValue::Null);
+    object["warnings"] = warnings;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
+void TReportTotals::Add(const TFileReport& report)
+{
+    ++Files;
+    Errors += report.Count(TSeverity::Error);
+    Warnings += report.Count(TSeverity::Warning);
+    if (report.Fatal)
+        ++Fatal;
+}
+
+std::string TReportTotals::Summary() const
+{
+    return Format("%d files, %d errors, %d warnings, %d fatal", Files, Errors, Warnings, Fatal);
+}
+
+int TReportTotals::ExitCode() const
+{
+    if (Fatal > 0)
+        return ecFatal;
+    return Errors + Warnings > 0 ? ecFindings : ecOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,56 @@
+// The result of reading one vehicle file: its warnings split into line,
+// severity and text, or the message that kept it from opening, and the ways
+// of printing it (one line per warning, or one JSON object per file).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TDocument;
+
+namespace cli {
+
+enum class TSeverity { Error, Warning };
+
+struct TFinding {
+    int Line = 0;  // 0: no line known
+    TSeverity Severity = TSeverity::Warning;
+    std::string Text;  // the message without its severity and line parts
+
+    bool operator==(const TFinding&) const = default;
+};
+
+struct TFileReport {
+    std::string FileName;
+    std::optional<std::string> Fatal;
+    std::vector<TFinding> Findings;
+
+    int Count(TSeverity severity) const;
+};
+
+// Splits one warning line of a document ("[Chyba] " or "[Varování] ", then
+// "(Řádek N): " when line > 0, then the message).
+TFinding ParseWarning(const std::string& warning, int line);
+std::vector<TFinding> DocumentFindings(const TDocument& document);
+
+// "FILE:LINE: error: TEXT" / "FILE: warning: TEXT" lines, and
+// "FILE: fatal: MESSAGE"; each line ends with a line feed.
+std::string FormatText(const TFileReport& report);
+// {"file":..., "fatal":null|"...", "warnings":[{"line":n|null, "severity":..., "text":...}]} and a line feed.
+std::string FormatJson(const TFileReport& report);
+
+// Totals over many files and the summary line "N files, E errors, W warnings, F fatal".
+struct TReportTotals {
+    int Files = 0;
+    int Errors = 0;
+    int Warnings = 0;
+    int Fatal = 0;
+
+    void Add(const TFileReport& report);
+    std::string Summary() const;
+    // 2 with a fatal file, 1 with findings, else 0.
+    int ExitCode() const;
+};
+
+}  // namespace cli

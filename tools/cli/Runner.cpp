@@ -1,0 +1,84 @@
+#include "tools/cli/Runner.h"
+
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+
+#include "CorvaneVersion.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+struct TCommand {
+    const char* Name;
+    const char* Summary;
+    int (*Run)(const QStringList& arguments);
+};
+
+const TCommand Commands[] = {
+    {"check", "report the problems of wagon and engine files (files or folders)", &RunCheck},
+    {"print", "write the text that saving a vehicle file would write", &RunPrint},
+    {"resave", "read and save vehicle files through the model", &RunResave},
+    {"ace2png", "convert an ACE texture into a PNG picture", &RunAceToPng},
+    {"png2ace", "convert a picture into a 24-bit ACE texture", &RunPngToAce},
+    {"unpack", "decompress a compressed simulator file", &RunUnpack},
+    {"pack", "compress a plain simulator file", &RunPack},
+};
+
+std::string ProgramHelp()
+{
+    std::string text = "Usage: corvane-cli COMMAND [options] [arguments]\n"
+                       "       corvane-cli --help | --version\n\n"
+                       "Wagon and engine files, ACE textures and compressed simulator files from the\n"
+                       "command line.\n\nCommands:\n";
+    for (const TCommand& command : Commands) {
+        std::string name = command.Name;
+        name.resize(10, ' ');
+        text += "  " + name + command.Summary + "\n";
+    }
+    text += "\n'corvane-cli COMMAND --help' describes a command.\n";
+    return text;
+}
+
+void Print(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+}  // namespace
+
+int Run(const QStringList& arguments)
+{
+    if (arguments.isEmpty()) {
+        Print(stderr, ProgramHelp());
+        return ecUsage;
+    }
+    const QString first = arguments.front();
+    if (first == "--help" || first == "-h" || first == "help") {
+        Print(stdout, ProgramHelp());
+        return ecOk;
+    }
+    if (first == "--version") {
+        Print(stdout, std::string("corvane-cli ") + CORVANE_VERSION + "\n");
+        return ecOk;
+    }
+    for (const TCommand& command : Commands) {
+        if (first != command.Name)
+            continue;
+        try {
+            return command.Run(arguments.mid(1));
+        } catch (const EUsageError& error) {
+            std::fprintf(stderr, "corvane-cli %s: %s\nTry 'corvane-cli %s --help'.\n", command.Name, error.what(),
+                         command.Name);
+            return ecUsage;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "corvane-cli %s: %s\n", command.Name, error.what());
+            return ecFatal;
+        }
+    }
+    std::fprintf(stderr, "corvane-cli: unknown command '%s'\nTry 'corvane-cli --help'.\n", first.toStdString().c_str());
+    return ecUsage;
+}
+
+}  // namespace cli

@@ -1,0 +1,105 @@
+// "ace2png" and "png2ace": ACE textures through the ACE codec, PNG through
+// Qt's image classes.
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+
+#include "support/ACE.h"
+#include "support/Bitmap.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace cli {
+
+int RunAceToPng(const QStringList& arguments)
+{
+    TCommandLine line("ace2png",
+                      "Converts an ACE texture, plain or compressed, into a PNG picture. Transparent\n"
+                      "texels of textures with a mask become transparent pixels.\n"
+                      "Exit status: 0, 2 the texture could not be converted, 64 bad usage.",
+                      "IN.ace OUT.png");
+    line.AddPositional("IN.ace", "The texture to read.");
+    line.AddPositional("OUT.png", "The picture to write.");
+    if (!line.Parse(arguments, 2, 2))
+        return ecOk;
+    const std::string& in = line.Positional()[0];
+    const std::string& out = line.Positional()[1];
+
+    std::unique_ptr<TBitmap> bitmap;
+    std::unique_ptr<TBitmap> mask;
+    TACESize size;
+    const uint32_t result = ACEToBitmap(in, bitmap, mask, size);
+    if (ACEFailed(result)) {
+        ReportFile(in, "error", ACEErrorText(result));
+        return ecFatal;
+    }
+    QImage image(size.Width, size.Height, mask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        ReportFile(in, "error", "the picture is too large");
+        return ecFatal;
+    }
+    for (int y = 0; y < size.Height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.Width; ++x) {
+            const uint32_t texel = bitmap->Texel(x, y);
+            const int alpha = mask && mask->Bit(x, y) ? 0 : 255;
+            row[x] = qRgba(static_cast<int>((texel >> 16) & 0xFF), static_cast<int>((texel >> 8) & 0xFF),
+                           static_cast<int>(texel & 0xFF), alpha);
+        }
+    }
+    QImageWriter writer(QString::fromStdString(out), "png");
+    if (!writer.write(image)) {
+        ReportFile(out, "error", writer.errorString().toStdString());
+        return ecFatal;
+    }
+    return ecOk;
+}
+
+int RunPngToAce(const QStringList& arguments)
+{
+    TCommandLine line("png2ace",
+                      "Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE\n"
+                      "texture. Transparency is dropped with a warning.\n"
+                      "Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64.",
+                      "IN.png OUT.ace");
+    line.AddPositional("IN.png", "The picture to read.");
+    line.AddPositional("OUT.ace", "The texture to write.");
+    line.AddFlag("compress", "Write the compressed form of the texture.");
+    if (!line.Parse(arguments, 2, 2))
+        return ecOk;
+    const std::string& in = line.Positional()[0];
+    const std::string& out = line.Positional()[1];
+
+    QImageReader reader(QString::fromStdString(in));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        ReportFile(in, "error", reader.errorString().toStdString());
+        return ecFatal;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    bool transparent = false;
+    TBitmap bitmap(image.width(), image.height(), 24);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uint8_t* texels = bitmap.ScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            texels[3 * x] = static_cast<uint8_t>(qBlue(row[x]));
+            texels[3 * x + 1] = static_cast<uint8_t>(qGreen(row[x]));
+            texels[3 * x + 2] = static_cast<uint8_t>(qRed(row[x]));
+            transparent = transparent || qAlpha(row[x]) != 255;
+        }
+    }
+    const uint32_t result = BitmapToACE(bitmap, out, line.IsSet("compress"));
+    if (ACEFailed(result)) {
+        ReportFile(out, "error", ACEErrorText(result));
+        return ecFatal;
+    }
+    if (transparent) {
+        ReportFile(in, "warning", "transparency dropped: the texture has no mask or alpha channel");
+        return ecFindings;
+    }
+    return ecOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,120 @@
+// "print" and "resave": reading a vehicle file through the model and writing
+// it back as saving does.
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+#include "tools/cli/Report.h"
+#include "tools/cli/VehicleFile.h"
+
+#include "documents/DocManager.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace cli {
+
+namespace {
+
+// Warnings of a file that is printed or resaved go to standard error in the
+// format of "check".
+void ReportFindings(const TFileReport& report)
+{
+    const std::string text = FormatText(report);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
+int RunPrint(const QStringList& arguments)
+{
+    TCommandLine line("print",
+                      "Writes to standard output, as UTF-8 without byte-order mark, exactly the text\n"
+                      "that saving the file would write. Problems found while reading go to standard\n"
+                      "error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.",
+                      "FILE");
+    line.AddPositional("FILE", "A wagon or engine file.");
+    if (!line.Parse(arguments, 1, 1))
+        return ecOk;
+
+    TFileReport report;
+    report.FileName = line.Positional().front();
+    TDocManager manager;
+    std::string fatal;
+    TDocument* document = OpenVehicle(manager, report.FileName, fatal);
+    if (!document) {
+        report.Fatal = fatal;
+        ReportFindings(report);
+        return ecFatal;
+    }
+    report.Findings = DocumentFindings(*document);
+    ReportFindings(report);
+    std::string text;
+    try {
+        text = SavedText(*document);
+    } catch (const std::exception& error) {
+        ReportFile(report.FileName, "fatal", error.what());
+        return ecFatal;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        ReportFile(report.FileName, "fatal", "standard output cannot be written");
+        return ecFatal;
+    }
+    TReportTotals totals;
+    totals.Add(report);
+    return totals.ExitCode();
+}
+
+int RunResave(const QStringList& arguments)
+{
+    TCommandLine line("resave",
+                      "Reads each file through the model and saves it again: in place with the\n"
+                      "editor's backups (.org for the first version saved over, .~eng for the\n"
+                      "previous one), or with --output into DIR under the same name without backups.\n"
+                      "A file that cannot be read is left untouched. Problems go to standard error.\n"
+                      "Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.",
+                      "FILE...");
+    line.AddPositional("FILE", "A wagon or engine file.");
+    line.AddValueOption({"o", "output"}, "Save into DIR instead of in place.", "DIR");
+    if (!line.Parse(arguments, 1, SIZE_MAX))
+        return ecOk;
+    const bool intoFolder = line.IsSet("output");
+    const std::string folder = line.Value("output");
+    if (intoFolder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error || !fs::is_directory(folder)) {
+            ReportFile(folder, "fatal", error ? error.message() : "not a folder");
+            return ecFatal;
+        }
+    }
+
+    TReportTotals totals;
+    for (const std::string& fileName : line.Positional()) {
+        TFileReport report;
+        report.FileName = fileName;
+        TDocManager manager;
+        std::string fatal;
+        if (TDocument* document = OpenVehicle(manager, fileName, fatal)) {
+            report.Findings = DocumentFindings(*document);
+            try {
+                if (intoFolder)
+                    SaveIntoFolder(*document, folder);
+                else
+                    document->Save(document->GetFileName());
+            } catch (const std::exception& error) {
+                report.Fatal = error.what();
+            }
+        } else {
+            report.Fatal = fatal;
+        }
+        ReportFindings(report);
+        totals.Add(report);
+    }
+    std::fprintf(stderr, "%s\n", totals.Summary().c_str());
+    return totals.ExitCode();
+}
+
+}  // namespace cli

@@ -1,0 +1,158 @@
+#include "tools/cli/VehicleFile.h"
+
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
+#include "support/ExceptionDisplay.h"
+#include "support/WinLastErr.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace cli {
+
+namespace {
+
+thread_local TExceptionCapture* ActiveCapture = nullptr;
+
+// The exception box is one process-wide hook; it is set once and hands each
+// message to the capture of the thread that raised it.
+void InstallCapturingHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SetExceptionHandler([](const std::exception& error) {
+            if (ActiveCapture)
+                ActiveCapture->Add(error.what());
+            else
+                std::fprintf(stderr, "%s\n", error.what());
+        });
+    });
+}
+
+const TDocTemplate& VehicleTemplate()
+{
+    static const TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    return docTemplate;
+}
+
+// A fresh folder "crvXXXXXX" inside `parent`, removed with its content at the end.
+class TScratchFolder {
+public:
+    explicit TScratchFolder(const fs::path& parent)
+    {
+        std::string pattern = (parent / "crvXXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw EWinLastError(pattern);
+        FPath = pattern;
+    }
+    ~TScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(FPath, ignored);
+    }
+    TScratchFolder(const TScratchFolder&) = delete;
+    TScratchFolder& operator=(const TScratchFolder&) = delete;
+
+    const fs::path& Path() const { return FPath; }
+
+private:
+    fs::path FPath;
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw EWinLastError(path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+TExceptionCapture::TExceptionCapture() : FPrevious(ActiveCapture)
+{
+    InstallCapturingHandler();
+    ActiveCapture = this;
+}
+
+TExceptionCapture::~TExceptionCapture() { ActiveCapture = FPrevious; }
+
+void TExceptionCapture::Add(const std::string& message)
+{
+    if (FMessage.empty())
+        FMessage = message;
+}
+
+TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal)
+{
+    TExceptionCapture capture;
+    TDocument* document = nullptr;
+    try {
+        document = manager.OpenDocument(VehicleTemplate(), fileName);
+    } catch (const std::exception& error) {
+        capture.Add(error.what());
+    }
+    if (!document)
+        fatal = capture.Message().empty() ? "the file cannot be opened" : capture.Message();
+    return document;
+}
+
+TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
+{
+    TFileReport report;
+    report.FileName = fileName;
+    std::string fatal;
+    TDocument* document = OpenVehicle(manager, fileName, fatal);
+    if (!document) {
+        report.Fatal = fatal;
+        return report;
+    }
+    report.Findings = DocumentFindings(*document);
+    manager.Clear();
+    return report;
+}
+
+std::string SaveIntoFolder(TDocument& document, const std::string& folder)
+{
+    // Saving makes backups of a file it replaces; a copy for another folder is
+    // saved alone in a scratch folder there and then moved into place.
+    const fs::path target = fs::path(folder) / document.GetDisplayName();
+    TScratchFolder scratch(folder);
+    const fs::path saved = scratch.Path() / document.GetDisplayName();
+    document.Save(saved.string());
+    std::error_code error;
+    fs::rename(saved, target, error);
+    if (error)
+        throw EWinLastError(target.string(), error.value());
+    return target.string();
+}
+
+std::string SavedText(TDocument& document)
+{
+    TScratchFolder scratch(fs::temp_directory_path());
+    const fs::path saved = scratch.Path() / document.GetDisplayName();
+    document.Save(saved.string());
+    const std::string bytes = ReadBytes(saved);
+    std::u16string wide;
+    wide.reserve(bytes.size() / 2);
+    size_t start = 0;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
+        start = 2;
+    for (size_t i = start; i + 1 < bytes.size(); i += 2)
+        wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    return utf8::utf16to8(wide);
+}
+
+}  // namespace cli

@@ -1,0 +1,49 @@
+// Reading and saving vehicle files without a window: open through a document
+// manager with the exception box captured as the file's fatal message, save
+// a copy into another folder without backups, and the text saving would write.
+#pragma once
+
+#include "tools/cli/Report.h"
+
+#include <string>
+
+class TDocManager;
+class TDocument;
+
+namespace cli {
+
+// While alive, exceptions that the document layer shows on this thread are
+// collected here instead of going to standard error. Each thread has its own.
+class TExceptionCapture {
+public:
+    TExceptionCapture();
+    ~TExceptionCapture();
+    TExceptionCapture(const TExceptionCapture&) = delete;
+    TExceptionCapture& operator=(const TExceptionCapture&) = delete;
+
+    // The first shown message, or empty.
+    const std::string& Message() const { return FMessage; }
+    void Add(const std::string& message);
+
+private:
+    std::string FMessage;
+    TExceptionCapture* FPrevious;
+};
+
+// Opens a wagon or engine file in `manager`. On failure the result is null
+// and `fatal` holds the reason.
+TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal);
+
+// Reads a file and closes it again: its warnings or its fatal message.
+TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName);
+
+// Saves `document` as folder/<its file name>, replacing any file there
+// without making backups. Returns the path written. Like every save, this
+// gives the document the name it was saved under, so use it last.
+std::string SaveIntoFolder(TDocument& document, const std::string& folder);
+
+// The UTF-8 text (header line included, no byte-order mark) that saving the
+// document would write; it is saved into a scratch folder that is removed again.
+std::string SavedText(TDocument& document);
+
+}  // namespace cli
