@@ -1,0 +1,148 @@
+#include "editor/navigation/FrmTextView.h"
+
+#include "components/ViewCtrl.h"
+#include "documents/DocManager.h"
+#include "format/StringParser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TParens : public TStringParser {
+public:
+    explicit TParens(const std::string& text) : FText(text)
+    {
+        SetBuffer(FText.data(), FText.size());
+        Parse();
+    }
+    bool IsSymbol(const char* position) const override { return *position == '(' || *position == ')'; }
+
+private:
+    std::string FText;
+};
+
+std::string Lines(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "\tMass ( " + std::to_string(i) + "t )\r\n";
+    return text;
+}
+
+class TMainRecorder : public TMessageTarget {
+public:
+    LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override
+    {
+        Messages.push_back({message, wParam, lParam});
+        return 0;
+    }
+    struct TMessage {
+        unsigned Message;
+        WPARAM WParam;
+        LPARAM LParam;
+    };
+    std::vector<TMessage> Messages;
+};
+
+class FrmTextViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FView.resize(600, 400);
+        FView.show();
+        QApplication::processEvents();
+    }
+    int ScrollY() const { return FView.ViewCtrl()->GetScrollPos().y(); }
+
+    TFrmTextView FView;
+};
+
+TEST_F(FrmTextViewTest, TokenListSetsRangeAndScrollsHome)
+{
+    TParens parser(Lines(200));
+    FView.ViewCtrl()->SetScrollPos(QPoint(0, 50));
+    FView.SetTokenList(&parser);
+    const int height = FView.LineHeight();
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(height, QFontMetrics(FView.ViewCtrl()->font()).height());
+    EXPECT_EQ(FView.ViewCtrl()->VertScrollRange(), height * parser.LineCount());
+    EXPECT_EQ(FView.ViewCtrl()->Increment(), std::max(height, 8));
+    EXPECT_EQ(ScrollY(), 0);
+
+    // The same list again changes nothing, not even the scroll position.
+    FView.ViewCtrl()->SetScrollPos(QPoint(0, 3 * height));
+    FView.SetTokenList(&parser);
+    EXPECT_EQ(ScrollY(), 3 * height);
+
+    // No list: nothing to scroll, and the window hides.
+    FView.SetTokenList(nullptr);
+    EXPECT_EQ(FView.ViewCtrl()->VertScrollRange(), 0);
+    EXPECT_EQ(ScrollY(), 0);
+    EXPECT_FALSE(FView.isVisible());
+}
+
+TEST_F(FrmTextViewTest, GotoLineMarksAndCentres)
+{
+    TParens parser(Lines(400));
+    FView.SetTokenList(&parser);
+    FView.GotoLine(120);
+    EXPECT_EQ(FView.MarkedLine(), 120);
+    const int client = FView.ViewCtrl()->viewport()->height();
+    EXPECT_EQ(ScrollY(), 120 * FView.LineHeight() - client / 2);
+
+    // The marked line is drawn with the red bar right of the gutter.
+    QImage image(FView.ViewCtrl()->viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter canvas(&image);
+        const QPoint scroll = FView.ViewCtrl()->GetScrollPos();
+        canvas.translate(-scroll);
+        FView.PaintLines(canvas, QRect(scroll, image.size()));
+    }
+    const int barY = 119 * FView.LineHeight() - ScrollY() + FView.LineHeight() / 2;
+    EXPECT_EQ(image.pixel(image.width() - 3, barY), qRgb(255, 0, 0));
+    EXPECT_NE(image.pixel(image.width() - 3, barY + 2 * FView.LineHeight()), qRgb(255, 0, 0));
+    EXPECT_NE(image.pixel(10, barY), qRgb(255, 0, 0));  // the gutter
+}
+
+TEST_F(FrmTextViewTest, CloseHidesAndTellsTheMainWindow)
+{
+    TMainRecorder main;
+    TDocManager& manager = InitDocManager();
+    manager.SetMainWindow(&main);
+    FView.close();
+    EXPECT_FALSE(FView.isVisible());
+    ASSERT_EQ(main.Messages.size(), 1u);
+    EXPECT_EQ(main.Messages[0].Message, unsigned(PM_NOTIFYMAIN));
+    EXPECT_EQ(main.Messages[0].WParam, nmTextViewShown);
+    EXPECT_EQ(main.Messages[0].LParam, 0);
+    manager.SetMainWindow(nullptr);
+    DoneDocManager();
+}
+
+TEST_F(FrmTextViewTest, StayOnTopKeepsTheMarkedLineInView)
+{
+    TParens parser(Lines(400));
+    FView.SetTokenList(&parser);
+    FView.GotoLine(200);
+    const int marked = ScrollY();
+    FView.ViewCtrl()->SetScrollPos(QPoint(0, 0));
+    FView.StayOnTop()->trigger();
+    EXPECT_TRUE(FView.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(FView.isVisible());
+    EXPECT_EQ(ScrollY(), marked);
+    FView.StayOnTop()->trigger();
+    EXPECT_FALSE(FView.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
