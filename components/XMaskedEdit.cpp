@@ -292,6 +292,12 @@ void TXCustomMaskedEdit::PaintButton()
     QRect face = area;
     if (FButtonPressed)
         face.translate(1, 1);
+    PaintButtonFace(painter, face, enabled);
+}
+
+void TXCustomMaskedEdit::PaintButtonFace(QPainter& painter, const QRect& face, bool enabled)
+{
+    const QRect area = ButtonRect();
     const QColor textColor = palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     if (FButtonStyle == xbsPicture && !FButtonImage.isNull()) {
         QPixmap picture = FButtonImage;

@@ -8,6 +8,7 @@
 #include "panelkit_export.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 
 #include <functional>
@@ -108,6 +109,9 @@ protected:
     virtual void Loaded() {}
     // The value clamped into the range when range checking is on.
     double ClampToRange(double value) const;
+    // Draws what the button shows (picture, text or an ellipsis) into `face`.
+    virtual void PaintButtonFace(QPainter& painter, const QRect& face, bool enabled);
+    bool ButtonPressed() const { return FButtonPressed; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
