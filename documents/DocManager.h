@@ -84,6 +84,8 @@ public:
     bool GetReadOnly() const { return (FState & dsReadOnly) != 0; }
     TDocStates GetState() const { return FState; }
     bool IsNew() const { return FIsNew; }
+    // Saved into another folder: its own folder is no longer temporary.
+    void ClearNewMark() { FIsNew = false; }
     int Modified() const { return FModified; }
     void SetModified(int count) { FModified = count; }
     void IncModified() { ++FModified; }

@@ -1,0 +1,49 @@
+#include "editor/app/Application.h"
+
+#include "CorvaneVersion.h"
+#include "documents/DocManager.h"
+#include "documents/PlugInManager.h"
+#include "editor/app/MainWindow.h"
+#include "editor/app/MessageBoxes.h"
+#include "support/Messages.h"
+#include "support/Settings.h"
+
+#include <QApplication>
+
+namespace {
+
+TSettings* TheSettings = nullptr;
+TFrmMain* TheMainWindow = nullptr;
+
+}  // namespace
+
+TSettings* Settings() { return TheSettings; }
+TFrmMain* FrmMain() { return TheMainWindow; }
+
+int RunCorvane(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    // The program ends with its main window, not with its last document window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TMessageBoxInstaller boxes;
+    {
+        TSettings settings;
+        TheSettings = &settings;
+        {
+            TFrmMain mainWindow(settings);
+            TheMainWindow = &mainWindow;
+            QObject::connect(&mainWindow, &TFrmMain::Closed, &application, &QApplication::quit, Qt::QueuedConnection);
+            mainWindow.show();
+            QApplication::exec();
+            TheMainWindow = nullptr;
+        }
+        // Plug-ins leave before the application object that their actions need.
+        TPlugInManager::Done();
+        DoneDocManager();
+        TheSettings = nullptr;
+    }
+    return GetExitCode();
+}

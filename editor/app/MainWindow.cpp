@@ -1,0 +1,581 @@
+#include "editor/app/MainWindow.h"
+
+#include "components/MRUList.h"
+#include "documents/EngDocument.h"
+#include "documents/Helper.h"
+#include "editor/app/ActionList.h"
+#include "editor/app/PlainView.h"
+#include "support/Exception.h"
+#include "support/ExceptionDisplay.h"
+#include "support/OnlUpd.h"
+#include "support/Settings.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Folders kept in the settings may be written the Windows way.
+std::string DiskPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string WithSeparator(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder.push_back('/');
+    return folder;
+}
+
+bool SameTextPath(const fs::path& a, const fs::path& b)
+{
+    return QString::fromStdString(a.lexically_normal().string())
+               .compare(QString::fromStdString(b.lexically_normal().string()), Qt::CaseInsensitive) == 0;
+}
+
+// The simulator's folders have no fixed letter case: take an existing
+// folder that matches each name without regard to case.
+fs::path ExistingCase(fs::path base, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        std::error_code error;
+        fs::path next = base / name;
+        if (!fs::exists(next, error))
+            for (const auto& entry : fs::directory_iterator(base, error))
+                if (entry.is_directory(error) &&
+                    QString::fromStdString(entry.path().filename().string()).compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0) {
+                    next = entry.path();
+                    break;
+                }
+        base = next;
+    }
+    return base;
+}
+
+struct TActionRow {
+    QAction* TFrmMain::*Member;
+    const char* Name;
+    const char* Category;
+    const char* Caption;
+    const char* Hint;
+    const char* Shortcut;
+    bool Hidden;
+    bool Disabled;
+    bool Checkable;
+    bool Checked;
+    int Tag;
+    int Icon;  // a QStyle::StandardPixmap, or -1
+};
+
+const TActionRow ActionRows[] = {
+    {&TFrmMain::ActFileNew, "ActFileNew", "File", "Nový ...", "Vytvořit novou konfiguraci", "Ctrl+N", false, false, false, false, 0, QStyle::SP_FileIcon},
+    {&TFrmMain::ActFileOpen, "ActFileOpen", "File", "Otevrít", "Otevřít stávající konfiguraci", "Ctrl+O", false, false, false, false, 0, QStyle::SP_DialogOpenButton},
+    {&TFrmMain::ActFileSave, "ActFileSave", "File", "Uložit", "Uložit konfiguraci", "Ctrl+S", true, true, false, false, 0, QStyle::SP_DialogSaveButton},
+    {&TFrmMain::ActFileSaveAs, "ActFileSaveAs", "File", "Uložit jako ...", "Uložení konfigurace pod jiným názvem", "F2", false, false, false, false, 0, -1},
+    {&TFrmMain::ActFileClose, "ActFileClose", "File", "Zavrít", "Zavrít konfiguraci", "", true, false, false, false, 0, QStyle::SP_DialogCloseButton},
+    {&TFrmMain::ActFileQuit, "ActFileQuit", "File", "Konec", "Corvane ukončit", "", false, false, false, false, 0, -1},
+    {&TFrmMain::ActOptions, "ActOptions", "Options", "Nastavení ...", "Grundeinstellungen von Corvane verändern", "F8", false, false, false, false, 0, QStyle::SP_FileDialogDetailedView},
+    {&TFrmMain::ActHelpHelp, "ActHelpHelp", "Help", "Nápoveda", "", "", false, false, false, false, 0, QStyle::SP_DialogHelpButton},
+    {&TFrmMain::ActHelpInfo, "ActHelpInfo", "Help", "Info ...", "", "", false, false, false, false, 0, QStyle::SP_MessageBoxInformation},
+    {&TFrmMain::ActWindowCascade, "ActWindowCascade", "Window", "Zarovnat", "Fenster überlappend anordnen", "", false, false, false, false, 0, -1},
+    {&TFrmMain::ActViewMessages, "ActViewMessages", "View", "Zobrazit hlášení", "", "", true, false, true, true, 4, -1},
+    {&TFrmMain::ActViewText, "ActViewText", "View", "Zobrazit jako text", "", "", false, false, true, false, 0, -1},
+};
+
+}  // namespace
+
+TFrmMain::TFrmMain(TSettings& settings, Setup setup)
+    : QMainWindow(nullptr),
+      FSettings(settings),
+      FDialogs(setup.Dialogs ? std::move(setup.Dialogs) : CreateFileDialogs(this)),
+      FArguments(setup.Arguments ? *setup.Arguments : QCoreApplication::arguments()),
+      FActionList(new TActionList(this))
+{
+    setWindowTitle(QStringLiteral("Corvane CZ"));
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+
+    // A strip across the top of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.topLeft());
+        resize(area.width(), sizeHint().height());
+    }
+
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
+
+    TDocManager& manager = InitDocManager();
+    manager.SetMainWindow(this);
+    FTemplate = TEngDocument::HeadlessTemplate();
+    TViewFactory viewClass = setup.ViewClass ? std::move(setup.ViewClass)
+                                             : [](TDocument& document, TFrmMain& owner) -> TView* { return new TPlainView(document, &owner); };
+    FTemplate.ViewClass = [this, viewClass](TDocument& document) -> TDocView* {
+        TView* view = viewClass(document, *this);
+        view->show();
+        return view;
+    };
+    FTemplate.C22 = '0';
+    FTemplate.C21 = 'D';
+
+    TActionList::SetTag(ActViewMessages, 4);
+
+    CheckOnlineUpdate([this](const std::string& caption) {
+        MenuHelp->addSeparator();
+        QAction* entry = MenuHelp->addAction(QString::fromStdString(caption));
+        connect(entry, &QAction::triggered, this, [this] { Guarded([] { ExecOnlineUpdate(); }); });
+    });
+
+    FPlugInErrors = CheckPlugIns(
+        static_cast<QObject*>(FActionList),
+        [this](void* action) {
+            if (QAction* own = FActionList->Find(action))
+                MenuExtras->addAction(own);
+        },
+        setup.PlugInFolder);
+    for (const TPlugInLoadError& error : FPlugInErrors)
+        qWarning("%s: %s", error.FileName.c_str(), error.Message.c_str());
+
+    // The command line is opened once the message loop runs.
+    QMetaObject::invokeMethod(this, [this] { SendMessage(this, PM_NOTIFYMAIN, nmOpenCommandLine, 0); }, Qt::QueuedConnection);
+}
+
+TFrmMain::~TFrmMain()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        disconnect(dispatcher, nullptr, this, nullptr);
+    // Documents still open report to the recent-files list while they go.
+    if (TDocManager* manager = DocManager()) {
+        if (manager->MainWindow() == this) {
+            manager->Clear();
+            manager->SetMainWindow(nullptr);
+        }
+    }
+    delete FMRUList;
+    FMRUList = nullptr;
+}
+
+void TFrmMain::CreateActions()
+{
+    for (const TActionRow& row : ActionRows) {
+        auto* action = new QAction(QString::fromUtf8(row.Caption), FActionList);
+        action->setObjectName(QString::fromLatin1(row.Name));
+        TActionList::SetCategory(action, QString::fromLatin1(row.Category));
+        TActionList::SetTag(action, row.Tag);
+        if (*row.Hint) {
+            action->setToolTip(QString::fromUtf8(row.Hint));
+            action->setStatusTip(QString::fromUtf8(row.Hint));
+        }
+        if (*row.Shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
+        if (row.Icon >= 0)
+            action->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.Icon)));
+        action->setCheckable(row.Checkable);
+        action->setChecked(row.Checked);
+        action->setVisible(!row.Hidden);
+        action->setEnabled(!row.Disabled);
+        this->*row.Member = action;
+    }
+    connect(ActFileNew, &QAction::triggered, this, [this] { NewDocument(); });
+    connect(ActFileOpen, &QAction::triggered, this, [this] { OpenDocumentDialog(); });
+    connect(ActFileSave, &QAction::triggered, this, [this] { SaveDocument(); });
+    connect(ActFileSaveAs, &QAction::triggered, this, [this] { SaveDocumentAs(); });
+    connect(ActFileClose, &QAction::triggered, this, [this] { CloseDocument(); });
+    connect(ActFileQuit, &QAction::triggered, this, [this] { close(); });
+    connect(ActWindowCascade, &QAction::triggered, this, [this] { Cascade(); });
+    connect(ActViewMessages, &QAction::triggered, this, [this](bool checked) { ViewMessagesExecuted(checked); });
+    connect(ActViewText, &QAction::triggered, this, [this](bool checked) {
+        if (FTextView)
+            FTextView->setVisible(checked);
+    });
+}
+
+void TFrmMain::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    MenuFile = bar->addMenu(QStringLiteral("&Soubor"));
+    MenuFile->addAction(ActFileNew);
+    MenuFile->addAction(ActFileOpen);
+    MenuFile->addAction(ActFileSave);
+    MenuFile->addAction(ActFileSaveAs);
+    MenuFile->addAction(ActFileClose);
+    MenuFile->addSeparator();
+    MenuRecent = MenuFile->addMenu(QString::fromUtf8("Otevrít použitý"));
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActOptions);
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActFileQuit);
+
+    MenuView = bar->addMenu(QStringLiteral("&Vzhled"));
+    MenuView->addAction(ActViewText);
+    MenuView->addAction(ActViewMessages);
+    MenuView->menuAction()->setVisible(false);
+
+    MenuExtras = bar->addMenu(QStringLiteral("&Extras"));
+    MenuExtras->menuAction()->setVisible(false);
+
+    MenuWindow = bar->addMenu(QStringLiteral("&Okno"));
+    MenuWindow->addAction(ActWindowCascade);
+    MenuWindow->menuAction()->setVisible(false);
+
+    MenuHelp = bar->addMenu(QString::fromUtf8("Nápověda"));
+    MenuHelp->addAction(ActHelpHelp);
+    MenuHelp->addAction(ActHelpInfo);
+
+    MenuOpenDropDown = new QMenu(this);
+
+    FMRUList = new TMRUList(this);
+    FMRUList->SetKey("Quorlin\\Corvane");
+    FMRUList->SetClearListCaption("Vymazat seznam");
+    FMRUList->SetEmptyCaption("<prázdný>");
+    FMRUList->SetShowClearList(false);
+    FMRUList->SetMenuItem(MenuRecent);
+    FMRUList->SetDropDownMenu(MenuOpenDropDown);
+    FMRUList->SetOnClick([this](TMRUList&, QAction*, const std::string& fileName) { OpenFile(fileName); });
+    FMRUList->Loaded();
+}
+
+void TFrmMain::CreateToolBar()
+{
+    ToolBar = addToolBar(QStringLiteral("Standard"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->addAction(ActFileNew);
+    ToolBar->addAction(ActFileOpen);
+    if (auto* open = qobject_cast<QToolButton*>(ToolBar->widgetForAction(ActFileOpen))) {
+        open->setMenu(MenuOpenDropDown);
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    ToolBar->addAction(ActFileSave);
+    ToolBar->addSeparator();
+    ToolBar->addAction(ActOptions);
+}
+
+void TFrmMain::Guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+}
+
+TView* TFrmMain::ActiveView() const
+{
+    TDocManager* manager = DocManager();
+    TDocument* document = manager ? manager->GetActiveDocument() : nullptr;
+    return document ? dynamic_cast<TView*>(document->View()) : nullptr;
+}
+
+void TFrmMain::UpdateActions()
+{
+    TDocManager* manager = DocManager();
+    TDocument* document = manager ? manager->GetActiveDocument() : nullptr;
+    TMSTSParser* parser = nullptr;
+    QString caption;
+    if (document) {
+        ActFileSave->setVisible(true);
+        ActFileSave->setEnabled(document->Modified() != 0);
+        if (TView* view = ActiveView()) {
+            ++FNotifyLock;
+            ActViewMessages->setChecked(view->WarningsVisible());
+            --FNotifyLock;
+            caption = view->windowTitle();
+        }
+        parser = document->Parser();
+        ActFileSaveAs->setVisible(true);
+        ActFileClose->setVisible(true);
+        ActViewMessages->setVisible(true);
+        MenuExtras->menuAction()->setVisible(!MenuExtras->actions().isEmpty());
+        MenuView->menuAction()->setVisible(true);
+        MenuWindow->menuAction()->setVisible(true);
+    } else {
+        ActFileSave->setVisible(false);
+        ActFileSaveAs->setVisible(false);
+        ActFileClose->setVisible(false);
+        ActViewMessages->setVisible(false);
+        MenuView->menuAction()->setVisible(false);
+        MenuExtras->menuAction()->setVisible(false);
+        MenuWindow->menuAction()->setVisible(false);
+    }
+    if (FTextViewFollow && (parser != FTextViewParser || caption != FTextViewCaption)) {
+        FTextViewParser = parser;
+        FTextViewCaption = caption;
+        FTextViewFollow(parser, caption);
+    }
+}
+
+void TFrmMain::SetTextView(QWidget* window, TTextViewFollow follow)
+{
+    FTextView = window;
+    FTextViewFollow = std::move(follow);
+    FTextViewParser = nullptr;
+    FTextViewCaption.clear();
+}
+
+void TFrmMain::ActivateOpened(TDocument* document)
+{
+    if (!document)
+        return;
+    if (auto* view = dynamic_cast<TView*>(document->View()))
+        view->Activated();
+}
+
+TDocument* TFrmMain::OpenFile(const std::string& fileName)
+{
+    TDocument* document = nullptr;
+    Guarded([&] {
+        document = DocManager()->OpenDocument(FTemplate, fileName);
+        ActivateOpened(document);
+    });
+    return document;
+}
+
+std::string TFrmMain::BaseFolder(bool forNewDocument)
+{
+    switch (FSettings.PathMode()) {
+    case pmMSTS:
+        return WithSeparator(ExistingCase(DiskPath(FSettings.MSTSPath()), {"Trains", "Trainset"}).string());
+    case pmUser:
+        return WithSeparator(DiskPath(FSettings.UserPath()));
+    default:
+        return forNewDocument ? WithSeparator(FDialogs->BrowseFolder("Vyberte adresář:")) : std::string();
+    }
+}
+
+void TFrmMain::NewDocument()
+{
+    Guarded([this] {
+        const std::string base = BaseFolder(true);
+        if (base.empty() && FSettings.PathMode() == pmAskPath)
+            return;
+        fs::path folder;
+        for (int n = 1;; ++n) {
+            folder = fs::path(base + Format("Nový%d", n));
+            if (!fs::exists(folder))
+                break;
+        }
+        fs::create_directories(folder);
+        fs::path file;
+        for (int n = 1;; ++n) {
+            file = folder / Format("New%d.eng", n);
+            if (!fs::exists(file))
+                break;
+        }
+        TDocument* document = DocManager()->CreateDocument(FTemplate, file.string());
+        if (!document) {
+            std::error_code ignored;
+            fs::remove(folder, ignored);
+            return;
+        }
+        ActivateOpened(document);
+    });
+}
+
+void TFrmMain::OpenDocumentDialog()
+{
+    Guarded([this] {
+        const std::string fileName = FDialogs->OpenFileName(BaseFolder(false));
+        if (!fileName.empty())
+            OpenFile(fileName);
+    });
+}
+
+void TFrmMain::SaveDocument()
+{
+    Guarded([this] {
+        TDocument* document = DocManager()->GetActiveDocument();
+        if (!document)
+            return;
+        if (document->IsNew() || document->GetReadOnly())
+            SaveDocumentAs();
+        else
+            DocManager()->SaveDocument(document, std::string());
+    });
+}
+
+void TFrmMain::SaveDocumentAs()
+{
+    Guarded([this] {
+        TDocument* document = DocManager()->GetActiveDocument();
+        if (!document)
+            return;
+        const fs::path current(document->GetFileName());
+        const auto* vehicle = dynamic_cast<const TEngDocument*>(document);
+        const bool engine = vehicle && vehicle->IsEngineFile();
+        const std::string chosen = FDialogs->SaveFileName(WithSeparator(current.parent_path().string()), document->GetDisplayName(),
+                                                          engine ? "eng" : "wag", engine ? 2 : 1);
+        if (chosen.empty())
+            return;
+        // Saved elsewhere, the document's own folder is no longer a temporary one.
+        if (!SameTextPath(fs::path(chosen).parent_path(), current.parent_path()))
+            document->ClearNewMark();
+        DocManager()->SaveDocument(document, chosen);
+        document->UpdateCaption();
+    });
+}
+
+void TFrmMain::CloseDocument()
+{
+    Guarded([] {
+        if (TDocManager* manager = DocManager())
+            manager->CloseDocument(manager->GetActiveDocument());
+    });
+}
+
+void TFrmMain::Cascade()
+{
+    TDocManager* manager = DocManager();
+    if (!manager)
+        return;
+    manager->ResetFormPos();
+    for (int i = 0; i < manager->Count(); ++i)
+        if (auto* view = dynamic_cast<TView*>(manager->GetItem(i)->View())) {
+            if (view->isMinimized())
+                view->showNormal();
+            view->move(manager->FormX(), manager->FormY());
+            view->raise();
+            manager->AdvanceFormPos();
+        }
+}
+
+void TFrmMain::ViewMessagesExecuted(bool checked)
+{
+    if (FNotifyLock == 0)
+        SendMessage(ActiveView(), PM_NOTIFYMAIN, TActionList::Tag(ActViewMessages), checked ? 1 : 0);
+}
+
+LRESULT TFrmMain::GetFolder(WPARAM which, char* buffer) const
+{
+    std::string folder;
+    if (which == 1) {
+        folder = DiskPath(FSettings.MSTSPath());
+    } else {
+        TDocManager* manager = DocManager();
+        TDocument* document = manager ? manager->GetActiveDocument() : nullptr;
+        if (!document)
+            return 0;
+        folder = WithSeparator(fs::path(document->GetFileName()).parent_path().string());
+    }
+    if (!buffer)
+        return 0;
+    // Senders provide a buffer of PATH_MAX characters.
+    const size_t length = std::min(folder.size(), static_cast<size_t>(PATH_MAX - 1));
+    std::memcpy(buffer, folder.data(), length);
+    buffer[length] = '\0';
+    return static_cast<LRESULT>(length);
+}
+
+void TFrmMain::NotifyMain(WPARAM code, LPARAM lParam)
+{
+    const char* text = reinterpret_cast<const char*>(lParam);
+    switch (code) {
+    case nmOpenCommandLine:
+        if (FArguments.size() > 1) {
+            std::error_code error;
+            const fs::path fileName = FArguments.at(1).toStdString();
+            if (fs::is_regular_file(fileName, error))
+                OpenFile(fs::absolute(fileName, error).lexically_normal().string());
+        }
+        break;
+    case nmMruAdd:
+        if (text && FMRUList)
+            FMRUList->Add(text);
+        break;
+    case nmMruDelete:
+        if (text && FMRUList)
+            FMRUList->Delete(std::string(text));
+        break;
+    case nmTextViewShown:
+        ++FNotifyLock;
+        ActViewText->setChecked(lParam != 0);
+        --FNotifyLock;
+        break;
+    case nmWarningsShown:
+        ++FNotifyLock;
+        ActViewMessages->setChecked(lParam != 0);
+        --FNotifyLock;
+        break;
+    case nmClearFolder:
+        if (text)
+            // The folder itself, never the one that holds it.
+            Guarded([text] { ClearDir(WithSeparator(text)); });
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT TFrmMain::HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case PM_GETFOLDER:
+        return GetFolder(wParam, reinterpret_cast<char*>(lParam));
+    case PM_GETWINDOWMENU:
+        return reinterpret_cast<LRESULT>(MenuWindow);
+    case PM_NOTIFYMAIN:
+        NotifyMain(wParam, lParam);
+        return 0;
+    case PM_FINDACTION:
+        return reinterpret_cast<LRESULT>(FActionList->FindByTag(static_cast<int>(wParam)));
+    case PM_SETNAVVIEW:
+        FNavView = reinterpret_cast<QWidget*>(wParam);
+        SendMessage(FNavBar, PM_SETNAVVIEW, wParam, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    TDocManager* manager = DocManager();
+    if (manager && manager->MainWindow() == this && !manager->CloseDocuments()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+void TFrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!FHeightFixed && isVisible()) {
+        FHeightFixed = true;
+        setFixedHeight(height());
+    }
+}
+
+void TFrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (TDocManager* manager = DocManager()) {
+        TFormMetrics metrics;
+        metrics.MainWindowHeight = frameGeometry().height();
+        metrics.FrameWidth = std::max(style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth), 4);
+        metrics.FrameHeight = metrics.FrameWidth;
+        metrics.CaptionHeight = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 20);
+        manager->SetFormMetrics(metrics);
+        manager->ResetFormPos();
+    }
+}

@@ -1,0 +1,49 @@
+// The base of document windows: a top-level window below the main window
+// that carries its document's caption, keeps an entry in the main window's
+// window menu, makes its document the active one when activated and closes
+// through the document manager.
+#pragma once
+
+#include "corvaneeditor_export.h"
+#include "documents/DocManager.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+
+class CORVANEEDITOR_EXPORT TView : public QMainWindow, public TDocView {
+    Q_OBJECT
+public:
+    // Placed at the document manager's next window position; `owner` is the main window.
+    TView(TDocument& document, QWidget* owner);
+    ~TView() override;
+
+    TDocument* Document() const { return FDocument; }
+    QAction* WindowMenuEntry() const { return FMenuEntry; }
+
+    void SetViewCaption(const std::string& caption) override;
+    void BringViewToFront() override;
+    void DocumentClosing() override;
+    LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+    // The window became the active one: its document becomes the active
+    // document, and when that changed the main window hears of it.
+    void Activated();
+    // Whether the window's warnings list is showing.
+    virtual bool WarningsVisible() const { return false; }
+    // A maximised document window fills the screen below the main window.
+    QRect MaximizedGeometry() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    TMessageTarget* MainWindow() const { return FMainWindow; }
+
+private:
+    int MainWindowHeight() const;
+
+    TDocument* FDocument;
+    TMessageTarget* FMainWindow;
+    QPointer<QAction> FMenuEntry;
+};

@@ -1,0 +1,6 @@
+#include "editor/app/Application.h"
+
+int main(int argc, char* argv[])
+{
+    return RunCorvane(argc, argv);
+}
