@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -48,9 +48,11 @@ bool TextToBool(const std::string& text, bool& value)
     }
     if (text.empty())
         return false;
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (*end != '\0')
+    // from_chars ignores the locale: files always use "." whatever the user's settings.
+    double number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc() || end != last)
         return false;
     value = number != 0;
     return true;

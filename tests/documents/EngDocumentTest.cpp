@@ -242,3 +242,30 @@ TEST_F(EngDocumentTest, EngineVariablesSurplusValueIsRepairedOnce)
     ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
     EXPECT_EQ(warnings[1].rfind("[Chyba] (Řádek 7): ", 0), 0u) << warnings[1];
 }
+
+TEST_F(EngDocumentTest, FlagsReadFromNumbersAndWords)
+{
+    struct Case {
+        const char* text;
+        bool read;
+        bool value;
+    };
+    const Case cases[] = {{"0", true, false}, {"1", true, true}, {"2.5", true, true}, {"TRUE", true, true},
+                          {"false", true, false}, {"yes", false, true}, {"1x", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TEngDocument* doc = Open(std::string("f") + c.text + ".wag",
+                                 std::string("Wagon ( W\r\n\tType ( Freight )\r\n\tCoupling (\r\n\t\tCouplingHasRigidConnection ( ")
+                                     + c.text + " )\r\n\t)\r\n)\r\n");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(doc->Wagon()->GetCoupling(0), nullptr);
+        // By id: looking the flag up by name would set it, as reading does.
+        TSimValue* flag = doc->Wagon()->GetCoupling(0)->QueryValue(MakePackedID(249, 0));
+        ASSERT_NE(flag, nullptr);
+        ASSERT_EQ(flag->GetValueType(), vttBool);
+        // The flag is set by its mere presence; a readable value then decides.
+        ASSERT_TRUE(flag->Assigned());
+        EXPECT_EQ(flag->GetBoolVal(), c.value);
+        EXPECT_EQ(doc->Warnings().Count(), c.read ? 0 : 1);
+    }
+}
