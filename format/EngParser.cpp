@@ -14,7 +14,7 @@ namespace {
 
 bool IsCommentWord(std::string_view text)
 {
-    return SameTextAscii(text, "comment") || SameTextAscii(text, "skip") || (!text.empty() && text[0] == '_');
+    return SameText(text, "comment") || SameText(text, "skip") || (!text.empty() && text[0] == '_');
 }
 
 struct TUnitAlias {
@@ -294,7 +294,7 @@ bool SplitNumberMeasurePair(std::string_view text, size_t& numberLength, std::st
 TConvType UnitOfText(std::string_view text)
 {
     for (const TUnitAlias& alias : UnitAliases)
-        if (SameTextAscii(alias.text, text))
+        if (SameText(alias.text, text))
             return alias.unit;
     return ShortDescriptionToConvType(text);
 }

@@ -1,21 +1,6 @@
 #include "format/TextNode.h"
 
-bool SameTextAscii(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<unsigned char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<unsigned char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
+#include "support/Strings.h"
 
 bool IsBlankNode(const TTextNode* node) { return node && node->NodeType == ntBlank; }
 
@@ -30,7 +15,7 @@ bool IsTextNode(const TTextNode* node) { return node && node->NodeType == ntText
 
 bool IsTextNodeOf(const TTextNode* node, std::string_view text)
 {
-    return IsTextNode(node) && SameTextAscii(node->TextView(), text);
+    return IsTextNode(node) && SameText(node->TextView(), text);
 }
 
 bool IsSymbolNode(const TTextNode* node) { return node && node->NodeType == ntSymbol; }

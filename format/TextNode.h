@@ -49,9 +49,6 @@ struct TTextNode {
     void Exclude(TNodeAttribute attribute) { Attributes &= static_cast<TNodeAttributes>(~attribute); }
 };
 
-// Comparison of names in vehicle files: ASCII letters without regard to case.
-bool SameTextAscii(std::string_view a, std::string_view b);
-
 // All of these accept none and then answer false (or none).
 CORVANE1_EXPORT bool IsBlankNode(const TTextNode* node);
 CORVANE1_EXPORT bool IsNewLineNode(const TTextNode* node);

@@ -1,10 +1,8 @@
 #include "model/Brakes.h"
 
 #include "support/Exception.h"
+#include "support/Strings.h"
 #include "support/Units.h"
-
-#include <algorithm>
-#include <cctype>
 
 const char* const BrakesEngineControllerNames[7] = {
     "Combined", "Train", "Independent", "Dynamic", "Steam", "Blended", "Hand",
@@ -88,13 +86,6 @@ const int ControllerSimIds[2][std::size(ControllerTable)] = {
 const TCatalogueRow EngineControllerTable[] = {
     Param("HasProportionalBrake", 486, vttInt, 0, 0, smNever),
 };
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 

@@ -2,20 +2,7 @@
 
 #include "format/CfgFile.h"
 #include "support/Exception.h"
-
-#include <algorithm>
-
-namespace {
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-}  // namespace
+#include "support/Strings.h"
 
 std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& spec)
 {

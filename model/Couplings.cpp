@@ -1,10 +1,8 @@
 #include "model/Couplings.h"
 
 #include "model/CatalogueSlots.h"
+#include "support/Strings.h"
 #include "support/Units.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -46,13 +44,6 @@ const TCatalogueRow BuffersTable[] = {
     {.token = "Radius", .simId = 2006, .type = vttDouble, .family = cbDistance, .unit = duMeters, .save = smAlways},
     {.token = "Angle", .simId = 2007, .type = vttDouble, .family = cbAngle, .unit = auDegrees, .save = smAlways},
 };
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "model/Effects.h"
 
-#include <algorithm>
-#include <cctype>
+#include "support/Strings.h"
 
 const char* const EffectNames[fxUnknown + 1] = {
     "AlerterFX", "BellFX",         "CylindersFX", "DrainpipeFX", "Exhaust1", "Exhaust2",
@@ -16,13 +15,6 @@ namespace {
 
 constexpr int EffectValueCount = 7;
 constexpr TSimValType EffectValueTypes[] = {vttDouble};
-
-bool SameToken(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 }  // namespace
 
@@ -100,7 +92,7 @@ void TSpecialEffects::DoSave(TCfgFile* file, int indent) const
 TSimObjBase* TSpecialEffects::QueryValueByName(std::string_view name)
 {
     for (int type = 0; type < fxUnknown; ++type)
-        if (SameToken(name, EffectNames[type]))
+        if (SameText(name, EffectNames[type]))
             return AddEffect(static_cast<TEffectType>(type));
     return nullptr;
 }

@@ -1,20 +1,14 @@
 #include "model/EngineControllers.h"
 
 #include "format/CfgFile.h"
+#include "support/Strings.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <span>
-#include <strings.h>
 #include <utility>
 
 namespace {
-
-bool SameToken(std::string_view name, const char* token)
-{
-    return name.size() == std::strlen(token) && strncasecmp(name.data(), token, name.size()) == 0;
-}
 
 constexpr int TwoStateSimId = 821;
 constexpr int TriStateSimId = 822;
@@ -320,7 +314,7 @@ void TEngineControllers::SetEngineType(TEngineType type)
 TSimObjBase* TEngineControllers::QueryValueByName(std::string_view name)
 {
     for (int i = 0; i < EngineControllerCount; ++i)
-        if (SameToken(name, EngineControllerStrings[i]))
+        if (SameText(name, EngineControllerStrings[i]))
             return Add(static_cast<TEngineController>(i));
     return nullptr;
 }

@@ -3,9 +3,8 @@
 #include "format/CfgFile.h"
 #include "model/Catalogue.h"
 #include "support/Exception.h"
+#include "support/Strings.h"
 #include "support/Units.h"
-
-#include <strings.h>
 
 namespace {
 
@@ -20,12 +19,6 @@ constexpr TSimValType SizeTypes[] = {vttInt};
 constexpr TConvFamily SizeFamilies[] = {cbDistance};
 constexpr TConvType SizeUnits[] = {duMillimeters};
 constexpr TSaveMeasure SizeRules[] = {smAlways};
-
-bool SameToken(std::string_view name, const TSimObjBase* node)
-{
-    const std::string token = node->GetName();
-    return name.size() == token.size() && strncasecmp(name.data(), token.data(), name.size()) == 0;
-}
 
 }  // namespace
 
@@ -48,17 +41,17 @@ bool TInjector::GetUsed() const
 
 TSimObjBase* TInjector::QueryValueByName(std::string_view name)
 {
-    if (SameToken(name, FFeedRateExhaust)) {
+    if (SameText(name, FFeedRateExhaust->GetName())) {
         FType = itExhaustSteam;
         return FFeedRateExhaust;
     }
-    if (SameToken(name, FFeedRateLive)) {
+    if (SameText(name, FFeedRateLive->GetName())) {
         FType = itLiveSteam;
         return FFeedRateLive;
     }
-    if (SameToken(name, FLimits))
+    if (SameText(name, FLimits->GetName()))
         return FLimits;
-    if (SameToken(name, FWaterValveVariance))
+    if (SameText(name, FWaterValveVariance->GetName()))
         return FWaterValveVariance;
     return nullptr;
 }

@@ -3,9 +3,8 @@
 #include "format/CfgFile.h"
 #include "model/CatalogueSlots.h"
 #include "support/Exception.h"
+#include "support/Strings.h"
 
-#include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <typeinfo>
 
@@ -50,13 +49,6 @@ const char* const UnitWords[] = {"", "stred", "pred", "zadni "};
 const char* const HeadlightWords[] = {"", "vyp", "tlumene    ", "jasne       "};
 
 const char* Word(const char* const (&words)[4], int value) { return value >= 0 && value < 4 ? words[value] : ""; }
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Values that must be equal, and values whose difference only makes two lights similar.
 TLightComparisonType Strict(const TSimValue* a, const TSimValue* b) { return a->Compare(b) ? lctEqual : lctDifferent; }

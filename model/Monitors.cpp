@@ -1,16 +1,9 @@
 #include "model/Monitors.h"
 
 #include "format/CfgFile.h"
-
-#include <cstring>
-#include <strings.h>
+#include "support/Strings.h"
 
 namespace {
-
-bool SameToken(std::string_view name, const char* token)
-{
-    return name.size() == std::strlen(token) && strncasecmp(name.data(), token, name.size()) == 0;
-}
 
 // Every device holds these settings, written in this order; all plain numbers.
 const TCatalogueRow MonitorParams[] = {
@@ -119,7 +112,7 @@ void TMonitors::SetMonitors(TMonitorTypes types)
 TSimObjBase* TMonitors::QueryValueByName(std::string_view name)
 {
     for (int i = 0; i < MonitorTypeCount; ++i) {
-        if (!SameToken(name, MonitorTokens[i]))
+        if (!SameText(name, MonitorTokens[i]))
             continue;
         if (FItems[i])
             return nullptr;

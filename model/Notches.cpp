@@ -1,8 +1,7 @@
 #include "model/Notches.h"
 
 #include "model/EngineControllers.h"
-
-#include <strings.h>
+#include "support/Strings.h"
 
 const char* const NotchTokenStrings[NotchTokenCount] = {
     "Dummy",
@@ -121,7 +120,7 @@ bool TNotches::IsUsed() const
 
 TSimObjBase* TNotches::QueryValueByName(std::string_view name)
 {
-    if (name.size() == ItemName().size() && strncasecmp(name.data(), ItemName().data(), name.size()) == 0)
+    if (SameText(name, ItemName()))
         return Add();
     return nullptr;
 }

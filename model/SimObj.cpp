@@ -2,20 +2,13 @@
 
 #include "format/CfgFile.h"
 #include "support/Exception.h"
+#include "support/Strings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 template <class T>
 T Pick(std::span<const T> items, size_t k, T none)

@@ -2,10 +2,8 @@
 
 #include "format/CfgFile.h"
 #include "model/CatalogueSlots.h"
+#include "support/Strings.h"
 #include "support/Units.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -106,13 +104,6 @@ const TCatalogueRow WagonTable[] = {
     Text("Sound", 2009),
     {.token = "ID", .simId = 9999, .type = vttNone, .flags = cfNotWritten},
 };
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 

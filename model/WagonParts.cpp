@@ -1,10 +1,10 @@
 #include "model/WagonParts.h"
 
 #include "format/CfgFile.h"
+#include "support/Strings.h"
 #include "support/Units.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -36,13 +36,6 @@ const TValueSpec IntakePointValues[3] = {
     {vttDouble, cbDistance, duMeters, smConvert},
     {.type = vttEnum, .names = FreightTypeNames},
 };
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 

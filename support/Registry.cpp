@@ -1,5 +1,7 @@
 #include "support/Registry.h"
 
+#include "support/Strings.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
@@ -26,26 +28,6 @@ std::array<std::string, 2>& RootFileOverrides()
 {
     static std::array<std::string, 2> files;
     return files;
-}
-
-char FoldAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
-}
-
-bool StartsWithText(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
 }
 
 std::string Encode(std::string_view name, bool protectAt)

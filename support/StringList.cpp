@@ -1,17 +1,7 @@
 #include "support/StringList.h"
 
 #include "support/Exception.h"
-
-#include <algorithm>
-#include <cctype>
-
-static bool SameTextAscii(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
+#include "support/Strings.h"
 
 const TStrings::Item& TStrings::At(int index) const
 {
@@ -52,7 +42,7 @@ void TStrings::Delete(int index)
 int TStrings::IndexOf(std::string_view text) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (SameTextAscii(FItems[static_cast<size_t>(i)].text, text))
+        if (SameText(FItems[static_cast<size_t>(i)].text, text))
             return i;
     return -1;
 }

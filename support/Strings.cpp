@@ -43,6 +43,21 @@ std::string_view TrimBlanks(std::string_view text)
 
 }  // namespace
 
+bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool StartsWithText(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
 std::string CreateRelativePath(std::string_view path, std::string_view base)
 {
     const std::string target = WithBackslash(path);

@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 
+// Equality of two texts where the letters a-z and A-Z match without regard to
+// case; every other byte (also of multi-byte UTF-8 letters) must be equal.
+COREKIT_EXPORT bool SameText(std::string_view a, std::string_view b);
+// True when `text` begins with `prefix`, compared as by SameText.
+COREKIT_EXPORT bool StartsWithText(std::string_view text, std::string_view prefix);
+
 // The relative path from folder `base` to folder `path` ("..\..\Loco2\Sound\");
 // empty when the two share no folder, and for equal folders.
 COREKIT_EXPORT std::string CreateRelativePath(std::string_view path, std::string_view base);

@@ -1,6 +1,7 @@
 #include "support/Units.h"
 
-#include <algorithm>
+#include "support/Strings.h"
+
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -285,13 +286,6 @@ const UnitRow ExtendedUnits[] = {
     {cuLitersPerHour, cbConsumption, "Liter/Stunde", "l/h", 0.001},
     {cuGallonsPerHour, cbConsumption, "Gallonen/Stunde", "gal/h", 0.003785411784},
 };
-
-bool SameTextNoCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 std::string UnknownDescription(unsigned id)
 {
@@ -613,13 +607,13 @@ TConvType ShortDescriptionToConvType(std::string_view text)
     if (text.empty())
         return CIllegalConvType;
     for (const UnitRow& row : StandardUnits)
-        if (SameTextNoCase(row.shortText, text))
+        if (SameText(row.shortText, text))
             return row.id;
     const Registry& registry = TheRegistry();
     std::shared_lock lock(registry.mutex);
     for (size_t id = CStandardConvTypeCount + 1; id < registry.units.size(); ++id) {
         const auto& unit = registry.units[id];
-        if (unit && unit->shortText && SameTextNoCase(*unit->shortText, text))
+        if (unit && unit->shortText && SameText(*unit->shortText, text))
             return static_cast<TConvType>(id);
     }
     return CIllegalConvType;

@@ -94,7 +94,10 @@ std::string FromUtf16le(const std::string& bytes)
 
 fs::path CorpusDir()
 {
-    const fs::path dir(CORVANE_CORPUS);
+    // CORVANE_CORPUS_DIR lets a build outside the usual folder layout (a
+    // worktree) still find the corpus.
+    const char* overrideDir = std::getenv("CORVANE_CORPUS_DIR");
+    const fs::path dir(overrideDir && *overrideDir ? overrideDir : CORVANE_CORPUS);
     std::error_code error;
     return fs::is_directory(dir, error) ? dir : fs::path();
 }

@@ -24,6 +24,33 @@ TEST(Strings, EscapingRoundTrip)
     EXPECT_EQ(MakeCStyleString("a\rb\nc\n\r", '\0'), "a\rb\nc\n\r");
 }
 
+TEST(Strings, SameTextIgnoresOnlyAsciiLetterCase)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"BrakeSystemType", "brakesystemtype", true},
+        {"KN", "kn", true},
+        {"", "", true},
+        {"Light", "Lights", false},
+        {"Light", "", false},
+        // '@' and '`' sit next to the letters: a fold by subtraction alone would match them.
+        {"@", "`", false},
+        {"[", "{", false},
+        {"Štěrk", "štěrk", false},
+        {"Štěrk", "Štěrk", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameText(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+    EXPECT_TRUE(StartsWithText("Software\\Quorlin", "SOFTWARE\\"));
+    EXPECT_FALSE(StartsWithText("Soft", "Software"));
+}
+
 TEST(Strings, PascalStyleKeepsUnknownEscapes)
 {
     struct Case {
