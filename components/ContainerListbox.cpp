@@ -70,7 +70,13 @@ TContainerListbox::TContainerListbox(QWidget* parent) : QListWidget(parent)
 
 TContainerListbox::~TContainerListbox()
 {
-    delete FPopup;
+    // The pop-up's last events must not reach a list box that is going away.
+    FGrip->removeEventFilter(this);
+    if (FPopup) {
+        FPopup->viewport()->removeEventFilter(this);
+        FPopup->removeEventFilter(this);
+        delete FPopup;
+    }
 }
 
 void TContainerListbox::SetContainerItems(const TStrings& items)
