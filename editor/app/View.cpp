@@ -1,5 +1,7 @@
 #include "editor/app/View.h"
 
+#include "editor/app/ActionList.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
@@ -8,7 +10,7 @@
 #include <QScreen>
 
 TView::TView(TDocument& document, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), FDocument(&document), FMainWindow(document.Manager().MainWindow())
+    : QMainWindow(owner, Qt::Window), FDocument(&document), FMainWindow(document.Manager().MainWindow()), FActions(new TActionList(this))
 {
     setWindowTitle(QStringLiteral("View"));
     move(document.Manager().FormX(), document.Manager().FormY());

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QAction;
+class TActionList;
 
 class CORVANEEDITOR_EXPORT TView : public QMainWindow, public TDocView {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
     TDocument* Document() const { return FDocument; }
     QAction* WindowMenuEntry() const { return FMenuEntry; }
+    // The window's own commands.
+    TActionList* ViewActions() const { return FActions; }
 
     void SetViewCaption(const std::string& caption) override;
     void BringViewToFront() override;
@@ -45,5 +48,6 @@ private:
 
     TDocument* FDocument;
     TMessageTarget* FMainWindow;
+    TActionList* FActions;
     QPointer<QAction> FMenuEntry;
 };
