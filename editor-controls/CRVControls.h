@@ -3,15 +3,11 @@
 #pragma once
 
 #include "components/ControlMessages.h"
+#include "components/XPControls.h"
 #include "editkit_export.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPlainTextEdit>
-
-class QButtonGroup;
-class QGridLayout;
-class QRadioButton;
 
 class EDITKIT_EXPORT TCRVCheckBox : public QCheckBox, public TMessageTarget {
     Q_OBJECT
@@ -33,42 +29,20 @@ private:
     TPackedID FID = 0;
 };
 
-// A group of exclusive choices laid out in columns; ItemIndex -1 = none chosen.
-class EDITKIT_EXPORT TCRVRadioGroup : public QGroupBox, public TMessageTarget {
+// The themed radio group carrying a packed id.
+class EDITKIT_EXPORT TCRVRadioGroup : public TXPRadioGroup, public TMessageTarget {
     Q_OBJECT
     Q_PROPERTY(int ID READ ID WRITE SetID)
-    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex NOTIFY ItemIndexChanged)
 public:
-    explicit TCRVRadioGroup(QWidget* parent = nullptr);
+    explicit TCRVRadioGroup(const QString& caption = QString(), QWidget* parent = nullptr);
 
     TPackedID ID() const { return FID; }
     void SetID(TPackedID id) { FID = id; }
 
-    QStringList Items() const { return FItems; }
-    // Replaces the buttons; the choice becomes -1.
-    void SetItems(const QStringList& items);
-    int ItemIndex() const;
-    // An index outside the items chooses none.
-    void SetItemIndex(int index);
-    int Columns() const { return FColumns; }
-    void SetColumns(int columns);
-    QRadioButton* Button(int index) const;
-
     LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
-signals:
-    // The choice changed, by a click or by SetItemIndex.
-    void ItemIndexChanged(int index);
-
 private:
-    void ArrangeButtons();
-
     TPackedID FID = 0;
-    QStringList FItems;
-    int FColumns = 1;
-    int FItemIndex = -1;
-    QButtonGroup* FGroup;
-    QGridLayout* FLayout;
 };
 
 class EDITKIT_EXPORT TCRVMemo : public QPlainTextEdit, public TMessageTarget {

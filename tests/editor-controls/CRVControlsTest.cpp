@@ -39,24 +39,16 @@ TEST(CRVCheckBox, UnusedShowsGrayed)
     EXPECT_EQ(box.checkState(), Qt::Unchecked);
 }
 
-TEST(CRVRadioGroup, ChoiceByIndexAndByClick)
+TEST(CRVRadioGroup, IsAThemedRadioGroupWithAnId)
 {
-    TCRVRadioGroup group;
-    group.SetColumns(2);
+    TCRVRadioGroup group("Typ");
     group.SetItems({"Lokomotiva", "Nákladní vúz", "Osobní vůz", "Tendr"});
-    EXPECT_EQ(group.ItemIndex(), -1);
-    std::vector<int> reported;
-    QObject::connect(&group, &TCRVRadioGroup::ItemIndexChanged, [&](int index) { reported.push_back(index); });
-
-    group.SetItemIndex(2);
-    EXPECT_TRUE(group.Button(2)->isChecked());
-    group.Button(0)->click();
-    EXPECT_EQ(group.ItemIndex(), 0);
-    EXPECT_FALSE(group.Button(2)->isChecked());
-    group.SetItemIndex(7);
-    EXPECT_EQ(group.ItemIndex(), -1);
-    EXPECT_FALSE(group.Button(0)->isChecked());
-    EXPECT_EQ(reported, (std::vector<int>{2, 0, -1}));
+    group.setProperty("ID", 2015);
+    std::vector<int> clicked;
+    group.SetOnClick([&](TXPRadioGroup& sender) { clicked.push_back(sender.ItemIndex()); });
+    group.Button(3)->click();
+    EXPECT_EQ(clicked, std::vector<int>{3});
+    EXPECT_EQ(SendMessage(&group, WMGetSimID), 2015);
 }
 
 } // namespace
