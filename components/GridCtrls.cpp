@@ -72,7 +72,7 @@ public:
         case Qt::EditRole:
             return QString::fromStdString(FGrid->Cells(col, row));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(ToQt(FGrid->FColumns->Items(col)->Alignment()) | Qt::AlignVCenter);
+            return static_cast<int>(ToQt(FGrid->FColumns->Items(col)->Alignment()) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             if (col < FGrid->FixedCols())
                 return FGrid->FixedColor();
@@ -96,7 +96,7 @@ public:
         if (role == Qt::DisplayRole)
             return QString::fromStdString(FGrid->Cells(section, 0));
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(ToQt(FGrid->FColumns->Items(section)->Alignment()) | Qt::AlignVCenter);
+            return static_cast<int>(ToQt(FGrid->FColumns->Items(section)->Alignment()) | Qt::AlignVCenter);
         return {};
     }
 
@@ -481,7 +481,7 @@ void TCustomDataGrid::DeleteDataRow(int row)
         RaiseIndexError();
     DeleteRow(row);
     if (FConsecNums)
-        RenumberFrom(row);
+        RenumberRows();
 }
 
 void TCustomDataGrid::DeleteRow(int row)
@@ -505,7 +505,7 @@ void TCustomDataGrid::DeleteRow(int row)
 }
 
 // From the last row upwards until a row carries its number already.
-void TCustomDataGrid::RenumberFrom(int /*row*/)
+void TCustomDataGrid::RenumberRows()
 {
     if (!HasData())
         return;

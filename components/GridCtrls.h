@@ -276,7 +276,7 @@ private:
     void CellChanged(int col, int row);
     void SetRowHidden(int row, bool hidden);
     void PositionEditor();
-    void RenumberFrom(int row);
+    void RenumberRows();
     int VisibleRowCount() const;
     int VisibleColCount() const;
     void OnFocusChanged(QWidget* old, QWidget* now);

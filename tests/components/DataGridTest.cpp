@@ -516,6 +516,41 @@ TEST_F(DataGridTest, EditorKeysPassNavigationToTheGrid)
     EXPECT_EQ(grid->Col(), 2);
 }
 
+TEST_F(DataGridTest, ClicksMoveTheCurrentCellAndOpenTheEditor)
+{
+    grid->SetOptions(grid->Options() & ~GridOption(goAlwaysShowEditor));
+    grid->SetEditorMode(false);
+    grid->AppendDataRow({1.0});
+    grid->AppendDataRow({2.0});
+    ASSERT_TRUE(grid->FocusCell(1, 1));
+    auto click = [this](int col, int row) {
+        const QPoint point = grid->visualRect(grid->model()->index(row - 1, col)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, point, grid->viewport()->mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, grid->viewport()->mapToGlobal(point), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+    };
+    click(0, 2);
+    EXPECT_EQ(grid->Col(), 1) << "a fixed cell does not become current";
+    EXPECT_EQ(grid->Row(), 1);
+    click(1, 2);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_FALSE(grid->EditorMode());
+    click(1, 2);
+    ASSERT_TRUE(grid->EditorMode());
+    TXInplaceEdit* editor = grid->InplaceEditor();
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(editor->text(), "2");
+    // An open editor moves with a click on another cell.
+    click(1, 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "1");
+    EXPECT_EQ(editor->geometry().topLeft(), grid->visualRect(grid->model()->index(0, 1)).topLeft());
+}
+
 TEST_F(DataGridTest, HostCanForbidEditing)
 {
     grid->AppendDataRow({1.0});
