@@ -2,7 +2,9 @@
 
 #include "WidgetTestSupport.h"
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +356,16 @@ TEST_F(DataGridTest, HostMayRefillTheListBeforeItOpens)
     ASSERT_EQ(list->count(), 20);
     EXPECT_EQ(list->height(), 8 * list->sizeHintForRow(0) + 4) << "at most eight items show";
     EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(list->geometry().top(), editor->mapToGlobal(QPoint(0, editor->height())).y()) << "below the cell";
+    editor->CloseUp(false);
+
+    // Near the bottom of the screen the list opens above the cell.
+    const QRect screen = editor->screen()->availableGeometry();
+    window.move(window.x(), screen.bottom() - grid->y() - grid->visualRect(grid->model()->index(0, 2)).bottom() -
+                                grid->horizontalHeader()->height() - 10);
+    QApplication::processEvents();
+    editor->DropDown();
+    EXPECT_EQ(list->geometry().bottom() + 1, editor->mapToGlobal(QPoint(0, 0)).y()) << "above the cell";
     editor->CloseUp(false);
 }
 
