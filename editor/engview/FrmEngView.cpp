@@ -1,0 +1,750 @@
+#include "editor/engview/FrmEngView.h"
+
+#include "components/DockListBox.h"
+#include "components/MeasuredEdit.h"
+#include "components/XMaskedEdit.h"
+#include "documents/EngDocument.h"
+#include "documents/PlugInManager.h"
+#include "editor-controls/CRVControls.h"
+#include "editor-controls/CRVUpDown.h"
+#include "model/Engine.h"
+#include "model/SimValObj.h"
+#include "model/Wagon.h"
+#include "support/ExceptionDisplay.h"
+#include "support/MsgDlgs.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace {
+
+TEngViewNavigation* GNavigation = nullptr;
+std::string GCopyrightFolder;
+TFrmEngView::TShowTextViewHook GShowTextView;
+
+// The packed id a bound control answers with.
+TPackedID SimIDOf(QObject* control)
+{
+    return static_cast<TPackedID>(SendMessage(dynamic_cast<TMessageTarget*>(control), WMGetSimID));
+}
+
+// The bound controls answer their id; their children are not bound on their own.
+bool IsBoundClass(const QWidget* widget)
+{
+    return qobject_cast<const TXCustomMaskedEdit*>(widget) || qobject_cast<const TCRVCheckBox*>(widget) ||
+           qobject_cast<const TCRVRadioGroup*>(widget) || qobject_cast<const TCRVMemo*>(widget) ||
+           qobject_cast<const TCRVUpDown*>(widget);
+}
+
+template <class T>
+bool IsExactly(const QObject* object)
+{
+    return object->metaObject() == &T::staticMetaObject;
+}
+
+double NumberOf(const TSimValue* value)
+{
+    switch (value->GetValueType()) {
+    case vttInt:
+        return value->GetIntVal();
+    case vttCardinal:
+        return value->GetCardinalVal();
+    default:
+        return value->GetDoubleVal();
+    }
+}
+
+// The unit label of a measured edit switches to the value's unit, converting
+// the edit's default and range as a user's choice of the unit does.
+void FollowUnit(TMeasuredEdit* edit, const TSimValue* value)
+{
+    TMeasure* label = edit ? edit->MeasureControl() : nullptr;
+    if (label && value->Measure() != 0 && value->Measure() != label->Measure())
+        label->SetMeasure(value->Measure());
+}
+
+// The parameter node that owns the sim id, searched depth-first.
+const TSimObjBase* FindNode(const TSimObjBase* node, int simId)
+{
+    if (node->SimId() == simId)
+        return node;
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (const TSimObjBase* found = FindNode(node->GetChild(i), simId))
+            return found;
+    return nullptr;
+}
+
+std::string NodePath(const TSimObjBase* node)
+{
+    std::string path;
+    for (; node; node = node->GetParent()) {
+        const std::string name = node->GetName();
+        if (name.empty())
+            continue;
+        path = path.empty() ? name : name + "\\" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+TEngViewNavigation::~TEngViewNavigation() = default;
+
+TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* parent) : TView(document, parent), FEngDocument(&document)
+{
+    RegisterGenericHandlers();
+    CreatePages();
+    BuildOverviewPage();
+    BuildDrivesPage();
+    BuildBrakeSettingsPage();
+    CreateWarningsList();
+    // The client area; the frame and caption come on top.
+    resize(737, 548);
+    BuildControlList();
+    FUpdating = 0;
+}
+
+TFrmEngView::~TFrmEngView() { StopCopyrightFlash(); }
+
+TDocView* TFrmEngView::Create(TDocument& document)
+{
+    return new TFrmEngView(dynamic_cast<TEngDocument&>(document));
+}
+
+void TFrmEngView::SetNavigation(TEngViewNavigation* navigation) { GNavigation = navigation; }
+TEngViewNavigation* TFrmEngView::Navigation() { return GNavigation; }
+
+void TFrmEngView::SetCopyrightFolder(const std::string& folder) { GCopyrightFolder = folder; }
+
+std::string TFrmEngView::CopyrightFileName()
+{
+    std::string folder = GCopyrightFolder.empty() ? ProgramFolder() : GCopyrightFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + "copyright.txt";
+}
+
+void TFrmEngView::SetShowTextViewHook(TShowTextViewHook hook) { GShowTextView = std::move(hook); }
+
+TWagon* TFrmEngView::Wagon() const { return FEngDocument->Wagon(); }
+TEngine* TFrmEngView::Engine() const { return FEngDocument->Engine(); }
+
+bool TFrmEngView::DocumentLoading() const { return (FEngDocument->GetState() & dsLoading) != 0; }
+
+// ---- Pages -----------------------------------------------------------------
+
+void TFrmEngView::CreatePages()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    FPageArea = new QStackedWidget(central);
+    for (int i = 0; i < PageCount; ++i) {
+        QWidget* page;
+        if (i == piEngineDescr) {
+            page = new QWidget(FPageArea);
+        } else {
+            auto* box = new QScrollArea(FPageArea);
+            box->setFrameShape(QFrame::NoFrame);
+            box->setWidgetResizable(true);
+            box->setWidget(new QWidget(box));
+            page = box;
+        }
+        page->setObjectName(QString::fromUtf8(PageInfos[i].Name));
+        FPageArea->addWidget(page);
+        FPages[i] = page;
+    }
+    FPageLabel = new QLabel(central);
+    QFont bold = FPageLabel->font();
+    bold.setBold(true);
+    FPageLabel->setFont(bold);
+    layout->addWidget(FPageArea, 1);
+    layout->addWidget(FPageLabel);
+    setCentralWidget(central);
+    SelectPage(piOverview);
+}
+
+QWidget* TFrmEngView::PageContent(int index) const
+{
+    auto* box = qobject_cast<QScrollArea*>(FPages.at(index));
+    return box ? box->widget() : FPages.at(index);
+}
+
+int TFrmEngView::PageOf(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget())
+        for (int i = 0; i < PageCount; ++i)
+            if (FPages[i] == widget)
+                return i;
+    return -1;
+}
+
+void TFrmEngView::SelectPage(int index)
+{
+    FPageArea->setCurrentWidget(FPages.at(index));
+    FPageLabel->setText(QString::fromUtf8(PageInfos[index].Title));
+}
+
+int TFrmEngView::CurrentPage() const { return FPageArea->currentIndex(); }
+
+void TFrmEngView::SetPageLabel(const QString& text) { FPageLabel->setText(text); }
+QString TFrmEngView::PageLabel() const { return FPageLabel->text(); }
+
+void TFrmEngView::SetPageVisibility(TPageMask setBits, TPageMask clearBits)
+{
+    FPageMask = (FPageMask | setBits) & ~clearBits;
+    if (GNavigation)
+        GNavigation->PagesChanged(*this);
+}
+
+void TFrmEngView::UpdatePagesForType()
+{
+    const TPageChange change = PagesForType(Wagon()->GetType(), Engine()->GetEngineType());
+    SetPageVisibility(change.Set, change.Clear);
+}
+
+void TFrmEngView::BuildPage(int page, std::span<const TPageRow> rows)
+{
+    TPageBuildContext context;
+    context.Handler = [this](std::string_view name) { return Handler(name); };
+    context.DefaultUnit = [this](TPackedID id) -> TConvType {
+        TSimValue* value = Wagon()->QueryValue(id);
+        if (!value)
+            value = Engine()->QueryValue(id);
+        return value ? value->DefMeasure() : 0;
+    };
+    context.ParameterPath = [this](TPackedID id) {
+        const TSimObjBase* node = FindNode(Wagon(), LOINT(id));
+        if (!node)
+            node = FindNode(Engine(), LOINT(id));
+        return node ? NodePath(node) : std::string();
+    };
+    TPageBuilder builder(PageContent(page), std::move(context));
+    builder.Build(rows);
+    for (const auto& [name, built] : builder.Controls())
+        FControls.emplace(name, built);
+}
+
+QWidget* TFrmEngView::Control(std::string_view name) const
+{
+    const auto found = FControls.find(name);
+    return found == FControls.end() ? nullptr : found->second.Control;
+}
+
+void TFrmEngView::EnableControl(std::string_view name, bool enabled)
+{
+    const auto found = FControls.find(name);
+    if (found == FControls.end())
+        return;
+    const TBuiltControl& built = found->second;
+    for (QWidget* widget : {built.Control, static_cast<QWidget*>(built.Caption), static_cast<QWidget*>(built.Unit),
+                            built.Spinner})
+        if (widget)
+            widget->setEnabled(enabled);
+}
+
+// ---- Handlers by name --------------------------------------------------------
+
+void TFrmEngView::RegisterHandler(std::string name, TControlHandler handler)
+{
+    FHandlers.insert_or_assign(std::move(name), std::move(handler));
+}
+
+TControlHandler TFrmEngView::Handler(std::string_view name) const
+{
+    const auto found = FHandlers.find(name);
+    if (found == FHandlers.end())
+        throw Exception(Format("No handler %.*s", static_cast<int>(name.size()), name.data()));
+    return found->second;
+}
+
+void TFrmEngView::AddFillStep(std::function<void()> step) { FFillSteps.push_back(std::move(step)); }
+void TFrmEngView::AddTypeRule(std::function<void()> rule) { FTypeRules.push_back(std::move(rule)); }
+
+void TFrmEngView::RegisterGenericHandlers()
+{
+    using THandlerMember = void (TFrmEngView::*)(QObject*);
+    static const std::pair<const char*, THandlerMember> handlers[] = {
+        {"EngineDoubleValChanged", &TFrmEngView::EngineDoubleValChanged},
+        {"EngineIntValChanged", &TFrmEngView::EngineIntValChanged},
+        {"EngineBoolValChanged", &TFrmEngView::EngineBoolValChanged},
+        {"EngineEnumValChanged", &TFrmEngView::EngineEnumValChanged},
+        {"EngineStringValChanged", &TFrmEngView::EngineStringValChanged},
+        {"WagonDoubleValChanged", &TFrmEngView::WagonDoubleValChanged},
+        {"WagonBoolValChanged", &TFrmEngView::WagonBoolValChanged},
+        {"WagonEnumValChanged", &TFrmEngView::WagonEnumValChanged},
+        {"WagonStringValChanged", &TFrmEngView::WagonStringValChanged},
+        {"RgrpWagonTypeClick", &TFrmEngView::RgrpWagonTypeClick},
+        {"RgrpEngineTypeClick", &TFrmEngView::RgrpEngineTypeClick},
+        {"EdIDChange", &TFrmEngView::EdIDChange},
+        {"EdWagonNameChange", &TFrmEngView::EdWagonNameChange},
+        {"EdThumbnailChange", &TFrmEngView::EdThumbnailChange},
+        {"MemoCopyrightChange", &TFrmEngView::MemoCopyrightChange},
+        {"BtnCopyrightSaveClick", &TFrmEngView::BtnCopyrightSaveClick},
+        {"BtnCopyrightStandardClick", &TFrmEngView::BtnCopyrightStandardClick},
+        {"BtnCopyrightCancelClick", &TFrmEngView::BtnCopyrightCancelClick},
+        {"EdNumWheelsChange", &TFrmEngView::EdNumWheelsChange},
+        {"EdAdheasionDividerChange", &TFrmEngView::EdAdheasionDividerChange},
+    };
+    for (const auto& [name, member] : handlers)
+        RegisterHandler(name, [this, member](QObject* sender) { (this->*member)(sender); });
+    // The shape edit writes like any wagon text, the cab view like any engine text.
+    RegisterHandler("EdWagonShapeChange", Handler("WagonStringValChanged"));
+    RegisterHandler("EdCabViewChange", Handler("EngineStringValChanged"));
+}
+
+// ---- Control list and filling ----------------------------------------------
+
+void TFrmEngView::BuildControlList()
+{
+    FControlList.Clear();
+    CollectControls(centralWidget());
+}
+
+void TFrmEngView::CollectControls(QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget)
+            continue;
+        if (IsBoundClass(widget)) {
+            if (const TPackedID id = SimIDOf(widget))
+                FControlList.Insert(widget, id);
+        } else {
+            CollectControls(widget);
+        }
+    }
+}
+
+LRESULT TFrmEngView::HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case PM_UPDATEVIEW:
+        UpdateControls(static_cast<int>(wParam));
+        return 0;
+    case PM_NOTIFYMAIN:
+        if (wParam == nmWarningsShown) {
+            TUpdateGuard guard(*this);
+            FWarnings->setVisible(lParam != 0);
+        }
+        return 0;
+    default:
+        return TView::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void TFrmEngView::UpdateControls(int flags)
+{
+    if (flags & 1) {
+        {
+            TUpdateGuard guard(*this);
+            if (GNavigation)
+                GNavigation->BeginUpdate(*this);
+            try {
+                FillControls();
+            } catch (...) {
+                if (GNavigation)
+                    GNavigation->EndUpdate(*this);
+                throw;
+            }
+            if (GNavigation)
+                GNavigation->EndUpdate(*this);
+        }
+        InsertNavigationTargets();
+    }
+    if (flags & 2)
+        FillWarnings();
+}
+
+void TFrmEngView::FillControls()
+{
+    for (const TControlList::TNode& node : FControlList) {
+        if (IsFilledByPage(LOINT(node.ID)))
+            continue;
+        TSimValue* value = Wagon()->QueryValue(node.ID);
+        if (!value)
+            value = Engine()->QueryValue(node.ID);
+        if (value && value->Assigned())
+            FillControl(node.Control, node.ID, value);
+    }
+
+    FEdID->setText(QString::fromStdString(Wagon()->GetInternalIdent()));
+    std::string name;
+    if (Wagon()->GetType() == wtEngine)
+        if (const TSimValue* engineName = Engine()->QueryValue(1202))
+            name = engineName->GetStringVal();
+    if (name.empty())
+        if (const TSimValue* wagonName = Wagon()->QueryValue(1202))
+            name = wagonName->GetStringVal();
+    FEdWagonName->setText(QString::fromStdString(name));
+
+    if (LoadCopyright())
+        FBtnCopyrightSave->setEnabled(true);
+    FBtnCopyrightCancel->setEnabled(!Wagon()->GetCopyright().Empty());
+
+    for (const auto& step : FFillSteps)
+        step();
+    // A file without a type token fills no type group: the window still has
+    // to follow the type the trees report.
+    ApplyTypeRules();
+}
+
+void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
+{
+    const TSimValType type = value->GetValueType();
+    if (auto* spinner = qobject_cast<TCRVUpDown*>(control)) {
+        if (type == vttInt || type == vttDouble) {
+            FollowUnit(qobject_cast<TMeasuredEdit*>(spinner->Buddy()), value);
+            const int number = type == vttInt ? value->GetIntVal() : static_cast<int>(value->GetDoubleVal());
+            spinner->SetValue(static_cast<int16_t>(number), true);
+        }
+    } else if (IsExactly<TMeasuredEdit>(control)) {
+        auto* edit = static_cast<TMeasuredEdit*>(control);
+        if (type == vttInt || type == vttCardinal || type == vttDouble) {
+            FollowUnit(edit, value);
+            edit->SetValue(NumberOf(value));
+        } else if (type == vttObject && value->GetObjVal()) {
+            FollowUnit(edit, value);
+            edit->SetValue(value->GetObjVal()->GetValue(HIINT(id)));
+        }
+    } else if (IsExactly<TXMaskedEdit>(control)) {
+        if (type == vttString)
+            static_cast<TXMaskedEdit*>(control)->setText(QString::fromStdString(value->GetStringVal()));
+    } else if (auto* box = qobject_cast<TCRVCheckBox*>(control)) {
+        if (type == vttBool)
+            box->SetCheck(value->GetBoolVal(), true);
+        else if (type == vttSet)
+            box->SetCheck((value->GetSetVal() & static_cast<unsigned>(HIINT(id))) != 0, true);
+    } else if (auto* group = qobject_cast<TCRVRadioGroup*>(control)) {
+        if (type == vttInt || type == vttEnum)
+            group->SetItemIndex(type == vttInt ? value->GetIntVal() : value->GetEnumVal());
+    } else if (auto* memo = qobject_cast<TCRVMemo*>(control)) {
+        if (type == vttText && value->GetTextVal()) {
+            std::string text = value->GetTextVal()->Text();
+            // The lines, without the line break after the last one.
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.pop_back();
+            memo->setPlainText(QString::fromStdString(text));
+        }
+    }
+}
+
+void TFrmEngView::InsertNavigationTargets()
+{
+    // Parameters without a bound control of their own lead to the control or
+    // page that edits them. Targets on pages not built yet are left out.
+    struct TTarget {
+        int First, Last;
+        const char* Control;
+    };
+    static const TTarget targets[] = {
+        {35, 35, "PageLights"},           {38, 38, "GrdLightStates"},       {134, 134, "GrdLightStates"},
+        {839, 840, "GrdLightStates"},     {1108, 1111, "GrdLightStates"},   {2000, 2001, "GrdLightStates"},
+        {198, 199, "PageEngineControllers"}, {208, 209, "GrdGears"},        {237, 237, "GrpInertia"},
+        {243, 243, "GrpCoupling1Spring"}, {244, 244, "PageCoupling1"},      {251, 251, "PageBuffers"},
+        {321, 321, "GrdFriction"},        {345, 345, "GrpBrakeEquipment"},  {496, 496, "PageEngineControllers"},
+        {497, 497, "GrpBrakeControllers"}, {540, 540, "PageInside"},        {598, 606, "PageSteamEffects"},
+        {608, 609, "PageSteamEffects"},   {607, 607, "PageDieselEffects"},  {821, 824, "LbxEngineControllers"},
+        {893, 893, "CbxLightWeather"},    {1082, 1085, "PageMonitors"},     {1096, 1096, "PageLights"},
+        {1097, 1097, "GrpLightConditions"}, {1098, 1098, "CbxLightHeadlight"}, {1099, 1099, "CbxLightUnit"},
+        {1100, 1100, "CbxLightPenalty"},  {1101, 1101, "CbxLightControl"},  {1102, 1102, "CbxLightService"},
+        {1103, 1103, "CbxLightTimeOfDay"}, {1197, 1197, "CbxLightCoupling"}, {2243, 2243, "GrpBufferSpring"},
+        {9999, 9999, "EdID"},             {10243, 10243, "GrpCoupling2Spring"}, {10244, 10244, "PageCoupling2"},
+    };
+    for (const TTarget& target : targets) {
+        QWidget* control = Control(target.Control);
+        if (!control)
+            control = findChild<QWidget*>(QString::fromUtf8(target.Control));
+        if (!control)
+            continue;
+        for (int id = target.First; id <= target.Last; ++id)
+            FControlList.Insert(control, id);
+    }
+}
+
+// ---- Marking modified and the generic change path ----------------------------
+
+void TFrmEngView::SetModified()
+{
+    if (FUpdating > 0)
+        return;
+    FEngDocument->IncModified();
+}
+
+void TFrmEngView::ChangeSection(TSimObjBase* section, QObject* sender, const void* newValue, bool assigned,
+                                TConvType unit)
+{
+    try {
+        if (section->ChangeValue(SimIDOf(sender), newValue, assigned, unit))
+            SetModified();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TFrmEngView::ChangeEngine(QObject* sender, const void* newValue, bool assigned, TConvType unit)
+{
+    ChangeSection(Engine(), sender, newValue, assigned, unit);
+}
+
+void TFrmEngView::ChangeWagon(QObject* sender, const void* newValue, bool assigned, TConvType unit)
+{
+    ChangeSection(Wagon(), sender, newValue, assigned, unit);
+}
+
+namespace {
+
+struct TEditReading {
+    double Value;
+    bool Assigned;
+    TConvType Unit;
+};
+
+TEditReading ReadEdit(QObject* sender)
+{
+    auto* edit = qobject_cast<TXCustomMaskedEdit*>(sender);
+    if (!edit)
+        return {0, false, 0};
+    auto* measured = qobject_cast<TMeasuredEdit*>(sender);
+    return {edit->Value(), !edit->text().isEmpty(), measured ? measured->GetMeasure() : TConvType(0)};
+}
+
+// Checked as 0 or 1; a box that allows the grayed state is assigned unless
+// grayed, any other box only while checked. The number is held in 32 bits so
+// that a flag stored as an integer parameter reads no more than was given.
+std::pair<int32_t, bool> ReadCheck(QObject* sender)
+{
+    auto* box = qobject_cast<QCheckBox*>(sender);
+    if (!box)
+        return {0, false};
+    const int32_t checked = box->checkState() == Qt::Checked ? 1 : 0;
+    const bool assigned = box->isTristate() ? box->checkState() != Qt::PartiallyChecked : checked != 0;
+    return {checked, assigned};
+}
+
+std::string ReadText(QObject* sender)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(sender))
+        return edit->text().toStdString();
+    return std::string();
+}
+
+int32_t ReadItemIndex(QObject* sender)
+{
+    auto* group = qobject_cast<TCRVRadioGroup*>(sender);
+    return group ? group->ItemIndex() : -1;
+}
+
+}  // namespace
+
+void TFrmEngView::EngineDoubleValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const TEditReading reading = ReadEdit(sender);
+    ChangeEngine(sender, &reading.Value, reading.Assigned, reading.Unit);
+}
+
+void TFrmEngView::EngineIntValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const TEditReading reading = ReadEdit(sender);
+    const int32_t number = static_cast<int32_t>(reading.Value);
+    ChangeEngine(sender, &number, reading.Assigned, reading.Unit);
+}
+
+void TFrmEngView::EngineBoolValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const auto [checked, assigned] = ReadCheck(sender);
+    ChangeEngine(sender, &checked, assigned, 0);
+}
+
+void TFrmEngView::EngineEnumValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const int32_t index = ReadItemIndex(sender);
+    ChangeEngine(sender, &index, index >= 0, 0);
+}
+
+void TFrmEngView::EngineStringValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const std::string text = ReadText(sender);
+    ChangeEngine(sender, &text, !text.empty(), 0);
+}
+
+void TFrmEngView::WagonDoubleValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const TEditReading reading = ReadEdit(sender);
+    ChangeWagon(sender, &reading.Value, reading.Assigned, reading.Unit);
+}
+
+void TFrmEngView::WagonBoolValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const auto [checked, assigned] = ReadCheck(sender);
+    ChangeWagon(sender, &checked, assigned, 0);
+}
+
+void TFrmEngView::WagonEnumValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const int32_t index = ReadItemIndex(sender);
+    ChangeWagon(sender, &index, index >= 0, 0);
+}
+
+void TFrmEngView::WagonStringValChanged(QObject* sender)
+{
+    if (DocumentLoading())
+        return;
+    const std::string text = ReadText(sender);
+    ChangeWagon(sender, &text, !text.empty(), 0);
+}
+
+// ---- Direct setters ------------------------------------------------------------
+
+bool TFrmEngView::DirectWriteAllowed() const { return !DocumentLoading() && FUpdating == 0; }
+
+void TFrmEngView::ChangeDirect(TSimValue* value, const void* newValue, bool assigned, int index, TConvType unit)
+{
+    if (!value || !DirectWriteAllowed())
+        return;
+    try {
+        if (!value->ChangeValue(newValue, assigned, index, 0))
+            return;
+        if (unit != 0)
+            value->SetMeasure(unit);
+        SetModified();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TFrmEngView::SetFlagValue(TSimValue* value, bool flag, bool assigned)
+{
+    const int32_t number = flag ? 1 : 0;
+    ChangeDirect(value, &number, assigned, 0, 0);
+}
+
+void TFrmEngView::SetIntValue(TSimValue* value, int number, bool assigned, TConvType unit)
+{
+    const int32_t content = number;
+    ChangeDirect(value, &content, assigned, 0, unit);
+}
+
+void TFrmEngView::SetIntValueNoUnit(TSimValue* value, int number, bool assigned)
+{
+    const int32_t content = number;
+    ChangeDirect(value, &content, assigned, 0, 0);
+}
+
+void TFrmEngView::SetDoubleValue(TSimValue* value, double number, bool assigned, TConvType unit)
+{
+    ChangeDirect(value, &number, assigned, 0, unit);
+}
+
+void TFrmEngView::SetIndexedDoubleValue(TSimValue* value, int index, double number, bool assigned, TConvType unit)
+{
+    ChangeDirect(value, &number, assigned, index, unit);
+}
+
+void TFrmEngView::SetStringValue(TSimValue* value, const std::string& text)
+{
+    ChangeDirect(value, &text, !text.empty(), 0, 0);
+}
+
+// ---- Jumping to a parameter ----------------------------------------------------
+
+void TFrmEngView::ShowParameter(TPackedID id)
+{
+    QWidget* control = FControlList.Find(LOINT(id));
+    if (!control)
+        return;
+    const int page = PageOf(control);
+    if (page >= 0) {
+        if (GNavigation)
+            GNavigation->SelectPage(*this, page);
+        else if (FPageMask & PageBit(page))
+            SelectPage(page);
+    }
+    if (auto* spinner = qobject_cast<TCRVUpDown*>(control); spinner && spinner->Buddy())
+        control = spinner->Buddy();
+    // A control on a page the vehicle does not offer, or disabled, cannot take the focus.
+    const bool focusable = page >= 0 && (FPageMask & PageBit(page)) && CurrentPage() == page &&
+                           control->isEnabled() && control->isVisibleTo(this);
+    if (!focusable) {
+        DisplayWarning("%s", "Parametr nebyl pro stávající konfiguraci správně použit.");
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Warnings ----------------------------------------------------------------
+
+void TFrmEngView::CreateWarningsList()
+{
+    FWarnings = new TDockListBox(QString(), this);
+    FWarnings->setObjectName(QStringLiteral("LbxWarnings"));
+    FWarnings->DockInto(*this);
+    FWarnings->setVisible(false);
+    FWarnings->SetOnVisibleChanging([this](TDockListBox&, bool visible) { WarningsVisibleChanging(visible); });
+    connect(FWarnings->ListBox(), &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { WarningsDblClick(FWarnings->ListBox()->row(item)); });
+}
+
+void TFrmEngView::FillWarnings()
+{
+    QListWidget* list = FWarnings->ListBox();
+    list->clear();
+    const TStrings& warnings = FEngDocument->Warnings();
+    for (int i = 0; i < warnings.Count(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(warnings.Strings(i)), list);
+        item->setData(Qt::UserRole, FEngDocument->WarningLine(i));
+    }
+    const bool hasItems = list->count() > 0;
+    if (FWarnings->isHidden() == hasItems)
+        FWarnings->setVisible(hasItems);
+}
+
+void TFrmEngView::WarningsVisibleChanging(bool visible)
+{
+    if (FUpdating > 0)
+        return;
+    SendMessage(FEngDocument->Manager().MainWindow(), PM_NOTIFYMAIN, nmWarningsShown, visible ? 1 : 0);
+}
+
+void TFrmEngView::WarningsDblClick(int row)
+{
+    const QListWidgetItem* item = FWarnings->ListBox()->item(row);
+    if (!item || !GShowTextView)
+        return;
+    GShowTextView(*this, item->data(Qt::UserRole).toInt());
+}
+
+// ---- Closing -------------------------------------------------------------------
+
+void TFrmEngView::closeEvent(QCloseEvent* event)
+{
+    if (Document() && DocManager() && !DocManager()->CloseDocument(Document())) {
+        event->ignore();
+        return;
+    }
+    TView::closeEvent(event);
+}

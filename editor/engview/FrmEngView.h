@@ -1,0 +1,238 @@
+// The editor window of one vehicle document: 31 pages of controls bound to
+// the wagon and engine trees by packed id, the control list that finds a
+// control by sim id, filling all controls from the document, the one change
+// path from every control into the trees, the overview page and the docked
+// list of the document's warnings.
+#pragma once
+
+#include "corvaneeditor_export.h"
+#include "editor/engview/ControlList.h"
+#include "editor/engview/EngViewPages.h"
+#include "editor/engview/PageBuilder.h"
+#include "editor/View.h"
+
+#include <QColor>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class TCRVMemo;
+class TCRVRadioGroup;
+class TDockListBox;
+class TEngDocument;
+class TEngine;
+class TFrmEngView;
+class TSimObjBase;
+class TSimValue;
+class TWagon;
+class TXMaskedEdit;
+
+// The navigation bar's side of the editor windows; absent until one is set.
+class CORVANEEDITOR_EXPORT TEngViewNavigation {
+public:
+    virtual ~TEngViewNavigation();
+    // Selects the page in the tree; the bar then shows it through SelectPage.
+    virtual void SelectPage(TFrmEngView& view, int page) = 0;
+    // Rebuilding the tree is deferred between these two calls.
+    virtual void BeginUpdate(TFrmEngView& view) = 0;
+    virtual void EndUpdate(TFrmEngView& view) = 0;
+    // The visible-pages mask changed.
+    virtual void PagesChanged(TFrmEngView& view) = 0;
+};
+
+class CORVANEEDITOR_EXPORT TFrmEngView : public TView {
+    Q_OBJECT
+public:
+    TFrmEngView(TEngDocument& document, QWidget* parent = nullptr);
+    ~TFrmEngView() override;
+
+    // The template's view class.
+    static TDocView* Create(TDocument& document);
+    // The process-wide navigation bar (not owned); nullptr: none.
+    static void SetNavigation(TEngViewNavigation* navigation);
+    static TEngViewNavigation* Navigation();
+    // Where "copyright.txt" is looked for; the program's folder unless set.
+    static void SetCopyrightFolder(const std::string& folder);
+    static std::string CopyrightFileName();
+    // Shows the text view for a warning's line; set by the text view.
+    using TShowTextViewHook = std::function<void(TFrmEngView& view, int line)>;
+    static void SetShowTextViewHook(TShowTextViewHook hook);
+
+    TEngDocument* EngDocument() const { return FEngDocument; }
+    TWagon* Wagon() const;
+    TEngine* Engine() const;
+
+    LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+    // Bit 1: fill all controls from the document; bit 2: refill the warnings list.
+    void UpdateControls(int flags);
+    // Marks the document modified unless the window is updating.
+    void SetModified();
+    // Selects the page of the control bound to the sim id and focuses the control.
+    void ShowParameter(TPackedID id);
+
+    TPageMask PageMask() const { return FPageMask; }
+    void SetPageVisibility(TPageMask setBits, TPageMask clearBits);
+    void UpdatePagesForType();
+    QWidget* Page(int index) const { return FPages.at(index); }
+    // The widget that a page's controls are built into.
+    QWidget* PageContent(int index) const;
+    // The page a widget lies on, or -1.
+    int PageOf(const QWidget* widget) const;
+    // Shows the page and its title in the page label.
+    void SelectPage(int index);
+    int CurrentPage() const;
+    // The page label's text (the navigation bar writes the joined title path).
+    void SetPageLabel(const QString& text);
+    QString PageLabel() const;
+
+    const TControlList& ControlList() const { return FControlList; }
+    // A control of the page tables by name, or none.
+    QWidget* Control(std::string_view name) const;
+    template <class T>
+    T* ControlAs(std::string_view name) const
+    {
+        return qobject_cast<T*>(Control(name));
+    }
+    // Enables a table control together with its caption, unit label and spinner;
+    // a name no page has built yet is passed over.
+    void EnableControl(std::string_view name, bool enabled);
+    TDockListBox* WarningsList() const { return FWarnings; }
+
+    // The updating counter: while above 0 edits do not mark the document modified.
+    int Updating() const { return FUpdating; }
+    class TUpdateGuard {
+    public:
+        explicit TUpdateGuard(TFrmEngView& view) : FView(view) { ++FView.FUpdating; }
+        ~TUpdateGuard() { --FView.FUpdating; }
+        TUpdateGuard(const TUpdateGuard&) = delete;
+        TUpdateGuard& operator=(const TUpdateGuard&) = delete;
+
+    private:
+        TFrmEngView& FView;
+    };
+    bool DocumentLoading() const;
+
+    // The generic change handlers: every edit of a bound control goes through them.
+    void EngineDoubleValChanged(QObject* sender);
+    void EngineIntValChanged(QObject* sender);
+    void EngineBoolValChanged(QObject* sender);
+    void EngineEnumValChanged(QObject* sender);
+    void EngineStringValChanged(QObject* sender);
+    void WagonDoubleValChanged(QObject* sender);
+    void WagonBoolValChanged(QObject* sender);
+    void WagonEnumValChanged(QObject* sender);
+    void WagonStringValChanged(QObject* sender);
+
+    // The direct setters of controls without ID and of per-item controls; they
+    // do nothing while loading or updating, and mark the document modified
+    // when the value changed. A unit other than 0 becomes the value's unit.
+    void SetFlagValue(TSimValue* value, bool flag, bool assigned);
+    void SetIntValue(TSimValue* value, int number, bool assigned, TConvType unit);
+    void SetIntValueNoUnit(TSimValue* value, int number, bool assigned);
+    void SetDoubleValue(TSimValue* value, double number, bool assigned, TConvType unit);
+    void SetIndexedDoubleValue(TSimValue* value, int index, double number, bool assigned, TConvType unit);
+    void SetStringValue(TSimValue* value, const std::string& text);
+
+    // Page code: a handler that page tables can name, a step of UpdateControls
+    // after the common filling (in registration order), and a rule applied
+    // whenever the wagon or engine type changes.
+    void RegisterHandler(std::string name, TControlHandler handler);
+    TControlHandler Handler(std::string_view name) const;
+    void AddFillStep(std::function<void()> step);
+    void AddTypeRule(std::function<void()> rule);
+    // Builds table rows into a page and merges their controls into the window's.
+    void BuildPage(int page, std::span<const TPageRow> rows);
+
+    // The overview page.
+    void RgrpWagonTypeClick(QObject* sender);
+    void RgrpEngineTypeClick(QObject* sender);
+    void EdIDChange(QObject* sender);
+    void EdWagonNameChange(QObject* sender);
+    void EdThumbnailChange(QObject* sender);
+    void MemoCopyrightChange(QObject* sender);
+    void BtnCopyrightSaveClick(QObject* sender);
+    void BtnCopyrightStandardClick(QObject* sender);
+    void BtnCopyrightCancelClick(QObject* sender);
+    // The key filter of the copyright memo: true when the character may be typed.
+    static bool CopyrightCharAllowed(char32_t ch);
+    bool CopyrightWarningFlashing() const;
+    QColor CopyrightWarningColor() const;
+    QColor CopyrightMemoColor() const;
+
+    // The running gear page.
+    void EdNumWheelsChange(QObject* sender);
+    void EdAdheasionDividerChange(QObject* sender);
+
+    // Shows the text view at the line of the warning in that row.
+    void WarningsDblClick(int row);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreatePages();
+    void CreateWarningsList();
+    void BuildOverviewPage();
+    void BuildDrivesPage();
+    void BuildBrakeSettingsPage();
+    void BuildControlList();
+    void CollectControls(QWidget* parent);
+    void FillControls();
+    void FillControl(QWidget* control, TPackedID id, TSimValue* value);
+    void InsertNavigationTargets();
+    void FillWarnings();
+    void WarningsVisibleChanging(bool visible);
+    void RegisterGenericHandlers();
+
+    // Window side of the vehicle and engine type: enabled controls and pages.
+    void ApplyTypeRules();
+    void ChangeFileExtension(const char* extension);
+    bool LoadCopyright();
+    void SetMemoColor(const QColor& color);
+    void FlashCopyrightWarning();
+    void StopCopyrightFlash();
+
+    bool DirectWriteAllowed() const;
+    void ChangeDirect(TSimValue* value, const void* newValue, bool assigned, int index, TConvType unit);
+    void ChangeEngine(QObject* sender, const void* newValue, bool assigned, TConvType unit);
+    void ChangeWagon(QObject* sender, const void* newValue, bool assigned, TConvType unit);
+    void ChangeSection(TSimObjBase* section, QObject* sender, const void* newValue, bool assigned, TConvType unit);
+
+    TEngDocument* FEngDocument;
+    TControlList FControlList;
+    TPageMask FPageMask = InitialPageMask;
+    int FUpdating = 1;
+    bool FBrakeWarning = false;
+    std::array<QWidget*, PageCount> FPages{};
+    QStackedWidget* FPageArea = nullptr;
+    QLabel* FPageLabel = nullptr;
+    TDockListBox* FWarnings = nullptr;
+    std::map<std::string, TBuiltControl, std::less<>> FControls;
+    std::map<std::string, TControlHandler, std::less<>> FHandlers;
+    std::vector<std::function<void()>> FFillSteps;
+    std::vector<std::function<void()>> FTypeRules;
+
+    // The overview page's own controls.
+    TCRVRadioGroup* FWagonType = nullptr;
+    TCRVRadioGroup* FEngineType = nullptr;
+    TXMaskedEdit* FEdID = nullptr;
+    TXMaskedEdit* FEdWagonName = nullptr;
+    TCRVMemo* FMemoCopyright = nullptr;
+    QLabel* FCopyrightWarning = nullptr;
+    QPushButton* FBtnCopyrightSave = nullptr;
+    QPushButton* FBtnCopyrightStandard = nullptr;
+    QPushButton* FBtnCopyrightCancel = nullptr;
+    QTimer* FFlashTimer = nullptr;
+    QTimer* FFlashStopTimer = nullptr;
+    bool FFlashRed = false;
+};

@@ -1,0 +1,273 @@
+#include "editor/engview/PageBuilder.h"
+
+#include "components/MeasuredEdit.h"
+#include "components/XMaskedEdit.h"
+#include "editor-controls/CRVControls.h"
+#include "editor-controls/CRVUpDown.h"
+#include "support/Exception.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Grid columns of one column pair: caption, control, unit and spinner.
+constexpr int ColumnsPerPair = 3;
+
+bool Given(double note) { return !std::isnan(note); }
+
+}  // namespace
+
+QStringList SplitItems(const char* items)
+{
+    return items && *items ? QString::fromUtf8(items).split(u'|') : QStringList();
+}
+
+TPageBuilder::TPageBuilder(QWidget* page, TPageBuildContext context) : FPage(page), FContext(std::move(context))
+{
+    FLayout = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!FLayout) {
+        FLayout = new QVBoxLayout(page);
+        FLayout->addStretch(1);
+    }
+}
+
+QWidget* TPageBuilder::Group(std::string_view caption) const
+{
+    const auto found = FGroups.find(caption);
+    return found == FGroups.end() ? nullptr : found->second.Box;
+}
+
+TPageBuilder::TSection& TPageBuilder::SectionFor(const char* group)
+{
+    // The stretch at the end keeps the sections at the top of the page.
+    const int position = FLayout->count() > 0 ? FLayout->count() - 1 : 0;
+    if (group) {
+        FLoose = nullptr;
+        auto found = FGroups.find(std::string_view(group));
+        if (found != FGroups.end())
+            return found->second;
+        auto* box = new QGroupBox(QString::fromUtf8(group), FPage);
+        auto* grid = new QGridLayout(box);
+        FLayout->insertWidget(position, box);
+        return FGroups.emplace(group, TSection{box, grid}).first->second;
+    }
+    if (!FLoose) {
+        auto* block = new QWidget(FPage);
+        auto* grid = new QGridLayout(block);
+        grid->setContentsMargins(0, 0, 0, 0);
+        FLayout->insertWidget(position, block);
+        // Loose blocks are kept by their position: an empty name never clashes with a group.
+        FLoose = &FGroups.emplace("\x01" + std::to_string(FGroups.size()), TSection{block, grid}).first->second;
+    }
+    return *FLoose;
+}
+
+void TPageBuilder::Build(std::span<const TPageRow> rows)
+{
+    for (const TPageRow& row : rows)
+        AddRow(row);
+}
+
+void TPageBuilder::AddRow(const TPageRow& row)
+{
+    if (FControls.contains(std::string_view(row.Name)))
+        throw Exception(Format("Control %s is listed twice", row.Name));
+    TSection& section = SectionFor(row.Group);
+    TBuiltControl built;
+
+    if (row.Kind == rkUpDown) {
+        const auto buddy = FControls.find(std::string_view(row.Notes.Buddy ? row.Notes.Buddy : ""));
+        if (buddy == FControls.end())
+            throw Exception(Format("Spinner %s: no buddy %s", row.Name, row.Notes.Buddy ? row.Notes.Buddy : ""));
+        auto* spinner = new TCRVUpDown(section.Box);
+        spinner->setObjectName(QString::fromUtf8(row.Name));
+        spinner->SetID(row.ID);
+        if (row.Notes.SpinMin != std::numeric_limits<int>::min())
+            spinner->SetMin(row.Notes.SpinMin);
+        if (row.Notes.SpinMax != std::numeric_limits<int>::min())
+            spinner->SetMax(row.Notes.SpinMax);
+        FTrailers.at(buddy->first)->addWidget(spinner);
+        spinner->SetBuddy(qobject_cast<QLineEdit*>(buddy->second.Control));
+        spinner->setEnabled(!row.Notes.Disabled);
+        if (row.ID && FContext.ParameterPath)
+            spinner->setToolTip(QString::fromStdString(FContext.ParameterPath(row.ID)));
+        buddy->second.Spinner = spinner;
+        built.Control = spinner;
+        built.Caption = buddy->second.Caption;
+        FControls.emplace(row.Name, built);
+        return;
+    }
+
+    int gridRow, pair;
+    if (row.Notes.SameRow && section.LastRow >= 0) {
+        gridRow = section.LastRow;
+        pair = section.LastColumn + 1;
+    } else {
+        gridRow = section.Row;
+        pair = 0;
+    }
+    if (row.Notes.ColumnTitle) {
+        if (section.TitleRow < 0 || (!row.Notes.SameRow && section.TitleRow != gridRow - 1)) {
+            if (row.Notes.SameRow)
+                throw Exception(Format("Control %s: a heading needs a row of its own", row.Name));
+            section.TitleRow = gridRow++;
+        }
+        auto* title = new QLabel(QString::fromUtf8(row.Notes.ColumnTitle), section.Box);
+        section.Grid->addWidget(title, section.TitleRow, pair * ColumnsPerPair + 1, 1, 2);
+    }
+    section.LastRow = gridRow;
+    section.LastColumn = pair;
+    section.Row = std::max(section.Row, gridRow + 1);
+
+    QWidget* control = CreateControl(row, section, built);
+    control->setObjectName(QString::fromUtf8(row.Name));
+    control->setEnabled(!row.Notes.Disabled);
+    if (row.ID && FContext.ParameterPath)
+        control->setToolTip(QString::fromStdString(FContext.ParameterPath(row.ID)));
+
+    const int column = pair * ColumnsPerPair;
+    const bool ownText = row.Kind == rkCheck || row.Kind == rkRadio || row.Kind == rkButton || row.Kind == rkLabel;
+    if (ownText || row.Kind == rkMemo) {
+        // Controls that carry their own text take the caption's place as well.
+        const int span = row.Kind == rkButton ? 1 : ColumnsPerPair;
+        if (row.Kind == rkMemo && row.Caption) {
+            built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
+            section.Grid->addWidget(built.Caption, gridRow, column, 1, ColumnsPerPair);
+            gridRow = section.Row++;
+        }
+        section.Grid->addWidget(control, gridRow, column + (row.Kind == rkButton ? 1 : 0), 1, span);
+    } else {
+        if (row.Caption && !(row.Notes.SameRow && pair > 0)) {
+            built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
+            built.Caption->setBuddy(control);
+            section.Grid->addWidget(built.Caption, gridRow, column);
+        }
+        section.Grid->addWidget(control, gridRow, column + 1);
+        auto* trailer = new QHBoxLayout();
+        trailer->setSpacing(2);
+        section.Grid->addLayout(trailer, gridRow, column + 2);
+        FTrailers.emplace(row.Name, trailer);
+        if (built.Unit)
+            trailer->addWidget(built.Unit);
+        trailer->addStretch(1);
+    }
+    built.Control = control;
+    FControls.emplace(row.Name, built);
+    Connect(row, control);
+}
+
+QWidget* TPageBuilder::CreateControl(const TPageRow& row, TSection& section, TBuiltControl& built)
+{
+    const QString caption = QString::fromUtf8(row.Caption ? row.Caption : "");
+    switch (row.Kind) {
+    case rkMeasured:
+    case rkInteger: {
+        auto* edit = new TMeasuredEdit(section.Box);
+        edit->SetEditStyle(row.Kind == rkInteger ? gesInt : gesFloat);
+        edit->SetID(row.ID);
+        TConvType unit = row.Unit;
+        if (unit == 0 && row.ID && FContext.DefaultUnit)
+            unit = FContext.DefaultUnit(row.ID);
+        if (unit != 0 && unit != NoUnit) {
+            built.Unit = new TMeasure(section.Box);
+            built.Unit->setObjectName(QString::fromUtf8(row.Name) + QStringLiteral("Unit"));
+            // Family and unit are designed values: set before the edit is linked.
+            built.Unit->SetFamily(ConvFamily(unit));
+            built.Unit->SetMeasure(unit);
+            edit->SetMeasureControl(built.Unit);
+        }
+        if (Given(row.Notes.Min))
+            edit->SetMinValue(row.Notes.Min);
+        if (Given(row.Notes.Max))
+            edit->SetMaxValue(row.Notes.Max);
+        edit->SetRangeChecking(row.Notes.RangeChecking);
+        if (Given(row.Notes.Default)) {
+            edit->SetDefaultValue(row.Notes.Default);
+            edit->SetHasDefaultValue(dvFixed);
+        }
+        if (row.Notes.Button)
+            edit->SetHasButton(true);
+        return edit;
+    }
+    case rkText:
+    case rkPath: {
+        auto* edit = new TXMaskedEdit(section.Box);
+        edit->SetID(row.ID);
+        if (row.Notes.Button)
+            edit->SetHasButton(true);
+        return edit;
+    }
+    case rkCheck: {
+        auto* box = new TCRVCheckBox(caption, section.Box);
+        box->SetID(row.ID);
+        box->setTristate(row.Notes.AllowGrayed);
+        return box;
+    }
+    case rkRadio: {
+        auto* group = new TCRVRadioGroup(section.Box);
+        group->setTitle(caption);
+        group->SetID(row.ID);
+        group->SetColumns(row.Notes.Columns);
+        group->SetItems(SplitItems(row.Notes.Items));
+        return group;
+    }
+    case rkMemo: {
+        auto* memo = new TCRVMemo(section.Box);
+        memo->SetID(row.ID);
+        return memo;
+    }
+    case rkButton:
+        return new QPushButton(caption, section.Box);
+    case rkLabel:
+        return new QLabel(caption, section.Box);
+    case rkUpDown:
+        break;
+    }
+    throw Exception(Format("Control %s: unknown kind", row.Name));
+}
+
+void TPageBuilder::Connect(const TPageRow& row, QWidget* control)
+{
+    if (row.Notes.Button) {
+        const TControlHandler click = FContext.Handler(row.Notes.Button);
+        static_cast<TXCustomMaskedEdit*>(control)->OnButtonClick = click;
+    }
+    if (!row.Handler)
+        return;
+    const TControlHandler handler = FContext.Handler(row.Handler);
+    switch (row.Kind) {
+    case rkMeasured:
+    case rkInteger:
+    case rkText:
+    case rkPath:
+        QObject::connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, control,
+                         [handler, control] { handler(control); });
+        break;
+    case rkCheck:
+        QObject::connect(static_cast<QCheckBox*>(control), &QCheckBox::stateChanged, control,
+                         [handler, control] { handler(control); });
+        break;
+    case rkRadio:
+        QObject::connect(static_cast<TCRVRadioGroup*>(control), &TCRVRadioGroup::ItemIndexChanged, control,
+                         [handler, control] { handler(control); });
+        break;
+    case rkMemo:
+        QObject::connect(static_cast<QPlainTextEdit*>(control), &QPlainTextEdit::textChanged, control,
+                         [handler, control] { handler(control); });
+        break;
+    case rkButton:
+        QObject::connect(static_cast<QPushButton*>(control), &QPushButton::clicked, control,
+                         [handler, control] { handler(control); });
+        break;
+    case rkLabel:
+    case rkUpDown:
+        throw Exception(Format("Control %s takes no handler", row.Name));
+    }
+}

@@ -1,0 +1,93 @@
+// Helpers of the editor window tests: the application object, vehicle files
+// written from the UTF-8 fixtures, a document opened with its window, and
+// recorders for exception boxes, message boxes and messages to the main window.
+#pragma once
+
+#include "common/TestSupport.h"
+#include "documents/EngDocument.h"
+#include "editor/engview/FrmEngView.h"
+#include "support/ExceptionDisplay.h"
+#include "support/MsgDlgs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engviewtest {
+
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (QApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "editor_tests";
+        static char* argv[] = {name, nullptr};
+        FApplication = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete FApplication; }
+
+private:
+    QApplication* FApplication = nullptr;
+};
+
+// The text of a fixture below tests/data/editor.
+std::string Fixture(const std::string& name);
+// A vehicle file in the simulator's format (byte-order mark, header, UTF-16) from UTF-8 text.
+void WriteVehicleFile(const std::string& path, const std::string& text);
+// The body of a saved vehicle file as UTF-8.
+std::string ReadVehicleFile(const std::string& path);
+
+class TMainWindowRecorder : public TMessageTarget {
+public:
+    LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override
+    {
+        Messages.push_back({message, wParam, lParam});
+        return 0;
+    }
+    struct TMessage {
+        unsigned Message;
+        WPARAM WParam;
+        LPARAM LParam;
+    };
+    std::vector<TMessage> Messages;
+};
+
+class TDialogRecorder : public TMessageDialogs {
+public:
+    int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons, int) override
+    {
+        Texts.push_back({type, text});
+        return mrOk;
+    }
+    std::vector<std::pair<TMsgDlgType, std::string>> Texts;
+};
+
+// One document opened from a fixture with its editor window; the folder holds
+// the vehicle and "copyright.txt".
+class EngViewTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens `fileName` in the scratch folder, written from the fixture.
+    TFrmEngView* Open(const std::string& fixture, const std::string& fileName);
+
+    testsupport::TempDir FDir;
+    TDocTemplate FTemplate;
+    TEngDocument* FDoc = nullptr;
+    TFrmEngView* FView = nullptr;
+    TMainWindowRecorder FMain;
+    TDialogRecorder FDialogs;
+    std::vector<std::string> FErrors;
+    TExceptionHandler FOldHandler;
+};
+
+}  // namespace engviewtest
