@@ -170,6 +170,10 @@ void TFrmEngView::ApplyTypeRules()
     for (const char* name : {"CbxBECCombined", "CbxBECDynamic", "CbxBECBlended", "EdMaxCurrent"})
         EnableControl(name, dieselOrElectric);
     EnableControl("CbxBECSteam", engineType == etSteam);
+    // The retainer boxes are offered to freight wagons only (the brake system page reads the Tag).
+    for (const char* name : {"CbxBERetainer3Pos", "CbxBERetainer4Pos"})
+        if (QWidget* box = Control(name))
+            box->setProperty("Tag", Wagon()->GetType() == wtFreight ? 1 : 0);
     EnableControl("EdAirBrakesSteamUsageRate", steam);
 
     for (const auto& rule : FTypeRules)

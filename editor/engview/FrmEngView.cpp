@@ -13,7 +13,7 @@
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
 
-#include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,7 +97,7 @@ std::string NodePath(const TSimObjBase* node)
 
 TEngViewNavigation::~TEngViewNavigation() = default;
 
-TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* parent) : TView(document, parent), FEngDocument(&document)
+TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(document, owner), FEngDocument(&document)
 {
     RegisterGenericHandlers();
     CreatePages();
@@ -113,9 +113,9 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* parent) : TView(docume
 
 TFrmEngView::~TFrmEngView() { StopCopyrightFlash(); }
 
-TDocView* TFrmEngView::Create(TDocument& document)
+TFrmEngView* TFrmEngView::Create(TDocument& document, QWidget* owner)
 {
-    return new TFrmEngView(dynamic_cast<TEngDocument&>(document));
+    return new TFrmEngView(dynamic_cast<TEngDocument&>(document), owner);
 }
 
 void TFrmEngView::SetNavigation(TEngViewNavigation* navigation) { GNavigation = navigation; }
@@ -439,30 +439,67 @@ void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
 
 void TFrmEngView::InsertNavigationTargets()
 {
-    // Parameters without a bound control of their own lead to the control or
-    // page that edits them. Targets on pages not built yet are left out.
+    // Parameters without a bound control of their own lead to the control,
+    // group or page that edits them: a control by name, else a group by its
+    // caption on the page, else the page itself. Targets that no page has
+    // built yet are left out.
     struct TTarget {
         int First, Last;
+        int Page;
         const char* Control;
+        const char* Group;
     };
     static const TTarget targets[] = {
-        {35, 35, "PageLights"},           {38, 38, "GrdLightStates"},       {134, 134, "GrdLightStates"},
-        {839, 840, "GrdLightStates"},     {1108, 1111, "GrdLightStates"},   {2000, 2001, "GrdLightStates"},
-        {198, 199, "PageEngineControllers"}, {208, 209, "GrdGears"},        {237, 237, "GrpInertia"},
-        {243, 243, "GrpCoupling1Spring"}, {244, 244, "PageCoupling1"},      {251, 251, "PageBuffers"},
-        {321, 321, "GrdFriction"},        {345, 345, "GrpBrakeEquipment"},  {496, 496, "PageEngineControllers"},
-        {497, 497, "GrpBrakeControllers"}, {540, 540, "PageInside"},        {598, 606, "PageSteamEffects"},
-        {608, 609, "PageSteamEffects"},   {607, 607, "PageDieselEffects"},  {821, 824, "LbxEngineControllers"},
-        {893, 893, "CbxLightWeather"},    {1082, 1085, "PageMonitors"},     {1096, 1096, "PageLights"},
-        {1097, 1097, "GrpLightConditions"}, {1098, 1098, "CbxLightHeadlight"}, {1099, 1099, "CbxLightUnit"},
-        {1100, 1100, "CbxLightPenalty"},  {1101, 1101, "CbxLightControl"},  {1102, 1102, "CbxLightService"},
-        {1103, 1103, "CbxLightTimeOfDay"}, {1197, 1197, "CbxLightCoupling"}, {2243, 2243, "GrpBufferSpring"},
-        {9999, 9999, "EdID"},             {10243, 10243, "GrpCoupling2Spring"}, {10244, 10244, "PageCoupling2"},
+        {35, 35, piLights, nullptr, nullptr},
+        {38, 38, piLights, "GrdLightStates", nullptr},
+        {134, 134, piLights, "GrdLightStates", nullptr},
+        {839, 840, piLights, "GrdLightStates", nullptr},
+        {1108, 1111, piLights, "GrdLightStates", nullptr},
+        {2000, 2001, piLights, "GrdLightStates", nullptr},
+        {198, 199, piEngineControllers, nullptr, nullptr},
+        {208, 209, piDieselGearbox, "GrdGearParams", nullptr},
+        {237, 237, piPhysicals, nullptr, "Setrvačnost"},
+        {243, 243, piCoupling1, nullptr, "Pero"},
+        {244, 244, piCoupling1, nullptr, nullptr},
+        {251, 251, piBuffers, nullptr, nullptr},
+        {321, 321, piDrives, "GrdFriction", nullptr},
+        {345, 345, piBrakeSys, nullptr, "Brzdy"},
+        {496, 496, piEngineControllers, nullptr, nullptr},
+        {497, 497, piBrakeSys, nullptr, "Ovladač loko brzdy"},
+        {540, 540, piInside, nullptr, nullptr},
+        {598, 606, piSteamEffects, nullptr, nullptr},
+        {608, 609, piSteamEffects, nullptr, nullptr},
+        {607, 607, piDieselEffects, nullptr, nullptr},
+        {821, 824, piEngineControllers, "LbxEngineControllers", nullptr},
+        {893, 893, piLights, "CbxLightCondWeather", nullptr},
+        {1082, 1085, piMonitors, nullptr, nullptr},
+        {1096, 1096, piLights, nullptr, nullptr},
+        {1097, 1097, piLights, nullptr, "Svítí když..:"},
+        {1098, 1098, piLights, "CbxLightCondHeadlight", nullptr},
+        {1099, 1099, piLights, "CbxLightCondUnit", nullptr},
+        {1100, 1100, piLights, "CbxLightCondPenalty", nullptr},
+        {1101, 1101, piLights, "CbxLightCondControl", nullptr},
+        {1102, 1102, piLights, "CbxLightCondService", nullptr},
+        {1103, 1103, piLights, "CbxLightCondTimeOfDay", nullptr},
+        {1197, 1197, piLights, "CbxLightCondCoupling", nullptr},
+        {2243, 2243, piBuffers, nullptr, "Pero"},
+        {9999, 9999, piOverview, "EdID", nullptr},
+        {10243, 10243, piCoupling2, nullptr, "Pero"},
+        {10244, 10244, piCoupling2, nullptr, nullptr},
     };
     for (const TTarget& target : targets) {
-        QWidget* control = Control(target.Control);
-        if (!control)
-            control = findChild<QWidget*>(QString::fromUtf8(target.Control));
+        QWidget* control = nullptr;
+        if (target.Control) {
+            control = Control(target.Control);
+            if (!control)
+                control = FPages[target.Page]->findChild<QWidget*>(QString::fromUtf8(target.Control));
+        } else if (target.Group) {
+            for (QGroupBox* group : FPages[target.Page]->findChildren<QGroupBox*>())
+                if (group->title().trimmed() == QString::fromUtf8(target.Group))
+                    control = group;
+        } else {
+            control = FPages[target.Page];
+        }
         if (!control)
             continue;
         for (int id = target.First; id <= target.Last; ++id)
@@ -730,21 +767,12 @@ void TFrmEngView::WarningsVisibleChanging(bool visible)
     SendMessage(FEngDocument->Manager().MainWindow(), PM_NOTIFYMAIN, nmWarningsShown, visible ? 1 : 0);
 }
 
+bool TFrmEngView::WarningsVisible() const { return !FWarnings->isHidden(); }
+
 void TFrmEngView::WarningsDblClick(int row)
 {
     const QListWidgetItem* item = FWarnings->ListBox()->item(row);
     if (!item || !GShowTextView)
         return;
     GShowTextView(*this, item->data(Qt::UserRole).toInt());
-}
-
-// ---- Closing -------------------------------------------------------------------
-
-void TFrmEngView::closeEvent(QCloseEvent* event)
-{
-    if (Document() && DocManager() && !DocManager()->CloseDocument(Document())) {
-        event->ignore();
-        return;
-    }
-    TView::closeEvent(event);
 }

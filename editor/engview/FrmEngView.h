@@ -9,7 +9,7 @@
 #include "editor/engview/ControlList.h"
 #include "editor/engview/EngViewPages.h"
 #include "editor/engview/PageBuilder.h"
-#include "editor/View.h"
+#include "editor/app/View.h"
 
 #include <QColor>
 
@@ -51,11 +51,12 @@ public:
 class CORVANEEDITOR_EXPORT TFrmEngView : public TView {
     Q_OBJECT
 public:
-    TFrmEngView(TEngDocument& document, QWidget* parent = nullptr);
+    // `owner` is the main window (none in tests).
+    TFrmEngView(TEngDocument& document, QWidget* owner = nullptr);
     ~TFrmEngView() override;
 
     // The template's view class.
-    static TDocView* Create(TDocument& document);
+    static TFrmEngView* Create(TDocument& document, QWidget* owner = nullptr);
     // The process-wide navigation bar (not owned); nullptr: none.
     static void SetNavigation(TEngViewNavigation* navigation);
     static TEngViewNavigation* Navigation();
@@ -106,6 +107,7 @@ public:
     // a name no page has built yet is passed over.
     void EnableControl(std::string_view name, bool enabled);
     TDockListBox* WarningsList() const { return FWarnings; }
+    bool WarningsVisible() const override;
 
     // The updating counter: while above 0 edits do not mark the document modified.
     int Updating() const { return FUpdating; }
@@ -176,7 +178,6 @@ public:
     void WarningsDblClick(int row);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

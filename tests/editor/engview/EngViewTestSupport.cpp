@@ -36,7 +36,7 @@ void EngViewTest::SetUp()
     TFrmEngView::SetCopyrightFolder(FDir.Path().string());
     InitDocManager().SetMainWindow(&FMain);
     FTemplate = TEngDocument::HeadlessTemplate();
-    FTemplate.ViewClass = &TFrmEngView::Create;
+    FTemplate.ViewClass = [](TDocument& document) -> TDocView* { return TFrmEngView::Create(document); };
 }
 
 void EngViewTest::TearDown()

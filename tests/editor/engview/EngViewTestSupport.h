@@ -65,9 +65,10 @@ public:
     int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons, int) override
     {
         Texts.push_back({type, text});
-        return mrOk;
+        return Answer;
     }
     std::vector<std::pair<TMsgDlgType, std::string>> Texts;
+    int Answer = mrOk;
 };
 
 // One document opened from a fixture with its editor window; the folder holds

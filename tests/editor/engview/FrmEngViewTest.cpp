@@ -315,6 +315,11 @@ TEST_F(EngViewTest, ShowParameterSelectsThePageOrWarnsForAControlTheVehicleDoesN
     EXPECT_EQ(FDialogs.Texts.size(), 1u);
     view->ShowParameter(9999);
     EXPECT_EQ(view->CurrentPage(), piOverview);
+    // A parameter edited by page code leads to its page.
+    view->ShowParameter(35);
+    EXPECT_EQ(view->CurrentPage(), piLights);
+    EXPECT_EQ(view->PageLabel(), QString::fromUtf8("Světla"));
+    EXPECT_EQ(FDialogs.Texts.size(), 1u);
 }
 
 TEST_F(EngViewTest, DirectSettersWriteOnlyOutsideUpdatingAndSetTheEditsUnit)
@@ -352,4 +357,30 @@ TEST_F(EngViewTest, AnIdNoSectionKnowsIsReportedAndChangesNothing)
     EXPECT_NE(FErrors[0].find("4321"), std::string::npos) << FErrors[0];
     EXPECT_EQ(FDoc->Modified(), 0);
     FErrors.clear();
+}
+
+TEST_F(EngViewTest, ClosingGoesThroughTheDocumentManagerWhichMayRefuse)
+{
+    TFrmEngView* view = Open("electric.eng.txt", "loco.eng");
+    ASSERT_NE(view, nullptr);
+    view->show();
+    view->ControlAs<QLineEdit>("EdWagonName")->setText("Changed");
+    FDialogs.Answer = mrCancel;
+    EXPECT_FALSE(view->close());
+    EXPECT_EQ(DocManager()->Count(), 1);
+    ASSERT_EQ(FDialogs.Texts.size(), 1u);
+    EXPECT_EQ(FDialogs.Texts[0].first, mtConfirmation);
+
+    FDialogs.Answer = mrNo;
+    EXPECT_TRUE(view->close());
+    EXPECT_EQ(DocManager()->Count(), 0);
+}
+
+TEST_F(EngViewTest, TheWindowHasItsDesignedSize)
+{
+    TFrmEngView* view = Open("damaged.wag.txt", "damaged.wag");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), QSize(737, 548));
+    for (int i = 0; i < PageCount; ++i)
+        EXPECT_EQ(view->Page(i)->objectName(), PageInfos[i].Name);
 }
