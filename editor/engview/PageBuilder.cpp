@@ -31,11 +31,24 @@ QStringList SplitItems(const char* items)
 
 TPageBuilder::TPageBuilder(QWidget* page, TPageBuildContext context) : FPage(page), FContext(std::move(context))
 {
-    FLayout = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!FLayout) {
-        FLayout = new QVBoxLayout(page);
-        FLayout->addStretch(1);
+    FLayout = qobject_cast<QHBoxLayout*>(page->layout());
+    if (!FLayout)
+        FLayout = new QHBoxLayout(page);
+    for (int i = 0; i < FLayout->count(); ++i)
+        if (auto* column = qobject_cast<QVBoxLayout*>(FLayout->itemAt(i)->layout()))
+            FColumns.push_back(column);
+}
+
+QVBoxLayout* TPageBuilder::PageColumn(int index)
+{
+    while (static_cast<int>(FColumns.size()) <= index) {
+        auto* column = new QVBoxLayout();
+        // The stretch at the end keeps the sections at the top of the page.
+        column->addStretch(1);
+        FLayout->addLayout(column, 1);
+        FColumns.push_back(column);
     }
+    return FColumns[index];
 }
 
 QWidget* TPageBuilder::Group(std::string_view caption) const
@@ -44,10 +57,10 @@ QWidget* TPageBuilder::Group(std::string_view caption) const
     return found == FGroups.end() ? nullptr : found->second.Box;
 }
 
-TPageBuilder::TSection& TPageBuilder::SectionFor(const char* group)
+TPageBuilder::TSection& TPageBuilder::SectionFor(const char* group, int pageColumn)
 {
-    // The stretch at the end keeps the sections at the top of the page.
-    const int position = FLayout->count() > 0 ? FLayout->count() - 1 : 0;
+    QVBoxLayout* column = PageColumn(pageColumn);
+    const int position = column->count() - 1;
     if (group) {
         FLoose = nullptr;
         auto found = FGroups.find(std::string_view(group));
@@ -55,14 +68,17 @@ TPageBuilder::TSection& TPageBuilder::SectionFor(const char* group)
             return found->second;
         auto* box = new QGroupBox(QString::fromUtf8(group), FPage);
         auto* grid = new QGridLayout(box);
-        FLayout->insertWidget(position, box);
+        grid->setColumnStretch(ColumnsPerPair * 2, 1);
+        column->insertWidget(position, box);
         return FGroups.emplace(group, TSection{box, grid}).first->second;
     }
-    if (!FLoose) {
+    if (!FLoose || FLooseColumn != pageColumn) {
+        FLooseColumn = pageColumn;
         auto* block = new QWidget(FPage);
         auto* grid = new QGridLayout(block);
+        grid->setColumnStretch(ColumnsPerPair * 2, 1);
         grid->setContentsMargins(0, 0, 0, 0);
-        FLayout->insertWidget(position, block);
+        column->insertWidget(position, block);
         // Loose blocks are kept by their position: an empty name never clashes with a group.
         FLoose = &FGroups.emplace("\x01" + std::to_string(FGroups.size()), TSection{block, grid}).first->second;
     }
@@ -79,7 +95,7 @@ void TPageBuilder::AddRow(const TPageRow& row)
 {
     if (FControls.contains(std::string_view(row.Name)))
         throw Exception(Format("Control %s is listed twice", row.Name));
-    TSection& section = SectionFor(row.Group);
+    TSection& section = SectionFor(row.Group, row.Notes.PageColumn);
     TBuiltControl built;
 
     if (row.Kind == rkUpDown) {
@@ -87,13 +103,17 @@ void TPageBuilder::AddRow(const TPageRow& row)
         if (buddy == FControls.end())
             throw Exception(Format("Spinner %s: no buddy %s", row.Name, row.Notes.Buddy ? row.Notes.Buddy : ""));
         auto* spinner = new TCRVUpDown(section.Box);
+        spinner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         spinner->setObjectName(QString::fromUtf8(row.Name));
         spinner->SetID(row.ID);
         if (row.Notes.SpinMin != std::numeric_limits<int>::min())
             spinner->SetMin(row.Notes.SpinMin);
         if (row.Notes.SpinMax != std::numeric_limits<int>::min())
             spinner->SetMax(row.Notes.SpinMax);
-        FTrailers.at(buddy->first)->addWidget(spinner);
+        const auto trailer = FTrailers.find(buddy->first);
+        if (trailer == FTrailers.end())
+            throw Exception(Format("Spinner %s: %s is no number edit", row.Name, row.Notes.Buddy));
+        trailer->second->addWidget(spinner);
         spinner->SetBuddy(qobject_cast<QLineEdit*>(buddy->second.Control));
         spinner->setEnabled(!row.Notes.Disabled);
         if (row.ID && FContext.ParameterPath)
@@ -104,6 +124,25 @@ void TPageBuilder::AddRow(const TPageRow& row)
         FControls.emplace(row.Name, built);
         return;
     }
+
+    if (row.Kind == rkButton) {
+        // Buttons of one row sit side by side in a bar of their own.
+        QPushButton* button = static_cast<QPushButton*>(CreateControl(row, section, built));
+        button->setObjectName(QString::fromUtf8(row.Name));
+        button->setEnabled(!row.Notes.Disabled);
+        if (!row.Notes.SameRow || !section.Buttons) {
+            section.Buttons = new QHBoxLayout();
+            section.Buttons->addStretch(1);
+            section.LastRow = section.Row++;
+            section.Grid->addLayout(section.Buttons, section.LastRow, 0, 1, -1);
+        }
+        section.Buttons->insertWidget(section.Buttons->count() - 1, button);
+        built.Control = button;
+        FControls.emplace(row.Name, built);
+        Connect(row, button);
+        return;
+    }
+    section.Buttons = nullptr;
 
     int gridRow, pair;
     if (row.Notes.SameRow && section.LastRow >= 0) {
@@ -133,30 +172,34 @@ void TPageBuilder::AddRow(const TPageRow& row)
         control->setToolTip(QString::fromStdString(FContext.ParameterPath(row.ID)));
 
     const int column = pair * ColumnsPerPair;
-    const bool ownText = row.Kind == rkCheck || row.Kind == rkRadio || row.Kind == rkButton || row.Kind == rkLabel;
+    // Texts, memos and groups reach to the free column at the right.
+    const int toEnd = ColumnsPerPair * 2 + 1 - column;
+    const bool ownText = row.Kind == rkCheck || row.Kind == rkRadio || row.Kind == rkLabel;
     if (ownText || row.Kind == rkMemo) {
         // Controls that carry their own text take the caption's place as well.
-        const int span = row.Kind == rkButton ? 1 : ColumnsPerPair;
         if (row.Kind == rkMemo && row.Caption) {
             built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
-            section.Grid->addWidget(built.Caption, gridRow, column, 1, ColumnsPerPair);
+            section.Grid->addWidget(built.Caption, gridRow, column, 1, toEnd);
             gridRow = section.Row++;
         }
-        section.Grid->addWidget(control, gridRow, column + (row.Kind == rkButton ? 1 : 0), 1, span);
+        section.Grid->addWidget(control, gridRow, column, 1, row.Kind == rkCheck ? ColumnsPerPair : toEnd);
     } else {
         if (row.Caption && !(row.Notes.SameRow && pair > 0)) {
             built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
             built.Caption->setBuddy(control);
             section.Grid->addWidget(built.Caption, gridRow, column);
         }
-        section.Grid->addWidget(control, gridRow, column + 1);
-        auto* trailer = new QHBoxLayout();
-        trailer->setSpacing(2);
-        section.Grid->addLayout(trailer, gridRow, column + 2);
-        FTrailers.emplace(row.Name, trailer);
-        if (built.Unit)
-            trailer->addWidget(built.Unit);
-        trailer->addStretch(1);
+        if (row.Kind == rkText || row.Kind == rkPath) {
+            section.Grid->addWidget(control, gridRow, column + 1, 1, toEnd - 1);
+        } else {
+            section.Grid->addWidget(control, gridRow, column + 1);
+            auto* trailer = new QHBoxLayout();
+            trailer->setSpacing(2);
+            section.Grid->addLayout(trailer, gridRow, column + 2);
+            FTrailers.emplace(row.Name, trailer);
+            if (built.Unit)
+                trailer->addWidget(built.Unit, 0, Qt::AlignVCenter);
+        }
     }
     built.Control = control;
     FControls.emplace(row.Name, built);
@@ -170,6 +213,8 @@ QWidget* TPageBuilder::CreateControl(const TPageRow& row, TSection& section, TBu
     case rkMeasured:
     case rkInteger: {
         auto* edit = new TMeasuredEdit(section.Box);
+        // Numbers keep the edit's designed width; texts take what the row leaves.
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         edit->SetEditStyle(row.Kind == rkInteger ? gesInt : gesFloat);
         edit->SetID(row.ID);
         TConvType unit = row.Unit;

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -57,6 +58,7 @@ struct TRowNotes {
     int Columns = 1;              // radio group columns
     bool SameRow = false;         // beside the previous row instead of below it
     const char* ColumnTitle = nullptr;  // heading above the column the control opens
+    int PageColumn = 0;                 // the page column of a group the row opens
     int Tag = 0;
 };
 
@@ -92,7 +94,7 @@ struct TBuiltControl {
 
 class CORVANEEDITOR_EXPORT TPageBuilder {
 public:
-    // Adds the rows' widgets to `page` (which gets a vertical layout if it has none).
+    // Adds the rows' widgets to `page`, in columns of sections from the top down.
     TPageBuilder(QWidget* page, TPageBuildContext context);
 
     void Build(std::span<const TPageRow> rows);
@@ -109,18 +111,22 @@ private:
         int LastRow = -1;  // row of the last control
         int LastColumn = 0;
         int TitleRow = -1;  // the row of column headings, once there is one
+        QHBoxLayout* Buttons = nullptr;  // the bar that buttons of one row share
     };
 
-    TSection& SectionFor(const char* group);
+    TSection& SectionFor(const char* group, int pageColumn);
+    QVBoxLayout* PageColumn(int index);
     void AddRow(const TPageRow& row);
     QWidget* CreateControl(const TPageRow& row, TSection& section, TBuiltControl& built);
     void Connect(const TPageRow& row, QWidget* control);
 
     QWidget* FPage;
-    QVBoxLayout* FLayout;
+    QHBoxLayout* FLayout;
+    std::vector<QVBoxLayout*> FColumns;
     TPageBuildContext FContext;
     std::map<std::string, TSection, std::less<>> FGroups;
     TSection* FLoose = nullptr;  // the open block of rows outside groups
+    int FLooseColumn = 0;
     std::map<std::string, TBuiltControl, std::less<>> FControls;
     std::map<std::string, QHBoxLayout*, std::less<>> FTrailers;  // unit and spinner beside a control
 };
