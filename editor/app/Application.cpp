@@ -5,6 +5,7 @@
 #include "documents/PlugInManager.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
+#include "editor/engview/FrmEngView.h"
 #include "support/Messages.h"
 #include "support/Settings.h"
 
@@ -33,7 +34,11 @@ int RunCorvane(int argc, char* argv[])
         TSettings settings;
         TheSettings = &settings;
         {
-            TFrmMain mainWindow(settings);
+            TFrmMain::Setup setup;
+            setup.ViewClass = [](TDocument& document, TFrmMain& owner) -> TView* {
+                return TFrmEngView::Create(document, &owner);
+            };
+            TFrmMain mainWindow(settings, std::move(setup));
             TheMainWindow = &mainWindow;
             QObject::connect(&mainWindow, &TFrmMain::Closed, &application, &QApplication::quit, Qt::QueuedConnection);
             mainWindow.show();
