@@ -256,8 +256,7 @@ QWidget* TPageBuilder::CreateControl(const TPageRow& row, TSection& section, TBu
         return box;
     }
     case rkRadio: {
-        auto* group = new TCRVRadioGroup(section.Box);
-        group->setTitle(caption);
+        auto* group = new TCRVRadioGroup(caption, section.Box);
         group->SetID(row.ID);
         group->SetColumns(row.Notes.Columns);
         group->SetItems(SplitItems(row.Notes.Items));
@@ -300,8 +299,7 @@ void TPageBuilder::Connect(const TPageRow& row, QWidget* control)
                          [handler, control] { handler(control); });
         break;
     case rkRadio:
-        QObject::connect(static_cast<TCRVRadioGroup*>(control), &TCRVRadioGroup::ItemIndexChanged, control,
-                         [handler, control] { handler(control); });
+        static_cast<TCRVRadioGroup*>(control)->SetOnClick([handler, control](TXPRadioGroup&) { handler(control); });
         break;
     case rkMemo:
         QObject::connect(static_cast<QPlainTextEdit*>(control), &QPlainTextEdit::textChanged, control,

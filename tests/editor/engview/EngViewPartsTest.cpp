@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <vector>
@@ -159,7 +160,7 @@ TEST_F(PageBuilderTest, RowsBecomeBoundControlsWithLabelsUnitsAndSpinners)
 
     // Each kind reports to its handler with itself as sender.
     first->setText("2");
-    group->SetItemIndex(1);
+    group->Button(1)->click();
     qobject_cast<QAbstractButton*>(controls.at("CbxRigid").Control)->setChecked(true);
     qobject_cast<QPushButton*>(controls.at("BtnTake").Control)->click();
     const std::vector<QObject*> expected = {first, group, controls.at("CbxRigid").Control,

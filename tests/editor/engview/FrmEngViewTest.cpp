@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <fstream>
 
@@ -138,7 +139,7 @@ TEST_F(EngViewTest, ChangingTheVehicleTypeFromEngineToFreight)
     ASSERT_TRUE(EngineValue(view, 2022)->Assigned());
     ASSERT_TRUE(EngineValue(view, 2020)->Assigned());
 
-    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->SetItemIndex(wtFreight);
+    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->Button(wtFreight)->click();
 
     EXPECT_EQ(view->Wagon()->GetType(), wtFreight);
     EXPECT_EQ(FDoc->GetFileName(), FDir.File("loco.wag"));
@@ -153,7 +154,7 @@ TEST_F(EngViewTest, ChangingTheVehicleTypeFromEngineToFreight)
     EXPECT_GT(FDoc->Modified(), 0);
 
     // Back to an engine: the extension follows and the engine pages return.
-    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->SetItemIndex(wtEngine);
+    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->Button(wtEngine)->click();
     EXPECT_EQ(FDoc->GetFileName(), FDir.File("loco.eng"));
     EXPECT_TRUE(view->PageMask() & PageBit(piEngine));
 }
@@ -162,7 +163,7 @@ TEST_F(EngViewTest, ChangingTheEngineTypeChangesTheOfferedPages)
 {
     TFrmEngView* view = Open("electric.eng.txt", "loco.eng");
     ASSERT_NE(view, nullptr);
-    view->ControlAs<TCRVRadioGroup>("RgrpEngineType")->SetItemIndex(etSteam);
+    view->ControlAs<TCRVRadioGroup>("RgrpEngineType")->Button(etSteam)->click();
     EXPECT_EQ(view->Engine()->GetEngineType(), etSteam);
     EXPECT_EQ(view->PageMask() & PageRange(piSteamEngine, piSteamVars), PageRange(piSteamEngine, piSteamVars));
     EXPECT_FALSE(view->PageMask() & PageBit(piEngBrakeDynamic));
