@@ -485,6 +485,12 @@ bool TSimValue::Compare(const TSimValue* other) const
     }
 }
 
+namespace {
+
+bool UnitReadsBack(TConvType unit) { return ShortDescriptionToConvType(ConvShortDescription(unit)) == unit; }
+
+}  // namespace
+
 void TSimValue::Save(TCfgFile* file, int indent) const
 {
     TConvType unit = 0;  // the unit written, 0 for none
@@ -492,6 +498,21 @@ void TSimValue::Save(TCfgFile* file, int indent) const
     int32_t integer = static_cast<int32_t>(FRaw32);
     std::unique_ptr<TSimValObj> converted;
     const TSimValObj* object = FObject.get();
+
+    // Converts the working copy into the default unit.
+    const auto toDefault = [&] {
+        if (FMeasure == FDefMeasure || !ValidMeasure(FMeasure) || !ValidMeasure(FDefMeasure))
+            return;
+        if (FValueType == vttDouble)
+            number = Convert(number, FMeasure, FDefMeasure);
+        else if (FValueType == vttInt)
+            integer = static_cast<int32_t>(std::lround(Convert(integer, FMeasure, FDefMeasure)));
+        else if (FValueType == vttObject && object) {
+            converted = object->Clone();
+            converted->Convert(FMeasure, FDefMeasure);
+            object = converted.get();
+        }
+    };
 
     if (FValueType == vttNone || FValueType == vttInt || FValueType == vttDouble || FValueType == vttObject) {
         switch (FSaveMeasure) {
@@ -506,18 +527,16 @@ void TSimValue::Save(TCfgFile* file, int indent) const
                 unit = FMeasure;
             break;
         case smConvert:
-            if (FMeasure != FDefMeasure && ValidMeasure(FMeasure) && ValidMeasure(FDefMeasure)) {
-                if (FValueType == vttDouble)
-                    number = Convert(number, FMeasure, FDefMeasure);
-                else if (FValueType == vttInt)
-                    integer = static_cast<int32_t>(std::lround(Convert(integer, FMeasure, FDefMeasure)));
-                else if (FValueType == vttObject && object) {
-                    converted = object->Clone();
-                    converted->Convert(FMeasure, FDefMeasure);
-                    object = converted.get();
-                }
-            }
+            toDefault();
             break;
+        }
+        // A unit whose short text reads back as another unit (no text at all,
+        // or the "gal" of the dry and imperial gallons) would change the
+        // value when the file is read again: such a value goes out in its
+        // default unit.
+        if (unit && !UnitReadsBack(unit)) {
+            toDefault();
+            unit = ValidMeasure(FDefMeasure) && UnitReadsBack(FDefMeasure) ? FDefMeasure : 0;
         }
     }
 

@@ -169,6 +169,15 @@ TEST(SimValue, SaveDecidesTheUnitByTheRule)
          FormatSimDouble(100000 / 6894.76)},
         {"converted at the default unit", vttDouble, cbPressure, puPsi, smConvert, 0, 70, "70"},
         {"large number with unit", vttDouble, cbPower, puWatts, smAlways, 0, 1500000, "1.5E6W"},
+        // A written unit must read back as the same unit.
+        {"US gallons keep their unit", vttDouble, cbVolume, vuCubicFeet, smAlways, vuFluidGallons, 5, "\"5*(gal)\""},
+        {"imperial gallons would read back as US gallons", vttDouble, cbVolume, vuCubicMeters, smAlways, vuUKGallons,
+         1000, "\"4.54609*(m^3)\""},
+        {"a unit without short text goes out in the default", vttDouble, cbDistance, duMeters, smIfNotDefault,
+         duHectometers, 2, "200m"},
+        {"an integer too", vttInt, cbDistance, duMeters, smAlways, duDecameters, 3, "30m"},
+        {"no readable default unit: bare number in the default", vttDouble, cbDistance, duHectometers, smAlways, 0, 2,
+         "2"},
     };
     for (const Case& c : cases) {
         TSimValue value(c.type, c.family, c.defaultUnit, c.rule);
