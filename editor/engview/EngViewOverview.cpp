@@ -121,22 +121,24 @@ void TFrmEngView::RgrpWagonTypeClick(QObject*)
         if (!loading)
             Wagon()->SetType(static_cast<TWagonType>(type));
         if (type != wtEngine) {
-            ChangeFileExtension(".wag");
-            if (!loading)
+            if (!loading) {
+                ChangeFileExtension(".wag");
                 if (TSimValue* antiSlip = Wagon()->QueryValue(AntiSlipId))
                     antiSlip->ChangeValue(nullptr, false, 0, 0);
+            }
             // Emptied edits unassign their engine parameters through their handlers.
             for (const char* name : {"EdWheelRadius1", "EdAdheasionDivider"})
                 if (auto* edit = ControlAs<QLineEdit>(name))
                     edit->clear();
-        } else {
+        } else if (!loading) {
             ChangeFileExtension(".eng");
         }
         ApplyTypeRules();
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    SetModified();
+    if (!loading)
+        SetModified();
 }
 
 void TFrmEngView::RgrpEngineTypeClick(QObject*)
@@ -144,14 +146,16 @@ void TFrmEngView::RgrpEngineTypeClick(QObject*)
     const int type = FEngineType->ItemIndex();
     if (type < 0)
         return;
+    const bool loading = DocumentLoading();
     try {
-        if (!DocumentLoading())
+        if (!loading)
             Engine()->SetEngineType(static_cast<TEngineType>(type));
         ApplyTypeRules();
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    SetModified();
+    if (!loading)
+        SetModified();
 }
 
 void TFrmEngView::ApplyTypeRules()

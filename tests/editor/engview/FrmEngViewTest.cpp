@@ -385,3 +385,45 @@ TEST_F(EngViewTest, TheWindowHasItsDesignedSize)
     for (int i = 0; i < PageCount; ++i)
         EXPECT_EQ(view->Page(i)->objectName(), PageInfos[i].Name);
 }
+
+namespace {
+
+// A document whose loading state the test can switch on again.
+class TReloadingDocument : public TEngDocument {
+public:
+    using TEngDocument::TEngDocument;
+    void SetLoading(bool loading)
+    {
+        FState = static_cast<TDocStates>(loading ? FState | dsLoading : FState & ~dsLoading);
+    }
+};
+
+}  // namespace
+
+TEST_F(EngViewTest, WhileTheDocumentLoadsNoEditReachesTheTrees)
+{
+    FTemplate.DocumentClass = [](TDocManager& manager, const TDocTemplate& docTemplate, const std::string& fileName,
+                                 bool isNew) -> std::unique_ptr<TDocument> {
+        return std::make_unique<TReloadingDocument>(manager, docTemplate, fileName, isNew);
+    };
+    TFrmEngView* view = Open("electric.eng.txt", "loco.eng");
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<TReloadingDocument*>(FDoc);
+    ASSERT_NE(doc, nullptr);
+    doc->SetLoading(true);
+
+    view->ControlAs<TMeasuredEdit>("EdMaxBrakeForce")->clear();
+    view->ControlAs<TCRVCheckBox>("CbxAntislip")->setChecked(false);
+    view->ControlAs<QLineEdit>("EdWagonName")->setText("Other");
+    view->ControlAs<QLineEdit>("EdAdheasionDivider")->setText("2");
+    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->Button(wtFreight)->click();
+
+    EXPECT_TRUE(WagonValue(view, 347)->Assigned());
+    EXPECT_TRUE(WagonValue(view, 539)->Assigned());
+    EXPECT_EQ(EngineValue(view, 1202)->GetStringVal(), "Testovací lokomotiva");
+    EXPECT_EQ(EngineValue(view, 2020)->GetIntVal(), 4);
+    EXPECT_EQ(view->Wagon()->GetType(), wtEngine);
+    EXPECT_EQ(FDoc->GetFileName(), FDir.File("loco.eng"));
+    EXPECT_EQ(FDoc->Modified(), 0);
+    doc->SetLoading(false);
+}
