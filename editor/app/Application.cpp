@@ -6,6 +6,7 @@
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
 #include "editor/engview/FrmEngView.h"
+#include "editor/navigation/NavigationWindows.h"
 #include "support/Messages.h"
 #include "support/Settings.h"
 
@@ -42,7 +43,9 @@ int RunCorvane(int argc, char* argv[])
             TheMainWindow = &mainWindow;
             QObject::connect(&mainWindow, &TFrmMain::Closed, &application, &QApplication::quit, Qt::QueuedConnection);
             mainWindow.show();
+            CreateNavigationWindows(mainWindow, &settings);
             QApplication::exec();
+            DestroyNavigationWindows(mainWindow);
             TheMainWindow = nullptr;
         }
         // Plug-ins leave before the application object that their actions need.
