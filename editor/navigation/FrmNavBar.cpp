@@ -289,11 +289,12 @@ void TFrmNavBar::ActSearchExecute()
 
 void TFrmNavBar::RememberPattern(const QString& pattern)
 {
+    // Patterns differing only in case are one entry, which takes the new text.
     QVariant letter;
-    const int known = FCbxSearch->findText(pattern, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (known == 0)
+    const int known = FCbxSearch->findText(pattern, Qt::MatchFixedString);
+    if (known == 0 && FCbxSearch->itemText(0) == pattern)
         return;
-    if (known > 0) {
+    if (known >= 0) {
         letter = FCbxSearch->itemData(known, HistoryLetterRole);
         FCbxSearch->removeItem(known);
     }

@@ -11,6 +11,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -245,6 +247,10 @@ TEST_F(FrmNavBarTest, SearchHistoryMovesPatternsToTheTop)
     ASSERT_EQ(box->count(), 2);
     EXPECT_EQ(box->itemText(0).toStdString(), "Mass*");
     EXPECT_EQ(box->itemText(1).toStdString(), "WheelRadius*");
+    // The same pattern in other letters is the same entry, now as typed.
+    Search("wheelradius*");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0).toStdString(), "wheelradius*");
 }
 
 TEST_F(FrmNavBarTest, OneHitWithoutWildcardsJumpsToTheControl)
@@ -311,6 +317,24 @@ TEST_F(FrmNavBarTest, SearchHistoryComesFromAndGoesToTheSettings)
     EXPECT_EQ(loaded.Strings(2), "Mass");
     // A moved entry keeps its letter.
     EXPECT_EQ(TSettings::SearchLetterOf(loaded.Objects(1)), 'b');
+}
+
+TEST_F(FrmNavBarTest, PopupMenuSwitchesStayingOnTop)
+{
+    FBar.show();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), FBar.Tree()->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(FBar.Tree()->viewport(), &click);
+    QMenu* popup = qobject_cast<QMenu*>(FBar.StayOnTop()->parent());
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(FBar.StayOnTop()->text().toStdString(), "Jenom na popředí");
+    popup->hide();
+
+    FBar.StayOnTop()->trigger();
+    EXPECT_TRUE(FBar.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(FBar.isVisible());
+    FBar.StayOnTop()->trigger();
+    EXPECT_FALSE(FBar.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 // The text view shown by the warnings list of an editor window.

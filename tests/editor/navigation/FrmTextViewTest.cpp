@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -137,6 +139,17 @@ TEST_F(FrmTextViewTest, StayOnTopKeepsTheMarkedLineInView)
     FView.GotoLine(200);
     const int marked = ScrollY();
     FView.ViewCtrl()->SetScrollPos(QPoint(0, 0));
+
+    // The popup menu of the drawing surface holds the item.
+    QWidget* surface = FView.ViewCtrl()->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50), surface->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(surface, &click);
+    auto* popup = qobject_cast<QMenu*>(FView.StayOnTop()->parent());
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(FView.StayOnTop()->text().toStdString(), "Na popředí");
+    popup->hide();
+
     FView.StayOnTop()->trigger();
     EXPECT_TRUE(FView.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(FView.isVisible());
