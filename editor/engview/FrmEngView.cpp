@@ -603,8 +603,19 @@ void TFrmEngView::EngineBoolValChanged(QObject* sender)
 {
     if (DocumentLoading())
         return;
+    ChangeCheck(Engine(), sender);
+}
+
+void TFrmEngView::ChangeCheck(TSimObjBase* section, QObject* sender)
+{
     const auto [checked, assigned] = ReadCheck(sender);
-    ChangeEngine(sender, &checked, assigned, 0);
+    const TSimValue* value = section->QueryValue(SimIDOf(sender));
+    if (value && value->GetValueType() == vttBool) {
+        const bool flag = checked != 0;
+        ChangeSection(section, sender, &flag, assigned, 0);
+    } else {
+        ChangeSection(section, sender, &checked, assigned, 0);
+    }
 }
 
 void TFrmEngView::EngineEnumValChanged(QObject* sender)
@@ -635,8 +646,7 @@ void TFrmEngView::WagonBoolValChanged(QObject* sender)
 {
     if (DocumentLoading())
         return;
-    const auto [checked, assigned] = ReadCheck(sender);
-    ChangeWagon(sender, &checked, assigned, 0);
+    ChangeCheck(Wagon(), sender);
 }
 
 void TFrmEngView::WagonEnumValChanged(QObject* sender)

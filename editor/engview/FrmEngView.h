@@ -208,6 +208,8 @@ private:
     void ChangeEngine(QObject* sender, const void* newValue, bool assigned, TConvType unit);
     void ChangeWagon(QObject* sender, const void* newValue, bool assigned, TConvType unit);
     void ChangeSection(TSimObjBase* section, QObject* sender, const void* newValue, bool assigned, TConvType unit);
+    // A check box: a bool for flags, 0/1 for the integer parameters some check boxes stand for.
+    void ChangeCheck(TSimObjBase* section, QObject* sender);
 
     TEngDocument* FEngDocument;
     TControlList FControlList;
