@@ -206,20 +206,25 @@ void TFrmTextView::PaintLines(QPainter& canvas, const QRect& visible)
     const QColor windowText = colours.color(QPalette::Text);
     const QColor highlightText = colours.color(QPalette::HighlightedText);
 
+    const QRect textArea(left + TextLeft, visible.top(), right - left - TextLeft + 1, visible.height());
     for (int line = firstLine; line <= lastLine; ++line) {
         const int y = (line - 1) * FLineHeight;
         canvas.setFont(FontOf(tfNormal));
         canvas.setPen(windowText);
         canvas.drawText(QRect(left + LineNumberLeft, y, LineNumberRight - LineNumberLeft, FLineHeight),
                         Qt::AlignRight | Qt::AlignVCenter, QString::number(line));
-        const bool marked = line == FMarkedLine;
-        if (marked)
+        if (line == FMarkedLine)
             canvas.fillRect(QRect(left + TextLeft, y, right - left - TextLeft + 1, FLineHeight + 1),
                             QColor::fromRgb(MarkColour));
+    }
 
-        // Tokens scrolled sideways stay out of the gutter.
-        canvas.save();
-        canvas.setClipRect(QRect(left + TextLeft, y, right - left - TextLeft + 1, FLineHeight + 1), Qt::IntersectClip);
+    // Tokens scrolled sideways stay out of the gutter.
+    canvas.save();
+    canvas.setClipRect(textArea, Qt::IntersectClip);
+    TTokenFont font = tfNormal;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        const int y = (line - 1) * FLineHeight;
+        const bool marked = line == FMarkedLine;
         int x = TextLeft;
         for (const TTextNode* node = FLines.LineStart(line); node && node->NodeType != ntCRLF && x <= right;
              node = node->Next) {
@@ -228,9 +233,14 @@ void TFrmTextView::PaintLines(QPainter& canvas, const QRect& visible)
             const int baseline = y + metrics.ascent();
             const bool blank = node->NodeType == ntBlank;
             if (!blank) {
-                canvas.setFont(FontOf(style.Font));
-                canvas.setPen(marked ? highlightText
-                                     : (style.WindowText ? windowText : QColor::fromRgb(style.Colour)));
+                if (style.Font != font) {
+                    font = style.Font;
+                    canvas.setFont(FontOf(font));
+                }
+                const QColor colour =
+                    marked ? highlightText : (style.WindowText ? windowText : QColor::fromRgb(style.Colour));
+                if (canvas.pen().color() != colour)
+                    canvas.setPen(colour);
             }
             if (node->NodeType == ntSymbol) {
                 const QString symbol(QChar(static_cast<char16_t>(node->Number)));
@@ -242,6 +252,6 @@ void TFrmTextView::PaintLines(QPainter& canvas, const QRect& visible)
                              metrics, !blank);
             }
         }
-        canvas.restore();
     }
+    canvas.restore();
 }
