@@ -112,6 +112,19 @@ void TBaseParser::SetNodeText(TTextNode* node, std::string_view text)
     CommitText(node, space, text.size());
 }
 
+TTextNode* TBaseParser::SplitOffMeasure(TTextNode* node, size_t numberLength, std::string_view unitText)
+{
+    if (unitText.empty())
+        return nullptr;
+    TTextNode* measure = NewNode();
+    measure->NodeType = ntText;
+    measure->Include(naMeasure);
+    SetNodeText(measure, unitText);
+    InsertNode(node, measure);
+    SetNodeText(node, node->TextView().substr(0, numberLength));
+    return measure;
+}
+
 int TBaseParser::GetLineNum(const TTextNode* node)
 {
     if (!node)

@@ -34,6 +34,10 @@ public:
     void InsertNode(TTextNode* after, TTextNode* node);
     // Gives a blank or text node a copy of the text (owned by this parser).
     void SetNodeText(TTextNode* node, std::string_view text);
+    // Splits a number with its unit: when `unitText` is not empty, a node
+    // marked naMeasure holding it is inserted after `node` (and returned) and
+    // `node` keeps its first `numberLength` bytes. Without unit: none.
+    TTextNode* SplitOffMeasure(TTextNode* node, size_t numberLength, std::string_view unitText);
 
     bool BoB(const char* position) const { return position == FBufStart; }
     bool EoB(const char* position) const { return position >= FBufEnd; }

@@ -159,14 +159,7 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
                         ok = false;
                         continue;
                     }
-                    if (unitLength > 0) {
-                        TTextNode* measure = NewNode();
-                        measure->NodeType = ntText;
-                        measure->Include(naMeasure);
-                        SetNodeText(measure, unitText);
-                        InsertNode(next, measure);
-                        SetNodeText(next, next->TextView().substr(0, numberLength));
-                    }
+                    SplitOffMeasure(next, numberLength, unitText);
                     next->Include(naNumber);
                     next->Exclude(naString);
                     formula.AddNumber(next->TextView());

@@ -74,14 +74,7 @@ const char* TFormulaParser::DoMakeTextNodeAnsi(TTextNode* node, const char* posi
     size_t unitLength = 0;
     std::string_view unit;
     if (SplitNumberMeasurePair(node->TextView(), numberLength, unit, unitLength)) {
-        if (unitLength > 0) {
-            TTextNode* unitNode = NewNode();
-            unitNode->NodeType = ntText;
-            unitNode->Include(naMeasure);
-            SetNodeText(unitNode, unit);
-            InsertNode(node, unitNode);
-        }
-        SetNodeText(node, node->TextView().substr(0, numberLength));
+        SplitOffMeasure(node, numberLength, unit);
         node->Include(naNumber);
     }
     return end;
