@@ -79,6 +79,10 @@ TFrmTextView& View()
         auto* v = new TFrmTextView;
         v->resize(Screen);
         v->SetTokenList(&Parser());
+        // One paint first, so that neither measurement pays for filling the glyph cache.
+        QImage image(Screen, QImage::Format_RGB32);
+        QPainter canvas(&image);
+        v->PaintLines(canvas, QRect(QPoint(0, 0), Screen));
         return v;
     }();
     return *view;
