@@ -5,6 +5,7 @@
 #include "documents/PlugInManager.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
+#include "editor/dialogs/DlgOptions.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor/navigation/NavigationWindows.h"
 #include "support/Messages.h"
@@ -32,7 +33,8 @@ int RunCorvane(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     TMessageBoxInstaller boxes;
     {
-        TSettings settings;
+        // On a first run the options dialog comes before any other window.
+        TSettings settings({}, [](TSettings& firstRun) { ExecuteOptionsDialog(firstRun, nullptr, true); });
         TheSettings = &settings;
         {
             TFrmMain::Setup setup;

@@ -5,6 +5,8 @@
 #include "documents/Helper.h"
 #include "editor/app/ActionList.h"
 #include "editor/app/PlainView.h"
+#include "editor/dialogs/AboutDlg.h"
+#include "editor/dialogs/DlgOptions.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
 #include "support/OnlUpd.h"
@@ -201,6 +203,8 @@ void TFrmMain::CreateActions()
     connect(ActFileSaveAs, &QAction::triggered, this, [this] { SaveDocumentAs(); });
     connect(ActFileClose, &QAction::triggered, this, [this] { CloseDocument(); });
     connect(ActFileQuit, &QAction::triggered, this, [this] { close(); });
+    connect(ActOptions, &QAction::triggered, this, [this] { Guarded([this] { ExecuteOptionsDialog(FSettings, this); }); });
+    connect(ActHelpInfo, &QAction::triggered, this, [this] { ShowAboutDialog(this); });
     connect(ActWindowCascade, &QAction::triggered, this, [this] { Cascade(); });
     connect(ActViewMessages, &QAction::triggered, this, [this](bool checked) { ViewMessagesExecuted(checked); });
     connect(ActViewText, &QAction::triggered, this, [this](bool checked) {

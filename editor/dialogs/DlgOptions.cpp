@@ -1,0 +1,374 @@
+#include "editor/dialogs/DlgOptions.h"
+
+#include "components/MeasuredEdit.h"
+#include "editor/dialogs/DialogPlacement.h"
+#include "support/MsgDlgs.h"
+#include "support/Settings.h"
+#include "support/Units.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const InvalidPathText = "Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»";
+const char* const UnitHint = "Klikněte pravou myší na jednotku, a zvolte jinou.";
+
+struct TUnitRow {
+    TMeasure* TDlgOptions::*Control;
+    const char* Caption;
+    TConvFamily Family;
+    std::initializer_list<TConvType> Units;
+};
+
+// In the order of the preferred units.
+const TUnitRow UnitRows[] = {
+    {&TDlgOptions::MDistance, "&Velikost/Délka:", cbDistance, {duCentimeters, duMeters, duInches, duFeet}},
+    {&TDlgOptions::MPressure, "&Tlak:", cbPressure, {puPascal, puMmHg, puKiloPascal, puPsi, puKgCm2, puBar, puInHg}},
+    {&TDlgOptions::MVelocity, "Rychlost:", cbVelocity, {suMeterPerSec, suKmh, suMilesPerHour}},
+    {&TDlgOptions::MVolume, "&Objem:", cbVolume, {vuCubicMeters, vuCubicInches, vuCubicFeet, vuLiters}},
+    {&TDlgOptions::MForce, "&Síla:", cbForce, {fuNewton, fuPoundsForce, fuKiloNewton}},
+    {&TDlgOptions::MPower, "&Výkon:", cbPower, {puWatts, puHorsePower, puKiloWatts}},
+    {&TDlgOptions::MWeight, "Hmotnost:", cbMass, {muKilograms, muMetricTons, muPounds}},
+};
+static_assert(std::size(UnitRows) == PreferUnitCount);
+
+// The label's mask of valid units: bit i for the i-th unit of the family.
+uint64_t UnitMask(TConvFamily family, std::initializer_list<TConvType> offered)
+{
+    const std::vector<TConvType> units = GetConvTypes(family);
+    uint64_t mask = 0;
+    for (size_t i = 0; i < units.size() && i < 64; ++i)
+        if (std::find(offered.begin(), offered.end(), units[i]) != offered.end())
+            mask |= uint64_t(1) << i;
+    return mask;
+}
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QGroupBox* TextGroup(QWidget* parent, const char* text, QVBoxLayout*& layout)
+{
+    auto* group = new QGroupBox(parent);
+    layout = new QVBoxLayout(group);
+    auto* label = new QLabel(Text(text), group);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return group;
+}
+
+}  // namespace
+
+TDlgOptions::TDlgOptions(TSettings& settings, bool firstRun, QWidget* owner)
+    : QDialog(owner), FSettings(settings), FFirstRun(firstRun)
+{
+    setObjectName(QStringLiteral("DlgOptions"));
+    setWindowTitle(Text("Nastavení"));
+    FolderBrowser = [](QWidget* browserOwner, const std::string& title, const std::string& start) {
+        return QFileDialog::getExistingDirectory(browserOwner, QString::fromStdString(title), QString::fromStdString(start))
+            .toStdString();
+    };
+
+    PgcOptions = new QTabWidget(this);
+    TbsData = CreateDataPage();
+    TbsUnits = CreateUnitsPage();
+    TbsLanguage = CreateLanguagePage();
+    PgcOptions->addTab(TbsData, Text("&Data"));
+    PgcOptions->addTab(TbsUnits, Text("&Jednotky"));
+    PgcOptions->addTab(TbsLanguage, Text("&Volba jazyka"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    BtnOK = buttons->button(QDialogButtonBox::Ok);
+    BtnOK->setText(Text("Přijmout"));
+    BtnOK->setDefault(true);
+    BtnOK->setEnabled(false);
+    BtnCancel = buttons->button(QDialogButtonBox::Cancel);
+    BtnCancel->setText(Text("Zrušit"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PgcOptions);
+    layout->addWidget(buttons);
+
+    FillControls();
+    FixedDialogSize(*this, QSize(564, 401));
+    CenterOnDesktop(*this);
+}
+
+TDlgOptions::~TDlgOptions() = default;
+
+QWidget* TDlgOptions::CreateDataPage()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+
+    QVBoxLayout* pathLayout = nullptr;
+    QGroupBox* pathGroup = TextGroup(page, "Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:", pathLayout);
+    auto* pathGrid = new QGridLayout;
+    RbtnPathMSTS = new QRadioButton(Text("v Trainset-adresáři MSTS:"), pathGroup);
+    RbtnPathMSTS->setChecked(true);
+    RbtnPathMSTS->setEnabled(false);
+    EdMSTSPath = new QLineEdit(pathGroup);
+    EdMSTSPath->setReadOnly(true);
+    RbtnPathUser = new QRadioButton(Text("v adresáři:"), pathGroup);
+    EdUserPath = new QLineEdit(pathGroup);
+    EdUserPath->setEnabled(false);
+    BtnUserPath = new QToolButton(pathGroup);
+    BtnUserPath->setText(QStringLiteral(">>"));
+    BtnUserPath->setEnabled(false);
+    RbtnPathQuestion = new QRadioButton(Text("ptát se pokaždé"), pathGroup);
+    auto* userRow = new QHBoxLayout;
+    userRow->setSpacing(2);
+    userRow->addWidget(EdUserPath);
+    userRow->addWidget(BtnUserPath);
+    pathGrid->addWidget(RbtnPathMSTS, 0, 0);
+    pathGrid->addWidget(EdMSTSPath, 0, 1);
+    pathGrid->addWidget(RbtnPathUser, 1, 0);
+    pathGrid->addLayout(userRow, 1, 1);
+    pathGrid->addWidget(RbtnPathQuestion, 2, 0, 1, 2);
+    pathGrid->setColumnStretch(1, 1);
+    pathLayout->addLayout(pathGrid);
+
+    QVBoxLayout* copyLayout = nullptr;
+    QGroupBox* copyGroup = TextGroup(
+        page, "Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:", copyLayout);
+    RbtnCopyAuto = new QRadioButton(Text("automaticky kopírovat data do Sound-adresáře"), copyGroup);
+    RbtnCopyAuto->setChecked(true);
+    RbtnCopyLink = new QRadioButton(Text("data nekopírovat, nastavit odkaz"), copyGroup);
+    RbtnCopyQuestion = new QRadioButton(Text("ptát se pokaždé"), copyGroup);
+    for (QRadioButton* radio : {RbtnCopyAuto, RbtnCopyLink, RbtnCopyQuestion})
+        copyLayout->addWidget(radio);
+
+    pageLayout->addWidget(pathGroup);
+    pageLayout->addWidget(copyGroup);
+    pageLayout->addStretch();
+
+    connect(EdMSTSPath, &QLineEdit::textChanged, this, [this](const QString& text) { RbtnPathMSTS->setEnabled(!text.isEmpty()); });
+    connect(EdUserPath, &QLineEdit::textChanged, this, [this] { CheckValidity(); });
+    connect(BtnUserPath, &QToolButton::clicked, this, [this] { EdUserPathButtonClick(); });
+    const QRadioButton* pathRadios[] = {RbtnPathMSTS, RbtnPathUser, RbtnPathQuestion};
+    for (uint8_t mode = 0; mode < 3; ++mode)
+        connect(pathRadios[mode], &QRadioButton::toggled, this, [this, mode](bool checked) {
+            if (checked)
+                PathRadioClick(mode);
+        });
+    const QRadioButton* copyRadios[] = {RbtnCopyAuto, RbtnCopyLink, RbtnCopyQuestion};
+    for (uint8_t mode = 0; mode < 3; ++mode)
+        connect(copyRadios[mode], &QRadioButton::toggled, this, [this, mode](bool checked) {
+            if (!checked)
+                return;
+            FCopyMode = mode;
+            // A changed copy mode alone must be acceptable too.
+            CheckValidity();
+        });
+    return page;
+}
+
+QWidget* TDlgOptions::CreateUnitsPage()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(new QLabel(Text("Zvolte upřednostňované jednotky pro každou kategorii:"), page));
+
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 140);
+    grid->setHorizontalSpacing(12);
+    int row = 0;
+    for (const TUnitRow& unitRow : UnitRows) {
+        auto* measure = new TMeasure(page);
+        measure->setObjectName(QString::fromLatin1(unitRow.Caption).remove(QLatin1Char('&')));
+        measure->setToolTip(Text(UnitHint));
+        measure->SetFamily(unitRow.Family);
+        measure->SetValidUnits(UnitMask(unitRow.Family, unitRow.Units));
+        measure->OnChanged = [this](QObject*, void*, TChangedReason) { CheckValidity(); };
+        this->*unitRow.Control = measure;
+        auto* caption = new QLabel(Text(unitRow.Caption), page);
+        caption->setBuddy(measure);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(measure, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(2, 1);
+    pageLayout->addLayout(grid);
+
+    auto* hint = new QLabel(Text(UnitHint), page);
+    hint->setEnabled(false);
+    pageLayout->addWidget(hint);
+    pageLayout->addStretch();
+
+    BtnDefaultUnits = new QPushButton(Text("Zpět na standadní"), page);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(BtnDefaultUnits);
+    pageLayout->addLayout(buttonRow);
+    connect(BtnDefaultUnits, &QPushButton::clicked, this, [this] { BtnDefaultUnitsClick(); });
+    return page;
+}
+
+QWidget* TDlgOptions::CreateLanguagePage()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(new QLabel(Text("Zvolte váš jazyk:"), page));
+    CbxLanguages = new QComboBox(page);
+    CbxLanguages->setEditable(false);
+    CbxLanguages->setMinimumWidth(220);
+    BtnActivateLang = new QPushButton(Text("Aktivovat"), page);
+    BtnActivateLang->setEnabled(false);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CbxLanguages);
+    row->addWidget(BtnActivateLang);
+    row->addStretch();
+    pageLayout->addLayout(row);
+    auto* note = new QLabel(Text("Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval."), page);
+    note->setWordWrap(true);
+    pageLayout->addWidget(note);
+    pageLayout->addStretch();
+    connect(BtnActivateLang, &QPushButton::clicked, this, [this] { BtnActivateLangClick(); });
+    return page;
+}
+
+void TDlgOptions::FillControls()
+{
+    FInitialising = true;
+    EdMSTSPath->setText(QString::fromStdString(FSettings.MSTSPath()));
+    EdUserPath->setText(QString::fromStdString(FSettings.UserPath()));
+    SetPathMode(FSettings.PathMode());
+    SetCopyMode(FSettings.CopyMode());
+    ShowPreferUnits();
+
+    const TStrings& languages = FSettings.Languages();
+    const bool choosable = languages.Count() > 1;
+    PgcOptions->setTabVisible(PgcOptions->indexOf(TbsLanguage), choosable);
+    if (choosable) {
+        const QString current = QString::fromStdString(FSettings.LanguageCode());
+        int selected = 0;
+        for (int i = 0; i < languages.Count(); ++i) {
+            const QString code = QString::fromStdString(TSettings::LanguageCodeOf(languages.Objects(i)));
+            CbxLanguages->addItem(QString::fromStdString(languages.Strings(i)), code);
+            if (!current.isEmpty() && code.compare(current, Qt::CaseInsensitive) == 0)
+                selected = i;
+        }
+        CbxLanguages->setCurrentIndex(selected);
+    }
+    connect(CbxLanguages, &QComboBox::currentIndexChanged, this,
+            [this](int index) { BtnActivateLang->setEnabled(index >= 0); });
+
+    FInitialising = false;
+    if (FFirstRun)
+        BtnOK->setEnabled(true);
+}
+
+std::array<TMeasure*, 7> TDlgOptions::UnitLabels() const
+{
+    return {MDistance, MPressure, MVelocity, MVolume, MForce, MPower, MWeight};
+}
+
+void TDlgOptions::ShowPreferUnits()
+{
+    const TPreferUnits& units = FSettings.PreferUnits();
+    const std::array<TMeasure*, 7> labels = UnitLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->SetMeasure(units[i]);
+}
+
+void TDlgOptions::SetPathMode(uint8_t mode)
+{
+    if (mode == FPathMode || mode > 2)
+        return;
+    QRadioButton* radios[] = {RbtnPathMSTS, RbtnPathUser, RbtnPathQuestion};
+    radios[mode]->setChecked(true);
+}
+
+void TDlgOptions::SetCopyMode(uint8_t mode)
+{
+    if (mode == FCopyMode || mode > 2)
+        return;
+    QRadioButton* radios[] = {RbtnCopyAuto, RbtnCopyLink, RbtnCopyQuestion};
+    radios[mode]->setChecked(true);
+}
+
+void TDlgOptions::PathRadioClick(uint8_t mode)
+{
+    FPathMode = mode;
+    EdUserPath->setEnabled(mode == pmUser);
+    BtnUserPath->setEnabled(mode == pmUser);
+    CheckValidity();
+}
+
+bool TDlgOptions::PathChoiceValid() const
+{
+    return (RbtnPathMSTS->isChecked() && !EdMSTSPath->text().isEmpty()) ||
+           (RbtnPathUser->isChecked() && !EdUserPath->text().isEmpty()) || RbtnPathQuestion->isChecked();
+}
+
+void TDlgOptions::CheckValidity()
+{
+    if (!FInitialising)
+        BtnOK->setEnabled(PathChoiceValid());
+}
+
+void TDlgOptions::EdUserPathButtonClick()
+{
+    const std::string folder = FolderBrowser(this, "Wählen Sie einen Ordner:", EdUserPath->text().toStdString());
+    if (!folder.empty())
+        EdUserPath->setText(QString::fromStdString(folder));
+}
+
+void TDlgOptions::BtnDefaultUnitsClick()
+{
+    FSettings.ResetPreferUnits();
+    ShowPreferUnits();
+}
+
+void TDlgOptions::BtnActivateLangClick()
+{
+    if (CbxLanguages->currentIndex() < 0)
+        return;
+    FSettings.SetLanguageCode(CbxLanguages->currentData().toString().toStdString());
+    BtnActivateLang->setEnabled(false);
+}
+
+void TDlgOptions::StoreSettings()
+{
+    if (FPathMode == pmUser)
+        FSettings.SetUserPath(EdUserPath->text().toStdString());
+    FSettings.SetPathMode(FPathMode);
+    FSettings.SetCopyMode(FCopyMode);
+    TPreferUnits units{};
+    const std::array<TMeasure*, 7> labels = UnitLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        units[i] = labels[i]->Measure();
+    FSettings.SetPreferUnits(units);
+}
+
+void TDlgOptions::done(int result)
+{
+    if (!PathChoiceValid()) {
+        MessageResDlg(mtError, mbOK, "%s", InvalidPathText);
+        return;
+    }
+    QDialog::done(result);
+}
+
+bool ExecuteOptionsDialog(TSettings& settings, QWidget* owner, bool firstRun, const std::function<int(TDlgOptions&)>& show)
+{
+    TDlgOptions dialog(settings, firstRun, owner);
+    const int result = show ? show(dialog) : dialog.exec();
+    const bool accepted = result == QDialog::Accepted;
+    if (accepted || firstRun)
+        dialog.StoreSettings();
+    return accepted;
+}
