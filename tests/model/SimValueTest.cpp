@@ -242,6 +242,16 @@ TEST(SimValue, CompoundValueConvertedOnSaveKeepsItsNumbers)
     EXPECT_EQ(vertex.GetObjVal()->GetValue(0), 150);
 }
 
+TEST(SimValue, CompoundValueInAUnitWithoutShortTextGoesOutInItsDefaultUnit)
+{
+    TSimValue vertex(&TVertexObj::NewInstance, cbDistance, duMeters, smAlways);
+    double x = 1.5;
+    vertex.ChangeValue(&x, true, 0, duHectometers);
+    EXPECT_EQ(Saved(vertex), "150m 0m 0m");
+    EXPECT_EQ(vertex.Measure(), duHectometers);
+    EXPECT_EQ(vertex.GetObjVal()->GetValue(0), 1.5);
+}
+
 TEST(SimValue, TextIsWrittenAsJoinedQuotedLines)
 {
     struct Case {
