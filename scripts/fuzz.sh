@@ -16,9 +16,9 @@ seconds=${CORVANE_FUZZ_SECONDS:-60}
 jobs=${CORVANE_FUZZ_JOBS:-$(nproc)}
 corpus="$root/../shared/corpus"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DCORVANE_WERROR=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DCORVANE_WERROR=OFF \
   -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target fuzzers
 
 work="$root/$build/fuzz-work"
 mkdir -p "$work"

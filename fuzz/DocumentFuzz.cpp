@@ -1,0 +1,73 @@
+// A vehicle file read through the document manager (tokenizer, value parser,
+// reader) and, when it opens, saved into a scratch folder and read again.
+// An input that starts with 0xFF is the file itself, byte for byte (a real
+// file starts with the byte-order mark FF FE); any other input is the body of
+// a vehicle file as UTF-8 text, put behind the byte-order mark and the header
+// line, so that the fuzzer works on the text rather than on its encoding.
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
+#include "fuzz/FuzzSupport.h"
+#include "support/ExceptionDisplay.h"
+#include "support/Messages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct TFuzzState {
+    fuzzsupport::ScratchDir dir{"document"};
+    TDocManager manager;
+    TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    std::string lastError;
+
+    TFuzzState()
+    {
+        SetExceptionHandler([this](const std::exception& e) { lastError = e.what(); });
+    }
+};
+
+TFuzzState& State()
+{
+    static TFuzzState state;
+    return state;
+}
+
+void RemoveAllBut(const std::filesystem::path& dir, const std::string& keep)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename() != keep)
+            std::filesystem::remove_all(entry.path());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TFuzzState& state = State();
+    const std::string input = state.dir.File("input.eng");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (size > 0 && data[0] == 0xFF)
+        fuzzsupport::WriteBytes(input, bytes);
+    else
+        fuzzsupport::WriteBytes(input, fuzzsupport::Utf16File("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + bytes));
+
+    if (TDocument* doc = state.manager.OpenDocument(state.docTemplate, input)) {
+        const std::string saved = state.dir.File("saved.eng");
+        doc->Save(saved);
+        state.manager.Clear();
+        // What the writer wrote must read again: the document opens.
+        if (!state.manager.OpenDocument(state.docTemplate, saved)) {
+            std::fprintf(stderr, "the saved file does not open again: %s\n", state.lastError.c_str());
+            std::abort();
+        }
+        state.manager.Clear();
+    }
+    SetExitCode(0);
+    RemoveAllBut(state.dir.Path(), "input.eng");
+    return 0;
+}
