@@ -1,6 +1,18 @@
 #include "format/FileParser.h"
 
 #include "format/SimFormat.h"
+#include "support/WinLastErr.h"
+
+#include <cerrno>
+
+namespace {
+
+// Every token becomes a node of its own, some forty bytes for each character
+// at worst, so a file far beyond any vehicle file (a few hundred kilobytes)
+// is refused before tokenizing it could exhaust the memory.
+constexpr size_t MaxFileSize = 16u * 1024 * 1024;
+
+}  // namespace
 
 TFileParser::TFileParser(const std::string& fileName) : FFileName(fileName) {}
 
@@ -8,6 +20,10 @@ void TFileParser::Open()
 {
     Close();
     FView.Open(FFileName);
+    if (FView.Size() > MaxFileSize) {
+        FView.Close();
+        throw EWinLastError(FFileName, EFBIG);
+    }
     // An empty file has no view; it still is a buffer (of no bytes), unlike
     // a closed file.
     static const char NoBytes = 0;

@@ -7,6 +7,7 @@
 # build-fuzz/fuzz-work/<target>/.
 #   CORVANE_FUZZ_SECONDS  time per target (default 60)
 #   CORVANE_FUZZ_JOBS     targets run at once (default: number of processors)
+#   CORVANE_CORPUS        the real files (default: ../shared/corpus)
 # Arguments, when given, name the targets to run (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ root=$PWD
 build=${CORVANE_FUZZ_BUILD:-build-fuzz}
 seconds=${CORVANE_FUZZ_SECONDS:-60}
 jobs=${CORVANE_FUZZ_JOBS:-$(nproc)}
-corpus="$root/../shared/corpus"
+corpus=${CORVANE_CORPUS:-$root/../shared/corpus}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DCORVANE_WERROR=OFF \
   -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >/dev/null
