@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the normal build's tests, then the
+# headless libraries' tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/sanitize.sh), then each fuzz target for a bounded time
+# (scripts/fuzz.sh; CORVANE_FUZZ_SECONDS sets the time per target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600)
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh
