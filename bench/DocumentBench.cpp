@@ -1,7 +1,9 @@
 // Reading and saving whole vehicle documents through the document manager,
 // against the floor of tokenizing the same files alone; prints files/s, MB/s
 // and the ratios. The files are the wagon and engine files of the corpus that
-// open (CORVANE_CORPUS, default ../shared/corpus), or a generated set.
+// open (CORVANE_CORPUS, default ../shared/corpus), or a generated set. A
+// damaged file of one long line with a warning per parameter shows that
+// warnings cost no walk back over the line.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "format/EngParser.h"
@@ -156,6 +158,45 @@ void BM_ReadAndSaveDocuments(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndSaveDocuments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A damaged file: LF line ends make it one line, and each of its 20000
+// parameters is unknown, so every one gives a warning with its line.
+const std::string& LongLineFile()
+{
+    static const std::string path = [] {
+        std::string body = "SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\nWagon ( W\n";
+        for (int i = 0; i < 20000; ++i)
+            body += "\tUnknown" + std::to_string(i) + " ( 20t )\n";
+        body += ")\n";
+        const fs::path file = ScratchDir() / "generated" / "LongLine.wag";
+        const std::string bytes = Utf16File(body);
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file.string();
+    }();
+    return path;
+}
+
+void BM_TokenizeLongLine(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TEngParser parser(LongLineFile());
+        parser.Open();
+        parser.Parse();
+        benchmark::DoNotOptimize(parser.First());
+    }
+}
+BENCHMARK(BM_TokenizeLongLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadLongLineWithWarnings(benchmark::State& state)
+{
+    TDocManager manager;
+    const TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager.OpenDocument(docTemplate, LongLineFile()));
+        manager.Clear();
+    }
+}
+BENCHMARK(BM_ReadLongLineWithWarnings)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Keeps the time per iteration of every benchmark for the ratios.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -192,6 +233,9 @@ int main(int argc, char** argv)
         std::printf("ratio read / tokenize alone: %.2f\n", reporter.Time("BM_ReadDocuments") / floor);
         std::printf("ratio read and save / tokenize alone: %.2f\n", reporter.Time("BM_ReadAndSaveDocuments") / floor);
     }
+    if (const double line = reporter.Time("BM_TokenizeLongLine"); line > 0)
+        std::printf("ratio read one long line with warnings / tokenize it: %.2f\n",
+                    reporter.Time("BM_ReadLongLineWithWarnings") / line);
     SetExitCode(0);
     std::error_code ignored;
     fs::remove_all(ScratchDir(), ignored);

@@ -10,7 +10,7 @@ namespace {
 // Every token becomes a node of its own, some forty bytes for each character
 // at worst, so a file far beyond any vehicle file (a few hundred kilobytes)
 // is refused before tokenizing it could exhaust the memory.
-constexpr size_t MaxFileSize = 16u * 1024 * 1024;
+constexpr size_t MaxFileSize = 8u * 1024 * 1024;
 
 }  // namespace
 

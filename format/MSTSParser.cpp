@@ -46,7 +46,36 @@ TTextNode* TMSTSParser::Skipped(TTextNode* node) const
 void TMSTSParser::Reset()
 {
     FCurrent = nullptr;
+    FLineNode = nullptr;
     SetLookup(FFirst);
+}
+
+void TMSTSParser::Clear()
+{
+    FLineNode = nullptr;
+    TFileParser::Clear();
+}
+
+int TMSTSParser::GetCurrentLine() const
+{
+    if (!FCurrent)
+        return 0;
+    // Nodes inserted later (the units split off numbers) are never line
+    // breaks, so the remembered node keeps its line.
+    int line = 1;
+    for (const TTextNode* node = FCurrent; node; node = node->Prior) {
+        if (node->NodeType == ntCRLF) {
+            line = node->Number;
+            break;
+        }
+        if (node == FLineNode) {
+            line = FLine;
+            break;
+        }
+    }
+    FLineNode = FCurrent;
+    FLine = line;
+    return line;
 }
 
 TTextNode* TMSTSParser::GetNextNode()

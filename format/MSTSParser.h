@@ -25,12 +25,16 @@ public:
     void CheckHeader() const;
 
     void Reset();
+    void Clear() override;
     TTextNode* GetNextNode();
     // The node that GetNextNode will return next.
     TTextNode* GetLookup() const { return FLookup; }
     // The node last returned.
     TTextNode* GetCurrent() const { return FCurrent; }
-    int GetCurrentLine() const { return GetLineNum(FCurrent); }
+    // GetLineNum of the node last returned. Remembers the answer, so that
+    // reading on through a long line (a file with LF line ends has only one)
+    // does not walk back over the whole line for every warning.
+    int GetCurrentLine() const;
     // Steps over a comment token while comments are otherwise not skipped.
     void SkipComment();
 
@@ -54,6 +58,8 @@ protected:
 
 private:
     TTextNode* FCurrent = nullptr;
+    mutable const TTextNode* FLineNode = nullptr;  // the last node GetCurrentLine answered for
+    mutable int FLine = 0;
     // A copy, so that the header can be checked after the file is closed.
     std::array<unsigned char, 60> FHeader{};
     size_t FHeaderSize = 0;

@@ -16,6 +16,7 @@ figures=(
   "ace_decode_bench|BM_ACEToBitmap|BM_ZlibInflate||decoding a compressed 1024x1024 ACE texture, floor: zlib inflate alone"
   "bench_document|BM_ReadDocuments|BM_TokenizeFiles|files|reading vehicle documents, floor: tokenizing the same files"
   "bench_document|BM_ReadAndSaveDocuments|BM_TokenizeFiles|files|reading and saving vehicle documents, floor: tokenizing the same files"
+  "bench_document|BM_ReadLongLineWithWarnings|BM_TokenizeLongLine||reading a one-line file with 20000 warnings, floor: tokenizing it"
   "bench_textview|BM_PaintScreenNearEnd|BM_PaintScreenNearStart||painting the text view at the end of a long file, floor: at its start"
 )
 
@@ -33,7 +34,8 @@ run() {
 # (the median when repeated).
 query() {
   jq -r --arg name "$2" '
-    [.benchmarks[] | select(.run_name == $name and (.aggregate_name // "median") == "median")] | last
+    [.benchmarks[] | select((.run_name | split("/")[0]) == $name and (.aggregate_name // "median") == "median")]
+    | last
     | if . == null then empty else
         (.real_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])) as $ns
         | "\($ns) \(.real_time) \(.time_unit) \(.bytes_per_second // 0) \(.items_per_second // 0)"
