@@ -104,6 +104,14 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildOverviewPage();
     BuildDrivesPage();
     BuildBrakeSettingsPage();
+    BuildPhysicalsPage();
+    BuildCoupling1Page();
+    BuildCoupling2Page();
+    BuildBuffersPage();
+    BuildFreightPage();
+    BuildInsidePage();
+    BuildBrakeSysPage();
+    BuildBrakeSettings1Page();
     CreateWarningsList();
     // The client area; the frame and caption come on top.
     resize(737, 548);

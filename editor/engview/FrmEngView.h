@@ -186,6 +186,14 @@ private:
     void BuildOverviewPage();
     void BuildDrivesPage();
     void BuildBrakeSettingsPage();
+    void BuildPhysicalsPage();
+    void BuildCoupling1Page();
+    void BuildCoupling2Page();
+    void BuildBuffersPage();
+    void BuildFreightPage();
+    void BuildInsidePage();
+    void BuildBrakeSysPage();
+    void BuildBrakeSettings1Page();
     void BuildControlList();
     void CollectControls(QWidget* parent);
     void FillControls();

@@ -1,0 +1,64 @@
+// The passenger view page of the vehicle editor window: the interior file and
+// sound, the head position, and the angles that limit and start the view.
+// The angles turn by whole circles into their range before they are clamped.
+#include "editor/engview/FrmEngView.h"
+
+#include "components/MeasuredEdit.h"
+
+namespace {
+
+constexpr TRowNotes Angle = {.Min = -180, .Max = 180, .RangeChecking = true};
+
+// clang-format off
+const TPageRow InsideRows[] = {
+    {nullptr, "Interiér:", rkPath, "EdPassengerCabinFile", 541, "WagonStringValChanged"},
+    {nullptr, "Zvuk:", rkPath, "EdInsideSound", 2008, "WagonStringValChanged"},
+    {"Pozice hlavy", "vpravo (-)/vlevo (+):", rkMeasured, "EdHeadPosX", 542, "WagonDoubleValChanged"},
+    {"Pozice hlavy", "dolů (-)/nahoru (+):", rkMeasured, "EdHeadPosY", MakePackedID(542, 1), "WagonDoubleValChanged"},
+    {"Pozice hlavy", "dozadu (-)/dopředu (+):", rkMeasured, "EdHeadPosZ", MakePackedID(542, 2),
+     "WagonDoubleValChanged"},
+    {"Omezní pohybu", "dolů/nahoru:", rkMeasured, "EdRotationLimitX", 644, "WagonDoubleValChanged", 0, Angle},
+    {"Omezní pohybu", "vzad/vpřed.:", rkMeasured, "EdRotationLimitY", MakePackedID(644, 1), "WagonDoubleValChanged",
+     0, Angle},
+    {"Omezní pohybu", "Náklon hlavy:", rkMeasured, "EdRotationLimitZ", MakePackedID(644, 2), "WagonDoubleValChanged",
+     0, Angle},
+    {"Výchozí nastavení", "dolů (-)/nahoru (+):", rkMeasured, "EdStartDirX", 218, "WagonDoubleValChanged", 0, Angle},
+    {"Výchozí nastavení", "vzad (-)/vpřed (+):", rkMeasured, "EdStartDirY", MakePackedID(218, 1),
+     "WagonDoubleValChanged", 0, Angle},
+    {"Výchozí nastavení", "náklon hlavy vpr./vl.:", rkMeasured, "EdStartDirZ", MakePackedID(218, 2),
+     "WagonDoubleValChanged", 0, Angle},
+};
+// clang-format on
+
+const char* const AngleEdits[] = {"EdRotationLimitX", "EdRotationLimitY", "EdRotationLimitZ",
+                                  "EdStartDirX",      "EdStartDirY",      "EdStartDirZ"};
+
+// A turn is the width of the range (360 degrees in whatever unit the edit shows).
+void WrapAngle(TXCustomMaskedEdit*, double& value, double minValue, double maxValue, bool& allowed)
+{
+    const double turn = maxValue - minValue;
+    if (value < minValue)
+        value += turn;
+    else if (value > maxValue)
+        value -= turn;
+    allowed = value >= minValue && value <= maxValue;
+}
+
+}  // namespace
+
+void TFrmEngView::BuildInsidePage()
+{
+    BuildPage(piInside, InsideRows);
+    for (const char* name : AngleEdits) {
+        auto* edit = ControlAs<TMeasuredEdit>(name);
+        edit->OnOutOfRange = WrapAngle;
+        // A typed angle is brought into the range once the user leaves the edit.
+        connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+            if (edit->text().isEmpty())
+                return;
+            const double value = edit->Value();
+            if (value < edit->MinValue() || value > edit->MaxValue())
+                edit->SetValue(value);
+        });
+    }
+}
