@@ -7,6 +7,7 @@
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -254,4 +255,33 @@ TEST_F(EngViewTest, PassengerViewAnglesTurnIntoTheirRange)
     start->MeasureControl()->SetMeasure(auRadians);
     start->SetValue(4);
     EXPECT_NEAR(start->Value(), 4 - 2 * M_PI, 1e-6);
+}
+
+TEST_F(EngViewTest, ParametersWithoutAControlLeadToTheirGroupOrPage)
+{
+    TFrmEngView* view = Open("freight.wag.txt", "freight.wag");
+    ASSERT_NE(view, nullptr);
+    struct TCase {
+        int SimId;
+        int Page;
+        const char* Group;  // nullptr: the page itself
+    };
+    const TCase cases[] = {
+        {237, piPhysicals, "Setrvačnost"}, {243, piCoupling1, "Pero"},      {244, piCoupling1, nullptr},
+        {2243, piBuffers, "Pero"},         {251, piBuffers, nullptr},       {10243, piCoupling2, "Pero"},
+        {10244, piCoupling2, nullptr},     {540, piInside, nullptr},        {345, piBrakeSys, "Brzdy"},
+        {497, piBrakeSys, "Ovladač loko brzdy"},
+    };
+    for (const TCase& c : cases) {
+        QWidget* target = view->ControlList().Find(c.SimId);
+        ASSERT_NE(target, nullptr) << c.SimId;
+        EXPECT_EQ(view->PageOf(target), c.Page) << c.SimId;
+        if (c.Group) {
+            auto* group = qobject_cast<QGroupBox*>(target);
+            ASSERT_NE(group, nullptr) << c.SimId;
+            EXPECT_EQ(group->title().toStdString(), c.Group) << c.SimId;
+        } else {
+            EXPECT_EQ(target, view->Page(c.Page)) << c.SimId;
+        }
+    }
 }
