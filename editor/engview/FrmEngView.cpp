@@ -112,6 +112,16 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildInsidePage();
     BuildBrakeSysPage();
     BuildBrakeSettings1Page();
+    BuildSteamEnginePage();
+    BuildHeaterPage();
+    BuildCylinderPage();
+    BuildInjectorsPage();
+    BuildRegulatorPage();
+    BuildSteamEffectsPage();
+    BuildSteamVarsPage();
+    BuildDieselEnginePage();
+    BuildDieselEffectsPage();
+    BuildDieselGearboxPage();
     CreateWarningsList();
     // The client area; the frame and caption come on top.
     resize(737, 548);
@@ -427,7 +437,8 @@ void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
         if (type == vttString)
             static_cast<TXMaskedEdit*>(control)->setText(QString::fromStdString(value->GetStringVal()));
     } else if (auto* box = qobject_cast<TCRVCheckBox*>(control)) {
-        if (type == vttBool)
+        // Flags the catalogue keeps as integers (IsTenderRequired, DoesBrakeCutPower) show as well.
+        if (type == vttBool || type == vttInt)
             box->SetCheck(value->GetBoolVal(), true);
         else if (type == vttSet)
             box->SetCheck((value->GetSetVal() & static_cast<unsigned>(HIINT(id))) != 0, true);

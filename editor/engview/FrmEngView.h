@@ -174,6 +174,27 @@ public:
     void EdNumWheelsChange(QObject* sender);
     void EdAdheasionDividerChange(QObject* sender);
 
+    // The steam pages.
+    void EdNumberOfDamperStepsChange(QObject* sender);
+    void EdNumCylindersChange(QObject* sender);
+    void EdCylinderStrokeChange(QObject* sender);
+    void EdCylinderDiameterChange(QObject* sender);
+    void EdCylinderVolumeButtonClick(QObject* sender);
+    void CbxAutoCalcCylinderVolumeClick(QObject* sender);
+    // The cylinder volume from count, stroke and diameter, in the volume edit's unit.
+    double ComputedCylinderVolume() const;
+    void RgrpInjectorTypesClick(QObject* sender);
+    void RgrpRegulatorValveTypeClick(QObject* sender);
+    void BtnAddSteamEffectClick(QObject* sender);
+    void BtnDelSteamEffectClick(QObject* sender);
+    // The diesel pages.
+    void BtnAddDieselEffectClick(QObject* sender);
+    void BtnDelDieselEffectClick(QObject* sender);
+    void EdGearBoxNumberOfGearsChange(QObject* sender);
+    void EdGearBoxDirectDriveGearChange(QObject* sender);
+    void RgrpGearBoxEngineBrakingClick(QObject* sender);
+    void RgrpGearBoxOperationClick(QObject* sender);
+
     // Shows the text view at the line of the warning in that row.
     void WarningsDblClick(int row);
 
@@ -194,6 +215,23 @@ private:
     void BuildInsidePage();
     void BuildBrakeSysPage();
     void BuildBrakeSettings1Page();
+    void BuildSteamEnginePage();
+    void BuildHeaterPage();
+    void BuildCylinderPage();
+    void BuildInjectorsPage();
+    void BuildRegulatorPage();
+    void BuildSteamEffectsPage();
+    void BuildSteamVarsPage();
+    void BuildDieselEnginePage();
+    void BuildDieselEffectsPage();
+    void BuildDieselGearboxPage();
+    // Steam and diesel page helpers: filling, enabling and the grids' edits.
+    void RecalcCylinderVolume();
+    void ApplyInjectorType(int injector);
+    void ApplyRegulatorValveType();
+    void ApplyGearBoxRules();
+    void FillGears();
+    void GearCellEdited(int col, int row, const std::string& text);
     void BuildControlList();
     void CollectControls(QWidget* parent);
     void FillControls();
