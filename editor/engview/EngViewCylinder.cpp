@@ -34,9 +34,9 @@ const TPageRow CylinderRows[] = {
      "EngineDoubleValChanged", 0, {.Default = 0.85}},
     {"Válce", "Autom. přepočet:", rkCheck, "CbxAutoCalcCylinderVolume", 0, "CbxAutoCalcCylinderVolumeClick"},
     {nullptr, " Ovládání uzávěrů válců ", rkRadio, "RgrpSteamCylinderCocksOperation", 532, "EngineEnumValChanged", 0,
-     {.Items = "automatické|ruční", .Columns = 2}},
+     {.Items = "automatické|ruční", .Columns = 2, .PageColumn = 1}},
     {"Pojistný ventil", "Množství páry:", rkMeasured, "EdSafetyValvesSteamUsage", 288, "EngineDoubleValChanged", 0,
-     {.Default = 800}},
+     {.Default = 800, .PageColumn = 1}},
     {"Pojistný ventil", "Tolerance tlaku:", rkMeasured, "EdSafetyValvePressureDifference", 153,
      "EngineDoubleValChanged", 0, {.Default = 5}},
 };

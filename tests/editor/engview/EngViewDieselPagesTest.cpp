@@ -95,6 +95,10 @@ TEST_F(DieselPagesTest, FillingShowsEngineGearsAndExhausts)
     EXPECT_TRUE(view->ControlAs<QPushButton>("BtnAddDieselEffect")->isEnabled());
     EXPECT_TRUE(view->ControlAs<QPushButton>("BtnDelDieseleffect")->isEnabled());
     EXPECT_EQ(FDoc->Modified(), 0);
+
+    // The gear arrays lead to the gear grid.
+    EXPECT_EQ(view->ControlList().Find(208), grid);
+    EXPECT_EQ(view->ControlList().Find(209), grid);
 }
 
 TEST_F(DieselPagesTest, TheGearCountAddsAndRemovesGearsUpToTwenty)

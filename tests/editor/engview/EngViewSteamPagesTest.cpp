@@ -131,6 +131,10 @@ TEST_F(SteamPagesTest, EditsChangeTheEngineAndEmptyEditsUnassign)
     Edit(view, "EdEngineVarsSteam3")->setText("15");
     EXPECT_DOUBLE_EQ(EngineValue(view, MakePackedID(587, 3))->GetDoubleVal(), 15);
 
+    // A flag kept as an integer.
+    view->ControlAs<TCRVCheckBox>("CbxSmokeCombustion")->click();
+    EXPECT_EQ(EngineValue(view, 296)->GetIntVal(), 1);
+
     Edit(view, "EdBoilerVolume")->clear();
     Edit(view, "EdNumberOfDamperSteps")->clear();
     EXPECT_FALSE(EngineValue(view, 268)->Assigned());
@@ -139,6 +143,7 @@ TEST_F(SteamPagesTest, EditsChangeTheEngineAndEmptyEditsUnassign)
     EXPECT_EQ(text.find("BoilerVolume"), std::string::npos);
     EXPECT_EQ(text.find("NumberOfDamperSteps"), std::string::npos);
     EXPECT_NE(text.find("EngineVariables ( 800 12 70 15 "), std::string::npos) << text;
+    EXPECT_NE(text.find("SmokeCombustion ( 1 )"), std::string::npos) << text;
 }
 
 TEST_F(SteamPagesTest, TheCylinderVolumeFollowsCountStrokeAndDiameterWhenComputedAutomatically)
