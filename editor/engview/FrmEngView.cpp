@@ -85,9 +85,10 @@ std::string NodePath(const TSimObjBase* node)
 {
     std::string path;
     for (; node; node = node->GetParent()) {
-        const std::string name = node->GetName();
-        if (name.empty())
+        // Groups without a token of their own only lend their children a prefix.
+        if (node->Name().empty())
             continue;
+        const std::string name = node->GetName();
         path = path.empty() ? name : name + "\\" + path;
     }
     return path;
@@ -122,6 +123,15 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildDieselEnginePage();
     BuildDieselEffectsPage();
     BuildDieselGearboxPage();
+    BuildEngBrakeVacuumPage();
+    BuildEngBrakeAirPage();
+    BuildEngBrakeTrainPage();
+    BuildEngBrakeEnginePage();
+    BuildEngBrakeDynamicPage();
+    BuildEnginePage();
+    BuildEngineControllersPage();
+    BuildMonitorsPage();
+    BuildEngineDescrPage();
     CreateWarningsList();
     // The client area; the frame and caption come on top.
     resize(737, 548);
@@ -605,8 +615,7 @@ void TFrmEngView::EngineDoubleValChanged(QObject* sender)
 {
     if (DocumentLoading())
         return;
-    const TEditReading reading = ReadEdit(sender);
-    ChangeEngine(sender, &reading.Value, reading.Assigned, reading.Unit);
+    ChangeNumber(Engine(), sender);
 }
 
 void TFrmEngView::EngineIntValChanged(QObject* sender)
@@ -616,6 +625,20 @@ void TFrmEngView::EngineIntValChanged(QObject* sender)
     const TEditReading reading = ReadEdit(sender);
     const int32_t number = static_cast<int32_t>(reading.Value);
     ChangeEngine(sender, &number, reading.Assigned, reading.Unit);
+}
+
+void TFrmEngView::ChangeNumber(TSimObjBase* section, QObject* sender)
+{
+    const TEditReading reading = ReadEdit(sender);
+    // A few whole-number parameters sit in number edits: they take the number
+    // as the integer they store, not as the bytes of a double.
+    const TSimValue* value = section->QueryValue(SimIDOf(sender));
+    if (value && (value->GetValueType() == vttInt || value->GetValueType() == vttCardinal)) {
+        const int32_t number = static_cast<int32_t>(reading.Value);
+        ChangeSection(section, sender, &number, reading.Assigned, reading.Unit);
+    } else {
+        ChangeSection(section, sender, &reading.Value, reading.Assigned, reading.Unit);
+    }
 }
 
 void TFrmEngView::EngineBoolValChanged(QObject* sender)
@@ -657,8 +680,7 @@ void TFrmEngView::WagonDoubleValChanged(QObject* sender)
 {
     if (DocumentLoading())
         return;
-    const TEditReading reading = ReadEdit(sender);
-    ChangeWagon(sender, &reading.Value, reading.Assigned, reading.Unit);
+    ChangeNumber(Wagon(), sender);
 }
 
 void TFrmEngView::WagonBoolValChanged(QObject* sender)
@@ -734,6 +756,11 @@ void TFrmEngView::SetIndexedDoubleValue(TSimValue* value, int index, double numb
 void TFrmEngView::SetStringValue(TSimValue* value, const std::string& text)
 {
     ChangeDirect(value, &text, !text.empty(), 0, 0);
+}
+
+void TFrmEngView::SetTextValue(TSimValue* value, const TStrings& lines)
+{
+    ChangeDirect(value, &lines, lines.Count() > 0, 0, 0);
 }
 
 // ---- Jumping to a parameter ----------------------------------------------------

@@ -32,6 +32,7 @@ class TEngine;
 class TFrmEngView;
 class TSimObjBase;
 class TSimValue;
+class TStrings;
 class TWagon;
 class TXMaskedEdit;
 
@@ -143,6 +144,8 @@ public:
     void SetDoubleValue(TSimValue* value, double number, bool assigned, TConvType unit);
     void SetIndexedDoubleValue(TSimValue* value, int index, double number, bool assigned, TConvType unit);
     void SetStringValue(TSimValue* value, const std::string& text);
+    // A text value: assigned when there is at least one line.
+    void SetTextValue(TSimValue* value, const TStrings& lines);
 
     // Page code: a handler that page tables can name, a step of UpdateControls
     // after the common filling (in registration order), and a rule applied
@@ -194,6 +197,9 @@ public:
     void EdGearBoxDirectDriveGearChange(QObject* sender);
     void RgrpGearBoxEngineBrakingClick(QObject* sender);
     void RgrpGearBoxOperationClick(QObject* sender);
+    // The engine brake pages.
+    void EdFullServicePressureDropButtonClick(QObject* sender);
+    void EdDynamicBrakesNumberOfControllerNotchesButtonClick(QObject* sender);
 
     // Shows the text view at the line of the warning in that row.
     void WarningsDblClick(int row);
@@ -232,6 +238,18 @@ private:
     void ApplyGearBoxRules();
     void FillGears();
     void GearCellEdited(int col, int row, const std::string& text);
+    void BuildEngBrakeVacuumPage();
+    void BuildEngBrakeAirPage();
+    void BuildEngBrakeTrainPage();
+    void BuildEngBrakeEnginePage();
+    void BuildEngBrakeDynamicPage();
+    void BuildEnginePage();
+    void BuildEngineDescrPage();
+    void BuildEngineControllersPage();
+    void BuildMonitorsPage();
+    // A number edit without ID writing its parameter, with the edit's unit or without.
+    void DirectDoubleEdit(QObject* sender, TSimValue* value, bool withUnit);
+    void MemoTextChange(QObject* sender, TSimValue* value);
     void BuildControlList();
     void CollectControls(QWidget* parent);
     void FillControls();
@@ -254,6 +272,8 @@ private:
     void ChangeEngine(QObject* sender, const void* newValue, bool assigned, TConvType unit);
     void ChangeWagon(QObject* sender, const void* newValue, bool assigned, TConvType unit);
     void ChangeSection(TSimObjBase* section, QObject* sender, const void* newValue, bool assigned, TConvType unit);
+    // A number edit: a double, or an integer for whole-number parameters.
+    void ChangeNumber(TSimObjBase* section, QObject* sender);
     // A check box: a bool for flags, 0/1 for the integer parameters some check boxes stand for.
     void ChangeCheck(TSimObjBase* section, QObject* sender);
 

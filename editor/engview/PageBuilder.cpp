@@ -130,6 +130,8 @@ void TPageBuilder::AddRow(const TPageRow& row)
         QPushButton* button = static_cast<QPushButton*>(CreateControl(row, section, built));
         button->setObjectName(QString::fromUtf8(row.Name));
         button->setEnabled(!row.Notes.Disabled);
+        if (row.Notes.Tag != 0)
+            button->setProperty("Tag", row.Notes.Tag);
         if (!row.Notes.SameRow || !section.Buttons) {
             section.Buttons = new QHBoxLayout();
             section.Buttons->addStretch(1);
@@ -168,6 +170,8 @@ void TPageBuilder::AddRow(const TPageRow& row)
     QWidget* control = CreateControl(row, section, built);
     control->setObjectName(QString::fromUtf8(row.Name));
     control->setEnabled(!row.Notes.Disabled);
+    if (row.Notes.Tag != 0)
+        control->setProperty("Tag", row.Notes.Tag);
     if (row.ID && FContext.ParameterPath)
         control->setToolTip(QString::fromStdString(FContext.ParameterPath(row.ID)));
 

@@ -1,0 +1,106 @@
+// The train brake controller page of the vehicle editor window, and the
+// full service pressure drop that both brake controller pages work out from
+// the wagon's brake cylinder pressure and triple valve ratio.
+#include "editor/engview/FrmEngView.h"
+
+#include "components/MeasuredEdit.h"
+#include "editor/engview/InputQuery.h"
+#include "model/Engine.h"
+#include "support/MsgDlgs.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int TrainBrakesControllerEmergencyBrakeTimePenaltyId = 449;
+
+// clang-format off
+const TPageRow EngBrakeTrainRows[] = {
+    {"Vlaková brzda", "Max. poměr 'Brždění':", rkMeasured, "EdTrainBrakesControllerMaxApplicationRate", 443,
+     "EngineDoubleValChanged", 0, {.Default = 19}},
+    {"Vlaková brzda", "Max. poměr 'Odbrždění':", rkMeasured, "EdTrainBrakesControllerMaxReleaseRate", 445,
+     "EngineDoubleValChanged", 0, {.Default = 16}},
+    {"Vlaková brzda", "Min. tlak systému:", rkMeasured, "EdTrainBrakesControllerMinSystemPressure", 447,
+     "EngineDoubleValChanged"},
+    {"Vlaková brzda", "Max. tlak systému:", rkMeasured, "EdTrainBrakesControllerMaxSystemPressure", 448,
+     "EngineDoubleValChanged", 0, {.Default = 70}},
+    {"Vlaková brzda", "Min. pokles tlaku:", rkMeasured, "EdTrainBrakesControllerMinPressureReduction", 450,
+     "EngineDoubleValChanged"},
+    {"Vlaková brzda", "Pokles tlaku při 'Plné brzdy':", rkMeasured, "EdTrainBrakesControllerFullServicePressureDrop",
+     451, "EngineDoubleValChanged", 0, {.Default = 26, .Button = "EdFullServicePressureDropButtonClick"}},
+    {"Vlaková brzda", "Max. poměr při 'Odbrždění':", rkMeasured, "EdTrainBrakesControllerEmergencyApplicationRate",
+     446, "EngineDoubleValChanged", 0, {.Default = 55}},
+    {"Vlaková brzda", "Čas do nové účinnosti po nouzové brzdě:", rkMeasured,
+     "EdTrainBrakesControllerEmergencyBrakeTimePenalty", 0, "EdTrainBrakesControllerEmergencyBrakeTimePenaltyChange",
+     tuSeconds, {.Default = 120}},
+    {"Vlaková brzda", "Max. pokles tlaku při normálním brždění:", rkMeasured,
+     "EdTrainBrakesControllerMaxPressureDropInNormalApplication", 452, "EngineDoubleValChanged"},
+    {"Vlaková brzda", "'DirectControl'-Exponent:", rkMeasured, "EdTrainBrakesControllerDirectControlExponent", 420,
+     "EngineDoubleValChanged"},
+    {"Vlaková brzda", "Max. poměr 'Rychlé odbrždění':", rkMeasured, "EdTrainBrakesControllerMaxQuickReleaseRate", 444,
+     "EngineDoubleValChanged"},
+    {"Vlaková brzda", "Čas do nové účinnosti po nouzové brzdě:", rkUpDown,
+     "UpdTrainBrakesControllerEmergencyBrakeTimePenalty", TrainBrakesControllerEmergencyBrakeTimePenaltyId, nullptr, 0,
+     {.Buddy = "EdTrainBrakesControllerEmergencyBrakeTimePenalty", .SpinMin = 0}},
+    {nullptr, " Brzdný systém ", rkRadio, "RgrpBrakesTrainBrakeType", 493, "EngineEnumValChanged", 0,
+     {.Items = "1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|"
+               "EP brzdy|ECP brzdy", .PageColumn = 1}},
+};
+// clang-format on
+
+// The number an edit holds, or 0 when it is empty.
+double EditNumber(const TMeasuredEdit* edit) { return edit && !edit->text().isEmpty() ? edit->Value() : 0; }
+
+// Asks for a value that the wagon pages leave at 0 and writes the answer into
+// its edit; false when the user cancels.
+bool AskMissing(TMeasuredEdit* edit, const char* token, double& value)
+{
+    while (value == 0) {
+        std::string answer;
+        if (!InputQuery("Vynechána hodnota", token, answer))
+            return false;
+        for (char& c : answer)
+            if (c == ',')
+                c = '.';
+        bool ok = false;
+        const double number = QString::fromStdString(answer).trimmed().toDouble(&ok);
+        if (!ok) {
+            QApplication::beep();
+            continue;
+        }
+        value = number;
+        if (edit)
+            edit->SetValue(number);
+    }
+    return true;
+}
+
+}  // namespace
+
+void TFrmEngView::BuildEngBrakeTrainPage()
+{
+    RegisterHandler("EdTrainBrakesControllerEmergencyBrakeTimePenaltyChange", [this](QObject* sender) {
+        DirectDoubleEdit(sender, Engine()->QueryValue(TrainBrakesControllerEmergencyBrakeTimePenaltyId), true);
+    });
+    RegisterHandler("EdFullServicePressureDropButtonClick",
+                    [this](QObject* sender) { EdFullServicePressureDropButtonClick(sender); });
+    BuildPage(piEngBrakeTrain, EngBrakeTrainRows);
+}
+
+void TFrmEngView::EdFullServicePressureDropButtonClick(QObject* sender)
+{
+    auto* target = qobject_cast<TMeasuredEdit*>(sender);
+    if (!target)
+        return;
+    if (!Question("%s", "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr."))
+        return;
+    auto* pressureEdit = ControlAs<TMeasuredEdit>("EdBrakeCylinderPressureForMaxBrakeBrakeForce");
+    auto* ratioEdit = ControlAs<TMeasuredEdit>("EdTripleValveRatio");
+    double pressure = EditNumber(pressureEdit);
+    if (!AskMissing(pressureEdit, "BrakeCylinderPressureForMaxBrakeBrakeForce", pressure))
+        return;
+    double ratio = EditNumber(ratioEdit);
+    if (!AskMissing(ratioEdit, "TripleValveRatio", ratio))
+        return;
+    target->SetValue(pressure / ratio);
+}

@@ -1,0 +1,79 @@
+// The description page of the vehicle editor window: the engine's operating
+// procedures and description texts, each with a preview button that runs the
+// main window's preview action when the preview plug-in provides one.
+#include "editor/engview/FrmEngView.h"
+
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
+#include "editor-controls/CRVControls.h"
+#include "model/Engine.h"
+#include "support/Messages.h"
+#include "support/StringList.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QSizePolicy>
+
+namespace {
+
+constexpr int EngineOperatingProceduresId = 560;
+constexpr int DescriptionId = 849;
+// Tags of the preview plug-in's actions: the preview, and the procedures' preview.
+constexpr int PreviewDescriptionTag = 1024;
+constexpr int PreviewProceduresTag = 1025;
+
+// clang-format off
+const TPageRow EngineDescrRows[] = {
+    {"Ovládání", nullptr, rkMemo, "MemoEngineOperatingProcedures", EngineOperatingProceduresId,
+     "MemoEngineOperatingProceduresChange"},
+    {"Ovládání", "Náhled", rkButton, "BtnPreviewEop", 0, nullptr, 0,
+     {.Disabled = true, .Tag = PreviewProceduresTag}},
+    {"Popis", nullptr, rkMemo, "MemoDescription", DescriptionId, "MemoDescriptionChange"},
+    {"Popis", "Náhled", rkButton, "BtnPreviewDescr", 0, nullptr, 0, {.Disabled = true, .Tag = PreviewDescriptionTag}},
+};
+// clang-format on
+
+}  // namespace
+
+void TFrmEngView::BuildEngineDescrPage()
+{
+    RegisterHandler("MemoEngineOperatingProceduresChange", [this](QObject* sender) {
+        MemoTextChange(sender, Engine()->QueryValue(EngineOperatingProceduresId));
+    });
+    RegisterHandler("MemoDescriptionChange",
+                    [this](QObject* sender) { MemoTextChange(sender, Engine()->QueryValue(DescriptionId)); });
+    BuildPage(piEngineDescr, EngineDescrRows);
+
+    // The two panels share the page's height instead of keeping to the top.
+    QWidget* page = PageContent(piEngineDescr);
+    if (auto* columns = qobject_cast<QBoxLayout*>(page->layout()))
+        if (auto* column = qobject_cast<QBoxLayout*>(columns->itemAt(0)->layout()))
+            for (int i = 0; i < column->count(); ++i)
+                column->setStretch(i, column->itemAt(i)->widget() ? 1 : 0);
+
+    // The preview actions belong to the main window; without the plug-in the
+    // buttons stay without action and disabled.
+    TMessageTarget* main = FEngDocument->Manager().MainWindow();
+    for (const char* name : {"BtnPreviewEop", "BtnPreviewDescr"}) {
+        auto* button = ControlAs<QPushButton>(name);
+        if (!button || !main)
+            continue;
+        auto* action = reinterpret_cast<QAction*>(SendMessage(main, PM_FINDACTION, button->property("Tag").toInt()));
+        if (!action)
+            continue;
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });
+    }
+}
+
+void TFrmEngView::MemoTextChange(QObject* sender, TSimValue* value)
+{
+    auto* memo = qobject_cast<TCRVMemo*>(sender);
+    if (!memo)
+        return;
+    TStrings lines;
+    lines.SetText(memo->toPlainText().toStdString());
+    SetTextValue(value, lines);
+}
