@@ -133,7 +133,11 @@ TEngineControllersPage::TEngineControllersPage(TFrmEngView& view) : QObject(&vie
     view.RegisterHandler("BtnDelEngineControllerClick", [this](QObject*) { BtnDelEngineControllerClick(); });
     view.RegisterHandler("EdCtrlMinOrOffChange", [this](QObject* sender) { ValueChange(sender, 0); });
     view.RegisterHandler("EdCtrlMaxOrOnChange", [this](QObject* sender) { ValueChange(sender, 1); });
-    view.RegisterHandler("EdCtrlStepOrSplitChange", [this](QObject* sender) { ValueChange(sender, 2); });
+    view.RegisterHandler("EdCtrlStepOrSplitChange", [this](QObject* sender) {
+        // A two-state control has no step: its value 2 is the start.
+        if (Selected() && Selected()->GetControlType() != ctTwoState)
+            ValueChange(sender, 2);
+    });
     view.RegisterHandler("EdCtrlDefChange", [this](QObject* sender) { EdCtrlDefChange(sender); });
     view.RegisterHandler("EdNumNotchesChange", [this](QObject*) { EdNumNotchesChange(); });
     view.RegisterHandler("BtnCalcStepNotchesClick", [this](QObject*) { BtnCalcStepNotchesClick(); });
@@ -403,8 +407,6 @@ void TEngineControllersPage::ValueChange(QObject* sender, int index)
     TEngineControl* control = Selected();
     if (!edit || !control || FView.Updating() > 0)
         return;
-    if (index == 2 && control->GetControlType() == ctTwoState)
-        return;
     FView.SetDoubleValue(control->GetItemValue(index), edit->Value(), true, 0);
 }
 
@@ -469,10 +471,11 @@ void TEngineControllersPage::BtnCalcStepNotchesClick()
     const double minimum = control->GetValue(0);
     const double maximum = control->GetValue(1);
     const double step = (maximum - minimum) / (n - 1);
+    // Each notch takes its value rounded to six decimals; the steps add up
+    // unrounded, so that rounding errors do not pile up towards the maximum.
     double v = minimum;
     for (int i = 0; i < n; ++i) {
-        v = std::round(v * 1e6) / 1e6;
-        notches->GetItem(i)->SetNotchValue(v);
+        notches->GetItem(i)->SetNotchValue(std::round(v * 1e6) / 1e6);
         v = std::min(maximum, v + step);
     }
     control->SetValue(2, step);
