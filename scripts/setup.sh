@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libclang-rt-14-dev
+  libclang-rt-14-dev jq
   xvfb xauth fonts-dejavu-core
 )
 
