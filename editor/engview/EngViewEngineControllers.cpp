@@ -96,9 +96,9 @@ public:
     void Setup(QWidget* page);
 
     void Fill();
-    void FillAvailables();
 
 private:
+    void FillAvailables();
     TEngineControllers* Controllers() const { return FView.Engine()->GetControllers(); }
     TEngineControl* Selected() const;
     void SetValueGroupEnabled(bool enabled);
@@ -549,5 +549,6 @@ void TFrmEngView::BuildEngineControllersPage()
     BuildPage(piEngineControllers, EngineControllersRows);
     page->Setup(PageContent(piEngineControllers));
     AddFillStep([page] { page->Fill(); });
-    AddTypeRule([page] { page->FillAvailables(); });
+    // Another engine type drops the controls it does not have and offers others.
+    AddTypeRule([page] { page->Fill(); });
 }

@@ -16,7 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
 
 using namespace engviewtest;
@@ -188,6 +190,24 @@ TEST_F(ControllersPageTest, AddingAndDeletingControlsChangesTheModelAndTheSavedF
     EXPECT_FALSE(Grid->isEnabled());
     text = Saved();
     EXPECT_EQ(text.find("EngineControllers"), std::string::npos) << text;
+}
+
+TEST_F(ControllersPageTest, AnotherEngineTypeDropsTheControlsItLacks)
+{
+    View->ControlAs<TCRVRadioGroup>("RgrpEngineType")->Button(etSteam)->click();
+    ASSERT_EQ(View->Engine()->GetEngineType(), etSteam);
+    EXPECT_EQ(Control(ecThrottle), nullptr);
+    // Only the controls a steam engine keeps are listed, and the list's entries are the model's.
+    for (int i = 0; i < List->count(); ++i) {
+        auto* control = static_cast<TEngineControl*>(List->ItemObject(i));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(Control(control->GetController()), control);
+    }
+    const std::vector<std::string> items = Items(List);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Throttle"), 0);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Train Brake"), 1);
+    EXPECT_GE(ContainerIndex(List, "Blower"), 0);
+    EXPECT_LT(ContainerIndex(List, "Throttle"), 0);
 }
 
 TEST_F(ControllersPageTest, ValueEditsWriteTheSelectedControl)
