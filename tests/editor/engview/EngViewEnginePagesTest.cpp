@@ -204,6 +204,9 @@ TEST_F(EnginePagesTest, FullServicePressureDropIsCylinderPressureOverTripleValve
     EXPECT_EQ(Queries[0], "Vynechána hodnota|TripleValveRatio");
     EXPECT_DOUBLE_EQ(drop->Value(), 20);
     EXPECT_DOUBLE_EQ(EngineValue(view, 484)->GetDoubleVal(), 20);
+    // The answer went into the wagon's ratio edit, and from there into the wagon.
+    EXPECT_EQ(view->ControlAs<QLineEdit>("EdTripleValveRatio")->text(), "2.5");
+    EXPECT_DOUBLE_EQ(view->Wagon()->QueryValue(358)->GetDoubleVal(), 2.5);
     ASSERT_FALSE(FDialogs.Texts.empty());
     EXPECT_EQ(FDialogs.Texts.back().second,
               "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.");
