@@ -5,6 +5,7 @@
 #include "documents/Helper.h"
 #include "editor/app/ActionList.h"
 #include "editor/app/PlainView.h"
+#include "editor-controls/CRVPathEdit.h"
 #include "editor/dialogs/AboutDlg.h"
 #include "editor/dialogs/DlgOptions.h"
 #include "support/Exception.h"
@@ -112,6 +113,8 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
       FActionList(new TActionList(this))
 {
     setWindowTitle(QStringLiteral("Corvane CZ"));
+    // Path edits ask the main window for the simulator's folder.
+    TCRVPathEdit::SetFolderSource(this);
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -163,6 +166,8 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
 
 TFrmMain::~TFrmMain()
 {
+    if (TCRVPathEdit::FolderSource() == this)
+        TCRVPathEdit::SetFolderSource(nullptr);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         disconnect(dispatcher, nullptr, this, nullptr);
     // Documents still open report to the recent-files list while they go.

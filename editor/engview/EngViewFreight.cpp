@@ -32,7 +32,7 @@ const char* const IntakeGroup = "Plnící hrdlo";
 const TPageRow FreightRows[] = {
     {IntakeGroup, "+", rkButton, "BtnAddIntake", 0, "BtnAddIntakeClick"},
     {IntakeGroup, "-", rkButton, "BtnDelIntake", 0, "BtnDelIntakeClick", 0, {.Disabled = true, .SameRow = true}},
-    {"Animovaný náklad", nullptr, rkText, "EdFreightAnim", 559, "WagonStringValChanged"},
+    {"Animovaný náklad", nullptr, rkPath, "EdFreightAnim", 559, "WagonStringValChanged"},
     {"Animovaný náklad", "Poč. hodnota:", rkMeasured, "EdFreightAnim1", MakePackedID(559, 1), "WagonDoubleValChanged"},
     {"Animovaný náklad", "Kon. hodnota:", rkMeasured, "EdFreightAnim2", MakePackedID(559, 2), "WagonDoubleValChanged"},
     {nullptr, "Kapacita-pasažérů:", rkInteger, "EdPassengerCapacity", 0, "EdPassengerCapacityChange", NoUnit},

@@ -220,8 +220,13 @@ void TFrmEngView::EdWagonNameChange(QObject*)
 
 void TFrmEngView::EdThumbnailChange(QObject* sender)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(sender))
-        SetStringValue(Wagon()->QueryValue(ThumbnailId), edit->text().toStdString());
+    auto* edit = qobject_cast<QLineEdit*>(sender);
+    if (!edit)
+        return;
+    const std::string name = edit->text().toStdString();
+    SetStringValue(Wagon()->QueryValue(ThumbnailId), name);
+    // Also while the window is being filled.
+    ShowThumbnail(name);
 }
 
 // ---- Author lines ---------------------------------------------------------------

@@ -6,12 +6,14 @@
 #include "documents/EngDocument.h"
 #include "documents/PlugInManager.h"
 #include "editor-controls/CRVControls.h"
+#include "editor-controls/CRVPathEdit.h"
 #include "editor-controls/CRVUpDown.h"
 #include "model/Engine.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
+#include "support/Strings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -132,6 +134,7 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildEngineControllersPage();
     BuildMonitorsPage();
     BuildEngineDescrPage();
+    BuildFileReferences();
     CreateWarningsList();
     // The client area; the frame and caption come on top.
     resize(737, 548);
@@ -358,6 +361,8 @@ LRESULT TFrmEngView::HandleMessage(unsigned message, WPARAM wParam, LPARAM lPara
     case PM_UPDATEVIEW:
         UpdateControls(static_cast<int>(wParam));
         return 0;
+    case PM_GETFOLDER:
+        return AnswerFolder(wParam, lParam);
     case PM_NOTIFYMAIN:
         if (wParam == nmWarningsShown) {
             TUpdateGuard guard(*this);
@@ -446,6 +451,9 @@ void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
     } else if (IsExactly<TXMaskedEdit>(control)) {
         if (type == vttString)
             static_cast<TXMaskedEdit*>(control)->setText(QString::fromStdString(value->GetStringVal()));
+    } else if (auto* path = qobject_cast<TCRVPathEdit*>(control)) {
+        if (type == vttString)
+            path->setText(QString::fromStdString(MakePascalStylePath(value->GetStringVal())));
     } else if (auto* box = qobject_cast<TCRVCheckBox*>(control)) {
         // Flags the catalogue keeps as integers (IsTenderRequired, DoesBrakeCutPower) show as well.
         if (type == vttBool || type == vttInt)

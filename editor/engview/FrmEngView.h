@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+class QFileDialog;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -67,6 +68,10 @@ public:
     // Shows the text view for a warning's line; set by the text view.
     using TShowTextViewHook = std::function<void(TFrmEngView& view, int line)>;
     static void SetShowTextViewHook(TShowTextViewHook hook);
+    // Runs the file dialogs of the path edits instead of showing them (tests);
+    // returns the chosen file or empty for a cancelled dialog.
+    using TFileDialogHook = std::function<std::string(QFileDialog& dialog)>;
+    static void SetFileDialogHook(TFileDialogHook hook);
 
     TEngDocument* EngDocument() const { return FEngDocument; }
     TWagon* Wagon() const;
@@ -163,6 +168,7 @@ public:
     void EdIDChange(QObject* sender);
     void EdWagonNameChange(QObject* sender);
     void EdThumbnailChange(QObject* sender);
+    void SelectFileButtonClick(QObject* sender);
     void MemoCopyrightChange(QObject* sender);
     void BtnCopyrightSaveClick(QObject* sender);
     void BtnCopyrightStandardClick(QObject* sender);
@@ -231,6 +237,10 @@ private:
     void BuildDieselEnginePage();
     void BuildDieselEffectsPage();
     void BuildDieselGearboxPage();
+    // The path edits' folders and buttons, the open dialogs and the thumbnail.
+    void BuildFileReferences();
+    LRESULT AnswerFolder(WPARAM which, LPARAM buffer);
+    void ShowThumbnail(const std::string& name);
     // Steam and diesel page helpers: filling, enabling and the grids' edits.
     void RecalcCylinderVolume();
     void ApplyInjectorType(int injector);

@@ -3,6 +3,7 @@
 #include "components/MeasuredEdit.h"
 #include "components/XMaskedEdit.h"
 #include "editor-controls/CRVControls.h"
+#include "editor-controls/CRVPathEdit.h"
 #include "editor-controls/CRVUpDown.h"
 #include "support/Exception.h"
 
@@ -245,12 +246,16 @@ QWidget* TPageBuilder::CreateControl(const TPageRow& row, TSection& section, TBu
             edit->SetHasButton(true);
         return edit;
     }
-    case rkText:
-    case rkPath: {
+    case rkText: {
         auto* edit = new TXMaskedEdit(section.Box);
         edit->SetID(row.ID);
         if (row.Notes.Button)
             edit->SetHasButton(true);
+        return edit;
+    }
+    case rkPath: {
+        auto* edit = new TCRVPathEdit(section.Box);
+        edit->SetID(row.ID);
         return edit;
     }
     case rkCheck: {

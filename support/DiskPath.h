@@ -1,0 +1,20 @@
+// Paths that vehicle files contain are Windows paths (backslashes, names without
+// regard to case); these helpers find the file such a path means on this disk.
+#pragma once
+
+#include "corekit_export.h"
+
+#include <string>
+#include <string_view>
+
+// `path` with its backslashes turned into "/" and every component that does not
+// exist as written replaced by the entry of its folder that matches it without
+// regard to case (letters a-z). From the first component that matches nothing,
+// the rest is kept as written, so the result names where the file would be.
+COREKIT_EXPORT std::string ResolveDiskPath(std::string_view path);
+
+// True when ResolveDiskPath(path) is an existing regular file.
+COREKIT_EXPORT bool DiskFileExists(std::string_view path);
+
+// `path` with its "/" turned into backslashes: a disk folder as vehicle files write it.
+COREKIT_EXPORT std::string WindowsPath(std::string_view path);
