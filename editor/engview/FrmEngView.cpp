@@ -8,6 +8,7 @@
 #include "editor-controls/CRVControls.h"
 #include "editor-controls/CRVPathEdit.h"
 #include "editor-controls/CRVUpDown.h"
+#include "editor-controls/FrictionGrid.h"
 #include "model/Engine.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
@@ -42,7 +43,7 @@ bool IsBoundClass(const QWidget* widget)
 {
     return qobject_cast<const TXCustomMaskedEdit*>(widget) || qobject_cast<const TCRVCheckBox*>(widget) ||
            qobject_cast<const TCRVRadioGroup*>(widget) || qobject_cast<const TCRVMemo*>(widget) ||
-           qobject_cast<const TCRVUpDown*>(widget);
+           qobject_cast<const TCRVUpDown*>(widget) || qobject_cast<const TFrictionGrid*>(widget);
 }
 
 template <class T>
