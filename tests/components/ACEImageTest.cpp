@@ -1,4 +1,4 @@
-#include "PanelKitApp.h"
+#include "common/WidgetTestSupport.h"
 #include "common/TestSupport.h"
 #include "components/ACEImage.h"
 #include "support/ACE.h"
@@ -39,7 +39,7 @@ void ExpectSameColours(const TBitmap& bitmap, const QImage& image)
         }
 }
 
-class ACEGraphicTest : public panelkittest::WidgetTest {};
+class ACEGraphicTest : public widgettest::WidgetTest {};
 
 TEST_F(ACEGraphicTest, TextureWrittenByTheCodecShowsItsColours)
 {

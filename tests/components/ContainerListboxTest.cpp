@@ -1,4 +1,4 @@
-#include "PanelKitApp.h"
+#include "common/WidgetTestSupport.h"
 #include "components/ContainerListbox.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 namespace {
 
-class ContainerListboxTest : public panelkittest::WidgetTest {
+class ContainerListboxTest : public widgettest::WidgetTest {
 protected:
     void SetUp() override
     {

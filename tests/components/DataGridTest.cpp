@@ -1,6 +1,6 @@
 #include "components/GridCtrls.h"
 
-#include "WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 
 #include <QHeaderView>
 #include <QListWidget>

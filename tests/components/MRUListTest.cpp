@@ -1,4 +1,4 @@
-#include "PanelKitApp.h"
+#include "common/WidgetTestSupport.h"
 #include "components/MRUList.h"
 #include "support/Registry.h"
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         AbbreviateCase{"C:\\Trains\\averyveryverylongname.eng", 10, true, "averyveryverylongname.eng"},
         AbbreviateCase{"C:\\Trains\\averyveryverylongname.eng", 10, false, ""}));
 
-class MRUListTest : public panelkittest::WidgetTest {
+class MRUListTest : public widgettest::WidgetTest {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,6 @@
 #include "components/MeasuredEdit.h"
 
-#include "WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 #include "support/Exception.h"
 
 #include <QMenu>

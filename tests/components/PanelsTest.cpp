@@ -1,4 +1,4 @@
-#include "PanelKitApp.h"
+#include "common/WidgetTestSupport.h"
 #include "components/BareWindow.h"
 #include "components/DockListBox.h"
 #include "components/Picasso.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class PanelsTest : public panelkittest::WidgetTest {};
+class PanelsTest : public widgettest::WidgetTest {};
 
 TEST_F(PanelsTest, GroupBoxGivesItsControlsItsEnabledState)
 {

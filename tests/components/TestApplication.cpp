@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 
 [[maybe_unused]] static auto* const Environment =
     ::testing::AddGlobalTestEnvironment(new widgettest::ApplicationEnvironment);

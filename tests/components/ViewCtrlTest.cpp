@@ -1,4 +1,4 @@
-#include "PanelKitApp.h"
+#include "common/WidgetTestSupport.h"
 #include "components/ViewCtrl.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class ViewCtrlTest : public panelkittest::WidgetTest {
+class ViewCtrlTest : public widgettest::WidgetTest {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,6 @@
 #include "components/XMaskedEdit.h"
 
-#include "WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 #include "support/ExceptionDisplay.h"
 
 #include <QClipboard>

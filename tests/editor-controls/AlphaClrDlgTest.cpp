@@ -1,6 +1,6 @@
 #include "editor-controls/AlphaClrDlg.h"
 
-#include "../components/WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 
 #include <QLineEdit>
 #include <QSlider>

@@ -1,7 +1,7 @@
 #include "editor-controls/CRVControls.h"
 #include "editor-controls/CRVUpDown.h"
 
-#include "../components/WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 
 #include <QRadioButton>
 

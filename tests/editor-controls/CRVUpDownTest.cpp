@@ -1,6 +1,6 @@
 #include "editor-controls/CRVUpDown.h"
 
-#include "../components/WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 #include "components/MeasuredEdit.h"
 #include "support/Exception.h"
 

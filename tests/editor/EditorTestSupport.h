@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/TestSupport.h"
+#include "common/WidgetTestSupport.h"
 #include "documents/DocManager.h"
 #include "documents/PlugInManager.h"
 #include "editor/app/MainDialogs.h"
@@ -24,18 +25,6 @@
 #include <vector>
 
 namespace editortest {
-
-inline void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "editor_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // What the file dialogs were asked and will answer.
 struct DialogScript {
@@ -100,7 +89,7 @@ public:
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() { EnsureApplication(); }
+    MainWindowTest() { widgettest::EnsureApplication(); }
 
     void SetUp() override
     {

@@ -15,7 +15,7 @@ inline const char* const SimulatorKey = "Software\\Microsoft\\Microsoft Games\\T
 
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest() { editortest::EnsureApplication(); }
+    DialogTest() { widgettest::EnsureApplication(); }
 
     void SetUp() override
     {

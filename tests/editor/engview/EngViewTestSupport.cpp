@@ -4,8 +4,6 @@
 
 namespace engviewtest {
 
-[[maybe_unused]] static auto* const Environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 std::string Fixture(const std::string& name)
 {
     return testsupport::ReadFile(std::string(CORVANE_TEST_DATA) + "/editor/" + name);

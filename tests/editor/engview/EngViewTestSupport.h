@@ -19,25 +19,6 @@
 
 namespace engviewtest {
 
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (QApplication::instance())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "editor_tests";
-        static char* argv[] = {name, nullptr};
-        FApplication = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete FApplication; }
-
-private:
-    QApplication* FApplication = nullptr;
-};
-
 // The text of a fixture below tests/data/editor.
 std::string Fixture(const std::string& name);
 // A vehicle file in the simulator's format (byte-order mark, header, UTF-16) from UTF-8 text.

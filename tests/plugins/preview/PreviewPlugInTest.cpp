@@ -1,6 +1,6 @@
 #include "common/TestSupport.h"
 #include "components/ACEImage.h"
-#include "components/WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 #include "documents/EngDocument.h"
 #include "documents/PlugInManager.h"
 #include "plugins/preview/FrmPreview.h"
