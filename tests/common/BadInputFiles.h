@@ -18,10 +18,7 @@
 
 namespace badinput {
 
-inline std::string VehicleFile(const std::string& body)
-{
-    return std::string("\xFF\xFE", 2) + testsupport::Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);
-}
+using testsupport::VehicleFile;
 
 inline std::string Garbage(size_t size, uint32_t seed)
 {

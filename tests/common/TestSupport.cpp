@@ -92,6 +92,11 @@ std::string FromUtf16le(const std::string& bytes)
     return utf8::utf16to8(wide);
 }
 
+std::string VehicleFile(const std::string& body)
+{
+    return std::string("\xFF\xFE", 2) + Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);
+}
+
 fs::path CorpusDir()
 {
     // CORVANE_CORPUS_DIR lets a build outside the usual folder layout (a

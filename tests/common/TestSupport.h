@@ -31,6 +31,10 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string Utf16le(const std::string& utf8);
 std::string FromUtf16le(const std::string& bytes);
 
+// A vehicle file as the simulator stores it: byte-order mark, then the header
+// line, an empty line (line 1) and `body` from line 2, all in UTF-16LE.
+std::string VehicleFile(const std::string& body);
+
 // The real vehicle and texture files; empty when the folder is absent.
 std::filesystem::path CorpusDir();
 // Every file below the corpus with one of the extensions (lower case, with dot), sorted.

@@ -26,14 +26,10 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::Utf16le;
+using testsupport::VehicleFile;
 using testsupport::WriteFile;
 
 namespace {
-
-std::string VehicleFile(const std::string& body)
-{
-    return std::string("\xFF\xFE", 2) + Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);
-}
 
 // A wagon with many lights, so that writing it takes a while.
 std::string WagonBody(const std::string& name, int lights)

@@ -16,15 +16,10 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::Utf16le;
+using testsupport::VehicleFile;
 using testsupport::WriteFile;
 
 namespace {
-
-// The header line, the empty line the writer puts after it (line 1), then the body from line 2.
-std::string VehicleFile(const std::string& body)
-{
-    return std::string("\xFF\xFE", 2) + Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);
-}
 
 class Answers : public TMessageDialogs {
 public:

@@ -137,9 +137,8 @@ protected:
     {
         const std::filesystem::path path = FDir.Path() / relativePath;
         std::filesystem::create_directories(path.parent_path());
-        const std::string text = "\xEF\xBB\xBFSIMISA@@@@@@@@@@JINX0D0t______\r\n\r\nWagon ( Test\r\n\tType ( Engine )\r\n\tMass ( 80t )\r\n" +
-                                 extra + ")\r\nEngine ( Test\r\n\tType ( Electric )\r\n\tMaxPower ( 3000kW )\r\n)\r\n";
-        testsupport::WriteFile(path, testsupport::Utf16le(text));
+        testsupport::WriteFile(path, testsupport::VehicleFile("Wagon ( Test\r\n\tType ( Engine )\r\n\tMass ( 80t )\r\n" + extra +
+                                                              ")\r\nEngine ( Test\r\n\tType ( Electric )\r\n\tMaxPower ( 3000kW )\r\n)\r\n"));
         return path.string();
     }
 

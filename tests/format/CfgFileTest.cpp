@@ -22,7 +22,7 @@ using testsupport::WriteFile;
 
 namespace {
 
-std::string Header() { return std::string("\xFF\xFE", 2) + Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n"); }
+std::string Header() { return testsupport::VehicleFile(""); }
 
 void Save(const std::string& target, const std::string& body)
 {

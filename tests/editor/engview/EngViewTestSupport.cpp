@@ -17,8 +17,7 @@ void WriteVehicleFile(const std::string& path, const std::string& text)
             crlf += '\r';
         crlf += c;
     }
-    testsupport::WriteFile(path, std::string("\xFF\xFE", 2) +
-                                     testsupport::Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + crlf));
+    testsupport::WriteFile(path, testsupport::VehicleFile(crlf));
 }
 
 std::string ReadVehicleFile(const std::string& path)

@@ -19,13 +19,9 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using testsupport::VehicleFile;
 
 namespace {
-
-std::string VehicleFile(const std::string& body)
-{
-    return std::string("\xFF\xFE", 2) + testsupport::Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);
-}
 
 const char* const EngineBody =
     "Wagon ( Loco\r\n\tType ( Engine )\r\n)\r\n"
