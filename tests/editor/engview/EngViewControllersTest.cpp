@@ -33,14 +33,6 @@ std::vector<std::string> Items(const TContainerListbox* list)
     return items;
 }
 
-std::vector<std::string> Texts(const TStrings& strings)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < strings.Count(); ++i)
-        texts.push_back(strings.Strings(i));
-    return texts;
-}
-
 int ContainerIndex(const TContainerListbox* list, const std::string& text)
 {
     const TStrings& items = list->ContainerItems();
@@ -89,11 +81,6 @@ protected:
         for (int i = 0; i < Notches(controller)->GetCount(); ++i)
             values.push_back(Notches(controller)->GetItem(i)->GetNotchValue());
         return values;
-    }
-    std::string Saved()
-    {
-        FDoc->Save(std::string());
-        return ReadVehicleFile(FDir.File("loco.eng"));
     }
 
     TFrmEngView* View = nullptr;

@@ -18,38 +18,9 @@ using namespace engviewtest;
 
 namespace {
 
-TSimValue* EngineValue(TFrmEngView* view, TPackedID id) { return view->Engine()->QueryValue(id); }
-
-TMeasuredEdit* Edit(TFrmEngView* view, const char* name) { return view->ControlAs<TMeasuredEdit>(name); }
-
-TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row)
-{
-    grid->window()->activateWindow();
-    grid->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(grid->FocusCell(col, row));
-    grid->SetEditorMode(true);
-    TXInplaceEdit* editor = grid->InplaceEditor();
-    EXPECT_TRUE(editor && editor->isVisible());
-    return editor;
-}
-
 class DieselPagesTest : public EngViewTest {
 protected:
-    TFrmEngView* OpenDiesel()
-    {
-        TFrmEngView* view = Open("diesel.eng.txt", "diesel.eng");
-        if (view) {
-            view->show();
-            QApplication::processEvents();
-        }
-        return view;
-    }
-    std::string Saved()
-    {
-        FDoc->Save(std::string());
-        return ReadVehicleFile(FDir.File("diesel.eng"));
-    }
+    TFrmEngView* OpenDiesel() { return OpenShown("diesel.eng.txt", "diesel.eng"); }
     TDataGrid* Gears() { return FView->findChild<TDataGrid*>("GrdGearParams"); }
 };
 

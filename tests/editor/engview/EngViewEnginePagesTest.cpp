@@ -20,8 +20,6 @@ using namespace engviewtest;
 
 namespace {
 
-TSimValue* EngineValue(TFrmEngView* view, int id) { return view->Engine()->QueryValue(id); }
-
 class EnginePagesTest : public EngViewTest {
 protected:
     void SetUp() override
@@ -42,11 +40,6 @@ protected:
         EngViewTest::TearDown();
     }
     TFrmEngView* OpenEngine() { return Open("enginepages.eng.txt", "loco.eng"); }
-    std::string Saved()
-    {
-        FDoc->Save(std::string());
-        return ReadVehicleFile(FDir.File("loco.eng"));
-    }
 
     std::vector<std::string> Queries;
     std::vector<std::string> Answers;

@@ -26,25 +26,9 @@ void EditCell(TDataGrid* grid, int col, int row, const std::string& text)
     grid->OnSetEditText(grid, col, row, text);
 }
 
-std::vector<std::string> Texts(const TStrings& list)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i)
-        texts.push_back(list.Strings(i));
-    return texts;
-}
-
 TSimValue* PointValue(TFrmEngView* view, int point, int index)
 {
     return static_cast<const TSimObjBase*>(view->Wagon()->IntakePoints()->GetItem(point))->GetValue(index);
-}
-
-int Count(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 }  // namespace

@@ -17,40 +17,11 @@ using namespace engviewtest;
 
 namespace {
 
-TSimValue* EngineValue(TFrmEngView* view, TPackedID id) { return view->Engine()->QueryValue(id); }
-
-TMeasuredEdit* Edit(TFrmEngView* view, const char* name) { return view->ControlAs<TMeasuredEdit>(name); }
-
 std::string UnitText(TMeasuredEdit* edit) { return ConvShortDescription(edit->GetMeasure()); }
-
-TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row)
-{
-    grid->window()->activateWindow();
-    grid->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(grid->FocusCell(col, row));
-    grid->SetEditorMode(true);
-    TXInplaceEdit* editor = grid->InplaceEditor();
-    EXPECT_TRUE(editor && editor->isVisible());
-    return editor;
-}
 
 class SteamPagesTest : public EngViewTest {
 protected:
-    TFrmEngView* OpenSteam()
-    {
-        TFrmEngView* view = Open("steam.eng.txt", "steam.eng");
-        if (view) {
-            view->show();
-            QApplication::processEvents();
-        }
-        return view;
-    }
-    std::string Saved()
-    {
-        FDoc->Save(std::string());
-        return ReadVehicleFile(FDir.File("steam.eng"));
-    }
+    TFrmEngView* OpenSteam() { return OpenShown("steam.eng.txt", "steam.eng"); }
 };
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "EngViewTestSupport.h"
 
+#include "components/GridCtrls.h"
+#include "components/MeasuredEdit.h"
 #include "documents/DocManager.h"
+#include "model/Engine.h"
+#include "support/StringList.h"
+
+#include <QApplication>
 
 namespace engviewtest {
 
@@ -26,6 +32,38 @@ std::string ReadVehicleFile(const std::string& path)
     return bytes.size() > 2 ? testsupport::FromUtf16le(bytes.substr(2)) : std::string();
 }
 
+TSimValue* EngineValue(TFrmEngView* view, TPackedID id) { return view->Engine()->QueryValue(id); }
+
+TMeasuredEdit* Edit(TFrmEngView* view, const char* name) { return view->ControlAs<TMeasuredEdit>(name); }
+
+TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row)
+{
+    grid->window()->activateWindow();
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->FocusCell(col, row));
+    grid->SetEditorMode(true);
+    TXInplaceEdit* editor = grid->InplaceEditor();
+    EXPECT_TRUE(editor && editor->isVisible());
+    return editor;
+}
+
+std::vector<std::string> Texts(const TStrings& strings)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < strings.Count(); ++i)
+        texts.push_back(strings.Strings(i));
+    return texts;
+}
+
+int Count(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 void EngViewTest::SetUp()
 {
     FOldHandler = SetExceptionHandler([this](const std::exception& error) { FErrors.push_back(error.what()); });
@@ -47,12 +85,29 @@ void EngViewTest::TearDown()
 
 TFrmEngView* EngViewTest::Open(const std::string& fixture, const std::string& fileName)
 {
+    FFileName = fileName;
     WriteVehicleFile(FDir.File(fileName), Fixture(fixture));
     FDoc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File(fileName)));
     EXPECT_NE(FDoc, nullptr);
     FView = FDoc ? dynamic_cast<TFrmEngView*>(FDoc->View()) : nullptr;
     EXPECT_NE(FView, nullptr);
     return FView;
+}
+
+TFrmEngView* EngViewTest::OpenShown(const std::string& fixture, const std::string& fileName)
+{
+    TFrmEngView* view = Open(fixture, fileName);
+    if (view) {
+        view->show();
+        QApplication::processEvents();
+    }
+    return view;
+}
+
+std::string EngViewTest::Saved()
+{
+    FDoc->Save(std::string());
+    return ReadVehicleFile(FDir.File(FFileName));
 }
 
 }  // namespace engviewtest

@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+class TCustomDataGrid;
+class TMeasuredEdit;
+class TStrings;
+class TXInplaceEdit;
+
 namespace engviewtest {
 
 // The text of a fixture below tests/data/editor.
@@ -25,6 +30,14 @@ std::string Fixture(const std::string& name);
 void WriteVehicleFile(const std::string& path, const std::string& text);
 // The body of a saved vehicle file as UTF-8.
 std::string ReadVehicleFile(const std::string& path);
+
+TSimValue* EngineValue(TFrmEngView* view, TPackedID id);
+TMeasuredEdit* Edit(TFrmEngView* view, const char* name);
+// Focuses a cell of the grid and opens its in-place editor, as the user would.
+TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row);
+std::vector<std::string> Texts(const TStrings& strings);
+// How often `part` occurs in `text`.
+int Count(const std::string& text, const std::string& part);
 
 class TMainWindowRecorder : public TMessageTarget {
 public:
@@ -61,6 +74,10 @@ protected:
 
     // Opens `fileName` in the scratch folder, written from the fixture.
     TFrmEngView* Open(const std::string& fixture, const std::string& fileName);
+    // Opens as above and shows the window.
+    TFrmEngView* OpenShown(const std::string& fixture, const std::string& fileName);
+    // Saves the document and returns the body of the file it was opened from.
+    std::string Saved();
 
     testsupport::TempDir FDir;
     TDocTemplate FTemplate;
@@ -70,6 +87,9 @@ protected:
     TDialogRecorder FDialogs;
     std::vector<std::string> FErrors;
     TExceptionHandler FOldHandler;
+
+private:
+    std::string FFileName;
 };
 
 }  // namespace engviewtest

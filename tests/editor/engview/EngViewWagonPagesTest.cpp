@@ -34,14 +34,6 @@ std::string UnitText(TFrmEngView* view, const char* name)
     return edit && edit->MeasureControl() ? edit->MeasureControl()->text().toStdString() : std::string();
 }
 
-int Count(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 }  // namespace
 
 TEST_F(EngViewTest, WagonPagesShowTheFilesValuesInTheFilesUnits)

@@ -21,7 +21,6 @@ using namespace engviewtest;
 namespace {
 
 TSimValue* WagonValue(TFrmEngView* view, int id) { return view->Wagon()->QueryValue(id); }
-TSimValue* EngineValue(TFrmEngView* view, int id) { return view->Engine()->QueryValue(id); }
 
 void TypeInto(QWidget* widget, const QString& text)
 {
