@@ -11,11 +11,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -123,32 +124,6 @@ void BM_WalkListToNearEnd(benchmark::State& state)
 }
 BENCHMARK(BM_WalkListToNearEnd)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                FMedians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                FSingles[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        if (const auto median = FMedians.find(name); median != FMedians.end())
-            return median->second;
-        const auto single = FSingles.find(name);
-        return single != FSingles.end() ? single->second : 0;
-    }
-
-private:
-    std::map<std::string, double> FMedians;
-    std::map<std::string, double> FSingles;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,7 +132,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double start = reporter.Time("BM_PaintScreenNearStart");
     const double end = reporter.Time("BM_PaintScreenNearEnd");

@@ -3,13 +3,14 @@
 #include "format/EngParser.h"
 #include "support/MappedFile.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <utf8cpp/utf8.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -126,40 +127,12 @@ void BM_TokenizeAndMarkComments(benchmark::State& state)
 }
 BENCHMARK(BM_TokenizeAndMarkComments)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every benchmark for the ratio: the median
-// when the runs are repeated, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                FMedians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                FSingles[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        if (const auto median = FMedians.find(name); median != FMedians.end())
-            return median->second;
-        const auto single = FSingles.find(name);
-        return single != FSingles.end() ? single->second : 0;
-    }
-
-private:
-    std::map<std::string, double> FMedians;
-    std::map<std::string, double> FSingles;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.Time("BM_ConvertUtf16ToUtf8");
     const double tokenize = reporter.Time("BM_TokenizeAndMarkComments");
