@@ -55,7 +55,26 @@ bool StartsWith(const TMappedFile& file, const char* prefix, size_t length)
     return file.Size() >= length && std::memcmp(file.Data(), prefix, length) == 0;
 }
 
-bool IsTooLarge(const TMappedFile& file) { return file.Size() > std::numeric_limits<uint32_t>::max(); }
+using TCodec = uint32_t (*)(const void* data, uint32_t length, void** outBuffer, uint32_t* outLength);
+
+// Runs the codec over the whole input and writes what it hands back to `out`.
+int Convert(const std::string& in, const std::string& out, const TMappedFile& input, TCodec codec)
+{
+    if (input.Size() > std::numeric_limits<uint32_t>::max()) {
+        ReportFile(in, "error", "the file is too large");
+        return ecFatal;
+    }
+    void* buffer = nullptr;
+    uint32_t length = 0;
+    const uint32_t result = codec(input.Data() ? input.Data() : "", static_cast<uint32_t>(input.Size()), &buffer, &length);
+    TSimpackBuffer owned(buffer);
+    if (SIMPACK_FAILED(result)) {
+        ReportFile(in, "error", SimpackErrorText(result));
+        return ecFatal;
+    }
+    WriteWholeFile(out, buffer, length);
+    return ecOk;
+}
 
 }  // namespace
 
@@ -81,24 +100,11 @@ int RunPack(const QStringList& arguments)
             ReportFile(in, "error", "not a plain simulator file");
             return ecFatal;
         }
-        if (IsTooLarge(input)) {
-            ReportFile(in, "error", "the file is too large");
-            return ecFatal;
-        }
-        void* buffer = nullptr;
-        uint32_t length = 0;
-        const uint32_t result = TSMemDeflate(input.Data(), static_cast<uint32_t>(input.Size()), &buffer, &length);
-        TSimpackBuffer owned(buffer);
-        if (SIMPACK_FAILED(result)) {
-            ReportFile(in, "error", SimpackErrorText(result));
-            return ecFatal;
-        }
-        WriteWholeFile(out, buffer, length);
+        return Convert(in, out, input, TSMemDeflate);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return ecFatal;
     }
-    return ecOk;
 }
 
 int RunUnpack(const QStringList& arguments)
@@ -124,24 +130,11 @@ int RunUnpack(const QStringList& arguments)
             WriteWholeFile(out, copy.data(), copy.size());
             return ecOk;
         }
-        if (IsTooLarge(input)) {
-            ReportFile(in, "error", "the file is too large");
-            return ecFatal;
-        }
-        void* buffer = nullptr;
-        uint32_t length = 0;
-        const uint32_t result = TSMemInflate(input.Data() ? input.Data() : "", static_cast<uint32_t>(input.Size()), &buffer, &length);
-        TSimpackBuffer owned(buffer);
-        if (SIMPACK_FAILED(result)) {
-            ReportFile(in, "error", SimpackErrorText(result));
-            return ecFatal;
-        }
-        WriteWholeFile(out, buffer, length);
+        return Convert(in, out, input, TSMemInflate);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return ecFatal;
     }
-    return ecOk;
 }
 
 }  // namespace cli
