@@ -24,12 +24,13 @@ struct Result {
     std::string bytes;
 };
 
-Result Deflate(const std::string& in)
+// Runs the codec and checks that a failure resets what it hands back.
+Result Run(uint32_t (*codec)(const void*, uint32_t, void**, uint32_t*), const std::string& in)
 {
     void* out = reinterpret_cast<void*>(1);
     uint32_t length = 7;
     Result r;
-    r.code = TSMemDeflate(in.data(), static_cast<uint32_t>(in.size()), &out, &length);
+    r.code = codec(in.data(), static_cast<uint32_t>(in.size()), &out, &length);
     std::unique_ptr<void, BufferDeleter> owner(out);
     if (r.code == SIMPACK_OK)
         r.bytes.assign(static_cast<const char*>(out), length);
@@ -38,19 +39,8 @@ Result Deflate(const std::string& in)
     return r;
 }
 
-Result Inflate(const std::string& in)
-{
-    void* out = reinterpret_cast<void*>(1);
-    uint32_t length = 7;
-    Result r;
-    r.code = TSMemInflate(in.data(), static_cast<uint32_t>(in.size()), &out, &length);
-    std::unique_ptr<void, BufferDeleter> owner(out);
-    if (r.code == SIMPACK_OK)
-        r.bytes.assign(static_cast<const char*>(out), length);
-    else
-        EXPECT_TRUE(out == nullptr && length == 0) << "out values must be reset on failure";
-    return r;
-}
+Result Deflate(const std::string& in) { return Run(TSMemDeflate, in); }
+Result Inflate(const std::string& in) { return Run(TSMemInflate, in); }
 
 std::string PlainImage(const std::string& payload)
 {

@@ -1,5 +1,7 @@
 #include "editor/navigation/FrmTextView.h"
 
+#include "editor/engview/EngViewTestSupport.h"
+
 #include "components/ViewCtrl.h"
 #include "documents/DocManager.h"
 #include "format/StringParser.h"
@@ -40,21 +42,6 @@ std::string Lines(int count)
         text += "\tMass ( " + std::to_string(i) + "t )\r\n";
     return text;
 }
-
-class TMainRecorder : public TMessageTarget {
-public:
-    LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override
-    {
-        Messages.push_back({message, wParam, lParam});
-        return 0;
-    }
-    struct TMessage {
-        unsigned Message;
-        WPARAM WParam;
-        LPARAM LParam;
-    };
-    std::vector<TMessage> Messages;
-};
 
 class FrmTextViewTest : public ::testing::Test {
 protected:
@@ -119,7 +106,7 @@ TEST_F(FrmTextViewTest, GotoLineMarksAndCentres)
 
 TEST_F(FrmTextViewTest, CloseHidesAndTellsTheMainWindow)
 {
-    TMainRecorder main;
+    engviewtest::TMainWindowRecorder main;
     TDocManager& manager = InitDocManager();
     manager.SetMainWindow(&main);
     FView.close();
