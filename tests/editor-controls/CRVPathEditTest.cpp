@@ -2,7 +2,7 @@
 
 #include "support/Messages.h"
 
-#include "../components/WidgetTestSupport.h"
+#include "common/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
