@@ -136,6 +136,7 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildMonitorsPage();
     BuildEngineDescrPage();
     BuildFileReferences();
+    BuildLightsPage();
     CreateWarningsList();
     // The client area; the frame and caption come on top.
     resize(737, 548);

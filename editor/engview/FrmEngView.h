@@ -255,6 +255,7 @@ private:
     void BuildEngBrakeDynamicPage();
     void BuildEnginePage();
     void BuildEngineDescrPage();
+    void BuildLightsPage();
     void BuildEngineControllersPage();
     void BuildMonitorsPage();
     // A number edit without ID writing its parameter, with the edit's unit or without.

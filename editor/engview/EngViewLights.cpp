@@ -1,0 +1,884 @@
+#include "editor/engview/EngViewLights.h"
+
+#include "components/GridCtrls.h"
+#include "components/MeasuredEdit.h"
+#include "editor-controls/AlphaClrDlg.h"
+#include "editor-controls/CRVControls.h"
+#include "editor/app/Application.h"
+#include "editor/engview/EngViewEffectGrid.h"
+#include "editor/engview/FrmEngView.h"
+#include "model/Lights.h"
+#include "model/SimValObj.h"
+#include "model/Wagon.h"
+#include "support/ExceptionDisplay.h"
+#include "support/Settings.h"
+#include "support/Strings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+TSettings* ClipboardSettingsOverride = nullptr;
+
+TSettings* ClipboardSettings()
+{
+    return ClipboardSettingsOverride ? ClipboardSettingsOverride : Settings();
+}
+
+const char* const LightMimeType = "application/x-corvane-lights";
+
+struct TConditionBox {
+    const char* Name;
+    const char* Caption;
+    const char* Token;
+    const char* Items;
+};
+
+// clang-format off
+const TConditionBox ConditionBoxes[] = {
+    {"CbxLightCondHeadlight", "Přepínač sv.:", "Headlight", "ignoruj |vypnuto|tlumená|dálková|tlum+dálk"},
+    {"CbxLightCondUnit", "Souprava:", "Unit", "ignoruj |v soupravě|první|poslední|prvni pro rev.|posledni pro rev."},
+    {"CbxLightCondPenalty", "Nouzový stav:", "Penalty", "ignoruj |vypnuto|zapnuto"},
+    {"CbxLightCondControl", "Ovládaní:", "Control", "ignoruj |počítač|hráč"},
+    {"CbxLightCondService", "Provoz:", "Service", "ignoruj |vypnuto|zapnuto"},
+    {"CbxLightCondTimeOfDay", "Denní doba:", "TimeOfDay", "ignoruj |den|noc"},
+    {"CbxLightCondWeather", "Počasí:", "Weather", "ignoruj |jasno|déšť|sníh"},
+    {"CbxLightCondCoupling", "Spřáhlo:", "Coupling", "ignoruj |vpředu|vzadu|obě"},
+};
+
+enum TStateCol { scDuration, scColour, scPosition, scRadius, scAzimuth, scElevation, scTransition, scAngle };
+
+struct TStateColumn {
+    const char* Title;
+    int Width;
+    const char* Token;
+};
+
+const TStateColumn StateColumns[] = {
+    {"Doba", 48, "Duration"},      {"Barva", 72, "LightColour"}, {"Pozice", 128, "Position"},
+    {"Dosah", 48, "Radius"},       {"Směr", 104, "Azimuth"},     {"Sklon", 104, "Elevation"},
+    {"Přechod", 56, "Transition"}, {"Úhel", 48, "Angle"},
+};
+// clang-format on
+
+const char* const TransitionItems[] = {" ", "vyp", "zap"};
+
+const char* const PositionRows[] = {"x", "y", "z"};
+const char* const RangeRows[] = {"min", "centre", "max"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string VectorText(const TSimValue* value)
+{
+    if (!value || !value->Assigned() || !value->GetObjVal())
+        return "()";
+    const TSimValObj* vector = value->GetObjVal();
+    return Format("(%g, %g, %g)", vector->GetValue(0), vector->GetValue(1), vector->GetValue(2));
+}
+
+std::string FloatText(const TSimValue* value)
+{
+    return value ? SafeFloatToStr(value->GetDoubleVal(), value->Assigned()) : std::string();
+}
+
+QIcon FilterIcon(const QColor& color)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.setBrush(color);
+    painter.drawEllipse(2, 2, 11, 11);
+    return QIcon(picture);
+}
+
+// The question before an AI light is created beside similar ones.
+bool ShowConfirmLights(QWidget* owner, const QStringList& names)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName("DlgConfirmLights");
+    dialog.setWindowTitle("Potvrdit");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("JIž existuje jedno nebo více světel  s podobnými vlastnostmi:", &dialog));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName("ListBox1");
+    list->setSortingEnabled(true);
+    list->addItems(names);
+    layout->addWidget(list);
+    layout->addWidget(new QLabel("Chcete přesto světlo vytvořit?", &dialog));
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* yes = buttons->addButton("&Ano", QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton("&Ne", QDialogButtonBox::NoRole);
+    no->setDefault(true);
+    QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    no->setFocus();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- list box
+
+TLightsListBox::TLightsListBox(TEngViewLights& page, QWidget* parent) : QListWidget(parent), FPage(page)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+TLight* TLightsListBox::LightAt(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    return entry ? static_cast<TLight*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+void TLightsListBox::mousePressEvent(QMouseEvent* event)
+{
+    // Only a plain left press may begin a drag.
+    FDragAllowed = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    QListWidget::mousePressEvent(event);
+}
+
+void TLightsListBox::startDrag(Qt::DropActions)
+{
+    if (!FDragAllowed || selectedItems().isEmpty())
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(LightMimeType, QByteArray());
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+namespace {
+
+TLightsListBox* OtherLightList(const QDropEvent* event, const QListWidget* self)
+{
+    auto* source = qobject_cast<TLightsListBox*>(event->source());
+    return source && source != self && event->mimeData()->hasFormat(LightMimeType) ? source : nullptr;
+}
+
+}  // namespace
+
+void TLightsListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (OtherLightList(event, this))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TLightsListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (OtherLightList(event, this))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TLightsListBox::dropEvent(QDropEvent* event)
+{
+    TLightsListBox* source = OtherLightList(event, this);
+    if (!source) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    TLightClip clip(*source);
+    FPage.DropLights(clip.Lights());
+}
+
+// ---------------------------------------------------------------- clipboard
+
+TLightClip::TLightClip(const TLightsListBox& source) : FSource(&source), FLights(std::make_unique<TLights>(nullptr))
+{
+    for (const QListWidgetItem* entry : source.selectedItems())
+        if (const TLight* light = source.LightAt(source.row(entry)))
+            FLights->Add()->Assign(light);
+}
+
+TLightClip::~TLightClip() = default;
+
+// ---------------------------------------------------------------- page
+
+TEngViewLights::TEngViewLights(TFrmEngView& view) : QObject(&view), FView(view)
+{
+    setObjectName("EngViewLights");
+    ConfirmSimilarLights = [this](const QStringList& names) { return ShowConfirmLights(&FView, names); };
+    ChooseColor = [this](TColorValue& color) {
+        TAlphaColorDialog dialog(&FView);
+        dialog.SetColor(color);
+        if (!dialog.Execute())
+            return false;
+        color = dialog.Color();
+        return true;
+    };
+    BuildWidgets(view.PageContent(piLights));
+    EnableLightControls(false);
+}
+
+TEngViewLights::~TEngViewLights() = default;
+
+void TEngViewLights::SetClipboardSettings(TSettings* settings)
+{
+    ClipboardSettingsOverride = settings;
+}
+
+QAction* TEngViewLights::Action(const char* name) const
+{
+    return FView.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TEngViewLights::BuildWidgets(QWidget* page)
+{
+    auto* layout = new QHBoxLayout(page);
+
+    // The list column: tool bar, list, "+" and "-".
+    auto* listColumn = new QVBoxLayout;
+    layout->addLayout(listColumn, 0);
+    auto* tools = new QToolBar(page);
+    tools->setIconSize(QSize(16, 16));
+    auto* filters = new QActionGroup(page);
+    struct TFilter {
+        const char* Name;
+        const char* Hint;
+        QColor Color;
+    };
+    const TFilter filterActions[] = {{"ActLightFilterOff", "Alle anzeigen", Qt::yellow},
+                                     {"ActLightFilterPlayer", "Světla ovládaná hráčem", Qt::green},
+                                     {"ActLightFilterComputer", "AI-světla", Qt::blue}};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction* action = tools->addAction(FilterIcon(filterActions[tag].Color), QString());
+        action->setObjectName(filterActions[tag].Name);
+        action->setToolTip(QString::fromUtf8(filterActions[tag].Hint));
+        action->setCheckable(true);
+        action->setChecked(tag == 0);
+        action->setProperty("Tag", tag);
+        filters->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] {
+            action->setChecked(true);
+            FillLightList(action->property("Tag").toInt());
+        });
+    }
+    listColumn->addWidget(tools);
+    FList = new TLightsListBox(*this, page);
+    FList->setObjectName("LbxLights");
+    FList->setFixedWidth(190);
+    FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    listColumn->addWidget(FList, 1);
+    connect(FList, &QListWidget::currentRowChanged, this, [this] { LbxLightsClick(); });
+
+    auto* listButtons = new QHBoxLayout;
+    FAddLight = new QPushButton("+", page);
+    FAddLight->setObjectName("BtnAddLight");
+    FDelLight = new QPushButton("-", page);
+    FDelLight->setObjectName("BtnDelLight");
+    for (QPushButton* button : {FAddLight, FDelLight})
+        button->setFixedWidth(28);
+    listButtons->addWidget(FAddLight);
+    listButtons->addWidget(FDelLight);
+    listButtons->addStretch();
+    listColumn->addLayout(listButtons);
+    connect(FAddLight, &QPushButton::clicked, this, [this] { AddLight(nullptr, true); });
+    connect(FDelLight, &QPushButton::clicked, this, [this] { DeleteSelectedLight(); });
+
+    // Actions of the popup menu and the AI button.
+    FPopup = new QMenu(FList);
+    FPopup->setObjectName("PopLights");
+    auto addAction = [this](const char* name, const char* caption, void (TEngViewLights::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), &FView);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    FPopup->addAction(addAction("ActLightCut", "Vystřihnout", &TEngViewLights::ActLightCutExecute));
+    FPopup->addAction(addAction("ActLightCopy", "Kopírovat", &TEngViewLights::ActLightCopyExecute));
+    FPopup->addAction(addAction("ActLightPaste", "Vložit", &TEngViewLights::ActLightPasteExecute));
+    FPopup->addAction(addAction("ActLightDel", "Smazat", &TEngViewLights::DeleteSelectedLight));
+    FPopup->addSeparator();
+    QAction* createAI = addAction("ActLightCreateAI", "Přidat AI Světlo", &TEngViewLights::ActLightCreateAIExecute);
+    FPopup->addAction(createAI);
+    connect(FList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopLightsPopup();
+        FPopup->popup(FList->viewport()->mapToGlobal(at));
+    });
+
+    // The light's own values.
+    auto* details = new QVBoxLayout;
+    layout->addLayout(details, 1);
+    auto* topRow = new QHBoxLayout;
+    details->addLayout(topRow);
+    auto* leftOfConditions = new QVBoxLayout;
+    topRow->addLayout(leftOfConditions);
+    FType = new TCRVRadioGroup(" T&yp ", page);
+    FType->setObjectName("RgrpLightType");
+    FType->SetItems({"Normální", "Sv. kužel"});
+    FType->SetOnClick([this](TXPRadioGroup&) { RgrpLightTypeClick(); });
+    FTypeBox = FType;
+    leftOfConditions->addWidget(FType);
+
+    auto* fade = new QGroupBox(" Přechod (v sec) ", page);
+    FFadeBox = fade;
+    auto* fadeGrid = new QGridLayout(fade);
+    FFadeIn = new TMeasuredEdit(fade);
+    FFadeIn->setObjectName("EdLightFadeIn");
+    FFadeOut = new TMeasuredEdit(fade);
+    FFadeOut->setObjectName("EdLightFadeOut");
+    for (TMeasuredEdit* edit : {FFadeIn, FFadeOut}) {
+        edit->SetEditStyle(gesFloat);
+        edit->setMaximumWidth(64);
+    }
+    fadeGrid->addWidget(new QLabel("Rozsvícení:", fade), 0, 0);
+    fadeGrid->addWidget(FFadeIn, 0, 1);
+    fadeGrid->addWidget(new QLabel("Zhasnutí:", fade), 1, 0);
+    fadeGrid->addWidget(FFadeOut, 1, 1);
+    FCycle = new TCRVCheckBox("Cyklus:", fade);
+    FCycle->setObjectName("CbxLightCycle");
+    FCycle->setTristate(true);
+    FCycle->setLayoutDirection(Qt::RightToLeft);
+    FCycle->setCheckState(Qt::PartiallyChecked);
+    fadeGrid->addWidget(FCycle, 2, 0, 1, 2);
+    leftOfConditions->addWidget(fade);
+    leftOfConditions->addStretch();
+    connect(FFadeIn, &QLineEdit::textChanged, this, [this] { EdLightFadeInChange(); });
+    connect(FFadeOut, &QLineEdit::textChanged, this, [this] { EdLightFadeOutChange(); });
+    connect(FCycle, &QCheckBox::clicked, this, [this] { CbxLightCycleClick(); });
+
+    auto* conditions = new QGroupBox(" Svítí když..: ", page);
+    FCondBox = conditions;
+    auto* condGrid = new QGridLayout(conditions);
+    condGrid->setVerticalSpacing(2);
+    for (int tag = 0; tag < 8; ++tag) {
+        const TConditionBox& row = ConditionBoxes[tag];
+        auto* box = new QComboBox(conditions);
+        box->setObjectName(row.Name);
+        box->setProperty("Tag", tag);
+        box->addItems(SplitItems(row.Items));
+        box->setCurrentIndex(-1);
+        condGrid->addWidget(new QLabel(QString::fromUtf8(row.Caption), conditions), tag, 0);
+        condGrid->addWidget(box, tag, 1);
+        FConditions[tag] = box;
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { CbxLightConditionChange(box); });
+    }
+    topRow->addWidget(conditions, 1);
+
+    // The states and the AI button.
+    auto* stateRow = new QHBoxLayout;
+    details->addLayout(stateRow);
+    FStateLabel = new QLabel("Stav:", page);
+    FAddState = new QPushButton("+", page);
+    FAddState->setObjectName("BtnAddLightState");
+    FDelState = new QPushButton("-", page);
+    FDelState->setObjectName("BtnDelLightState");
+    for (QPushButton* button : {FAddState, FDelState})
+        button->setFixedWidth(28);
+    auto* createButton = new QPushButton("Přidat AI Světlo", page);
+    createButton->setObjectName("BtnCreateAILight");
+    connect(createButton, &QPushButton::clicked, createAI, &QAction::trigger);
+    connect(createAI, &QAction::enabledChanged, createButton, &QWidget::setEnabled);
+    stateRow->addWidget(FStateLabel);
+    stateRow->addWidget(FAddState);
+    stateRow->addWidget(FDelState);
+    stateRow->addStretch();
+    stateRow->addWidget(createButton);
+    connect(FAddState, &QPushButton::clicked, this, [this] { BtnAddLightStateClick(); });
+    connect(FDelState, &QPushButton::clicked, this, [this] { BtnDelLightStateClick(); });
+    BuildGrid(page);
+    details->addWidget(FGrid, 1);
+
+    FRenameLabel = new QLabel("Přejmenování světla (Budou vloženy komentáře):", page);
+    details->addWidget(FRenameLabel);
+    auto* renameRow = new QHBoxLayout;
+    details->addLayout(renameRow);
+    FComments = new QComboBox(page);
+    FComments->setObjectName("CbxLightComments");
+    FComments->setEditable(true);
+    FUseName = new QPushButton("Použij", page);
+    FUseName->setObjectName("BtnUseLightName");
+    renameRow->addWidget(FComments, 1);
+    renameRow->addWidget(FUseName);
+    connect(FUseName, &QPushButton::clicked, this, [this] { BtnUseLightNameClick(); });
+}
+
+void TEngViewLights::BuildGrid(QWidget* parent)
+{
+    FGrid = new TDataGrid(parent);
+    FGrid->setObjectName("GrdLightStates");
+    while (FGrid->ColCount() < static_cast<int>(std::size(StateColumns)))
+        FGrid->Columns().Add();
+    FGrid->SetConsecNums(false);
+    for (int col = 0; col < static_cast<int>(std::size(StateColumns)); ++col) {
+        TGridColumn* column = FGrid->Columns().Items(col);
+        column->SetText(StateColumns[col].Title);
+        column->SetWidth(StateColumns[col].Width);
+        switch (col) {
+        case scColour:
+            column->SetEditStyle(gesHex);
+            column->SetButtonStyle(gbsUserEdit);
+            break;
+        case scPosition:
+        case scAzimuth:
+        case scElevation:
+            column->SetButtonStyle(gbsEllipsis);
+            for (const char* name : col == scPosition ? PositionRows : RangeRows)
+                column->DataList().Add(name);
+            break;
+        case scTransition:
+            column->SetButtonStyle(gbsDropDown);
+            for (const char* item : TransitionItems)
+                column->DataList().Add(item);
+            break;
+        default:
+            column->SetEditStyle(gesFloat);
+        }
+    }
+    FGrid->Columns().Items(scAngle)->SetAutoSize(true);
+    FGrid->setMinimumHeight(120);
+    FGrid->OnSetEditText = [this](TCustomDataGrid*, int col, int row, const std::string& text) {
+        GridSetEditText(col, row, text);
+    };
+    FGrid->OnSetGridData = [this](TCustomDataGrid* popup, int col, int, const std::string& data) {
+        GridOpenVector(popup, col, data);
+    };
+    FGrid->OnGetGridData = [this](TCustomDataGrid* popup, int col, int row, std::string& data) {
+        GridAcceptVector(popup, col, row, data);
+    };
+    FGrid->OnUserButtonClick = [this](TCustomDataGrid*, int col, int row, std::string& data, bool& accept) {
+        GridColorButton(col, row, data, accept);
+    };
+}
+
+TLights* TEngViewLights::Lights(bool create) const
+{
+    TWagon* wagon = FView.Wagon();
+    if (!wagon)
+        return nullptr;
+    if (!wagon->Lights() && create)
+        wagon->QueryValueByName("Lights");
+    return wagon->Lights();
+}
+
+bool TEngViewLights::Updating() const
+{
+    return FView.Updating() > 0;
+}
+
+TLight* TEngViewLights::SelectedLight() const
+{
+    return FList->currentRow() >= 0 ? FList->LightAt(FList->currentRow()) : nullptr;
+}
+
+void TEngViewLights::SelectRow(int row)
+{
+    FList->setCurrentRow(row);
+    LbxLightsClick();
+}
+
+void TEngViewLights::FillFromDocument()
+{
+    TFrmEngView::TUpdateGuard guard(FView);
+    FList->clear();
+    if (TLights* lights = Lights(false))
+        for (int i = 0; i < lights->GetCount(); ++i) {
+            auto* entry = new QListWidgetItem(Q(lights->GetItem(i)->GetLightName()), FList);
+            entry->setData(Qt::UserRole, QVariant::fromValue<void*>(lights->GetItem(i)));
+        }
+    EnableLightControls(FList->count() > 0);
+    if (FList->count() > 0)
+        SelectRow(0);
+}
+
+void TEngViewLights::EnableLightControls(bool enabled)
+{
+    if (!enabled) {
+        TFrmEngView::TUpdateGuard guard(FView);
+        FType->SetItemIndex(-1);
+        FFadeIn->clear();
+        FFadeOut->clear();
+        FCycle->setCheckState(Qt::Unchecked);
+        for (QComboBox* box : FConditions)
+            box->setCurrentIndex(-1);
+        FGrid->Clear();
+        FComments->clear();
+        FComments->setEditText(QString());
+    }
+    FDelLight->setEnabled(enabled && FList->count() > 0);
+    for (QWidget* control : {FTypeBox, FFadeBox, FCondBox, static_cast<QWidget*>(FStateLabel),
+                             static_cast<QWidget*>(FGrid), static_cast<QWidget*>(FAddState),
+                             static_cast<QWidget*>(FRenameLabel), static_cast<QWidget*>(FComments),
+                             static_cast<QWidget*>(FUseName)})
+        control->setEnabled(enabled);
+    FDelState->setEnabled(enabled && FGrid->HasData());
+    if (!enabled)
+        Action("ActLightCreateAI")->setEnabled(false);
+}
+
+void TEngViewLights::LbxLightsClick()
+{
+    TLight* light = SelectedLight();
+    if (!light)
+        return;
+    TFrmEngView::TUpdateGuard guard(FView);
+    const TSimValue* type = light->Param("Type");
+    FType->SetItemIndex(type->Assigned() ? type->GetEnumVal() : -1);
+    FFadeIn->SetValueUsed(light->Param("FadeIn")->GetDoubleVal(), light->Param("FadeIn")->Assigned());
+    FFadeOut->SetValueUsed(light->Param("FadeOut")->GetDoubleVal(), light->Param("FadeOut")->Assigned());
+    const TSimValue* cycle = light->Param("Cycle");
+    FCycle->SetCheck(cycle->GetIntVal() != 0, cycle->Assigned());
+    FComments->clear();
+    const TStrings& comments = light->Comments();
+    for (int i = 0; i < comments.Count(); ++i)
+        FComments->addItem(Q(comments.Strings(i)));
+    FComments->setCurrentIndex(comments.Count() > 0 ? 0 : -1);
+    if (comments.Count() == 0)
+        FComments->setEditText(QString());
+    for (int tag = 0; tag < 8; ++tag) {
+        const int index = light->Conditions()->Get(ConditionBoxes[tag].Token);
+        FConditions[tag]->setCurrentIndex(index < FConditions[tag]->count() ? index : -1);
+    }
+    FGrid->BeginUpdate();
+    FGrid->Clear();
+    TLightStates* states = light->States();
+    for (int i = 0; i < states->GetCount(); ++i) {
+        const TLightState* state = states->GetItem(i);
+        const TSimValue* colour = state->Param("LightColour");
+        const TSimValue* transition = state->Param("Transition");
+        FGrid->AppendDataRow({Q(FloatText(state->Param("Duration"))),
+                              Q(SafeHexToStr(colour->GetCardinalVal(), colour->Assigned())),
+                              Q(VectorText(state->Position())), Q(FloatText(state->Param("Radius"))),
+                              Q(VectorText(state->Param("Azimuth"))), Q(VectorText(state->Param("Elevation"))),
+                              transition->Assigned() ? transition->GetIntVal() + 1 : 0,
+                              Q(FloatText(state->Param("Angle")))});
+    }
+    FGrid->EndUpdate();
+    FDelState->setEnabled(states->GetCount() > 0);
+    Action("ActLightCreateAI")->setEnabled(!light->IsAILight() && light->Param("Type")->GetEnumVal() == 0);
+}
+
+void TEngViewLights::AddLight(const TLight* source, bool select)
+{
+    TLights* lights = Lights(true);
+    if (!lights)
+        return;
+    TLight* light = lights->Add();
+    if (source)
+        light->Assign(source);
+    auto* entry = new QListWidgetItem(Q(light->GetLightName()), FList);
+    entry->setData(Qt::UserRole, QVariant::fromValue<void*>(light));
+    if (select) {
+        EnableLightControls(true);
+        SelectRow(FList->count() - 1);
+        FView.SetModified();
+    }
+}
+
+void TEngViewLights::DeleteSelectedLight()
+{
+    TLight* light = SelectedLight();
+    if (!light)
+        return;
+    const int row = FList->currentRow();
+    {
+        TFrmEngView::TUpdateGuard guard(FView);
+        delete FList->takeItem(row);
+    }
+    Lights(false)->Delete(light);
+    if (FList->count() == 0)
+        EnableLightControls(false);
+    else
+        SelectRow(std::min(row, FList->count() - 1));
+    FView.SetModified();
+}
+
+void TEngViewLights::FillLightList(int filter)
+{
+    {
+        TFrmEngView::TUpdateGuard guard(FView);
+        FList->clear();
+        if (TLights* lights = Lights(false))
+            for (int i = 0; i < lights->GetCount(); ++i) {
+                TLight* light = lights->GetItem(i);
+                if ((filter == 1 && light->IsAILight()) || (filter == 2 && !light->IsAILight()))
+                    continue;
+                auto* entry = new QListWidgetItem(Q(light->GetLightName()), FList);
+                entry->setData(Qt::UserRole, QVariant::fromValue<void*>(light));
+            }
+    }
+    EnableLightControls(FList->count() > 0);
+    if (FList->count() > 0)
+        SelectRow(0);
+}
+
+void TEngViewLights::RgrpLightTypeClick()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light || FType->ItemIndex() < 0)
+        return;
+    FView.SetIntValueNoUnit(light->Param("Type"), FType->ItemIndex(), true);
+    Action("ActLightCreateAI")->setEnabled(!light->IsAILight() && FType->ItemIndex() == 0);
+}
+
+void TEngViewLights::CbxLightConditionChange(QComboBox* box)
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    const int tag = box->property("Tag").toInt();
+    const int index = box->currentIndex();
+    FView.SetIntValueNoUnit(light->Conditions()->Condition(ConditionBoxes[tag].Token), std::max(index, 0), index > 0);
+}
+
+void TEngViewLights::CbxLightCycleClick()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    // Cycle is an integer in the file: 1 for on, 0 for off.
+    FView.SetIntValueNoUnit(light->Param("Cycle"), FCycle->checkState() == Qt::Checked ? 1 : 0,
+                            FCycle->checkState() != Qt::PartiallyChecked);
+}
+
+void TEngViewLights::EdLightFadeInChange()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    FView.SetDoubleValue(light->Param("FadeIn"), FFadeIn->Value(), !FFadeIn->text().isEmpty(), 0);
+}
+
+void TEngViewLights::EdLightFadeOutChange()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    FView.SetDoubleValue(light->Param("FadeOut"), FFadeOut->Value(), !FFadeOut->text().isEmpty(), 0);
+}
+
+void TEngViewLights::GridSetEditText(int col, int row, const std::string& text)
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    TLightState* state = light->States()->GetItem(row - 1);
+    if (!state)
+        return;
+    try {
+        switch (col) {
+        case scDuration:
+        case scRadius:
+        case scAngle:
+            FView.SetDoubleValue(state->Param(StateColumns[col].Token), text.empty() ? 0 : SafeStrToFloat(text),
+                                 !text.empty(), 0);
+            break;
+        case scColour:
+            FView.SetIntValueNoUnit(state->Param("LightColour"), text.empty() ? 0 : SafeStrToHex(text), !text.empty());
+            break;
+        case scTransition: {
+            int position = -1;
+            for (int i = 0; i < 3; ++i)
+                if (text == TransitionItems[i])
+                    position = i;
+            FView.SetIntValueNoUnit(state->Param("Transition"), std::max(position - 1, 0), position - 1 >= 0);
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TEngViewLights::GridOpenVector(TCustomDataGrid* popup, int col, const std::string& data)
+{
+    effectgrid::OpenVectorGrid(FGrid, col, popup, data);
+    popup->Columns().Items(0)->SetWidth(col == scPosition ? 24 : 40);
+}
+
+void TEngViewLights::GridAcceptVector(TCustomDataGrid* popup, int col, int row, std::string& data)
+{
+    if (Updating())
+        return;
+    TLight* light = SelectedLight();
+    TLightState* state = light ? light->States()->GetItem(row - 1) : nullptr;
+    std::string texts[3];
+    double numbers[3];
+    bool anyText = false;
+    for (int i = 0; i < 3; ++i) {
+        texts[i] = Trim(popup->Cells(1, i + 1));
+        numbers[i] = texts[i].empty() ? 0 : SafeStrToFloat(texts[i]);
+        anyText = anyText || !texts[i].empty();
+    }
+    if (state)
+        for (int i = 0; i < 3; ++i)
+            FView.SetIndexedDoubleValue(state->Param(StateColumns[col].Token), i, numbers[i], anyText, 0);
+    data = anyText ? "(" + texts[0] + ", " + texts[1] + ", " + texts[2] + ")" : "()";
+}
+
+void TEngViewLights::GridColorButton(int col, int, std::string& data, bool& accept)
+{
+    accept = false;
+    if (col != scColour)
+        return;
+    try {
+        // The file keeps alpha, red, green, blue; the dialog works in the system's blue-green-red order.
+        TColorValue color = ReverseRGB(static_cast<TColorValue>(data.empty() ? 0 : SafeStrToHex(data)));
+        if (!ChooseColor(color))
+            return;
+        data = Format("%.8X", ReverseRGB(color));
+        accept = true;
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TEngViewLights::BtnAddLightStateClick()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    FGrid->AppendDataRow({QString(), QString(), QString("()"), QString(), QString("()"), QString("()"), QVariant(),
+                          QString()});
+    FDelState->setEnabled(true);
+    light->States()->Add();
+    FView.SetModified();
+}
+
+void TEngViewLights::BtnDelLightStateClick()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    const int row = FGrid->Row();
+    TLightState* state = light->States()->GetItem(row - 1);
+    if (!FGrid->HasData() || !state)
+        return;
+    light->States()->Delete(state);
+    FGrid->DeleteDataRow(row);
+    FDelState->setEnabled(FGrid->HasData());
+    FView.SetModified();
+}
+
+void TEngViewLights::BtnUseLightNameClick()
+{
+    TLight* light = SelectedLight();
+    if (Updating() || !light)
+        return;
+    const std::string name = FComments->currentText().toStdString();
+    light->SetLightName(name);
+    FList->currentItem()->setText(Q(name.empty() ? light->GetLightName() : name));
+    FView.SetModified();
+}
+
+void TEngViewLights::ActLightCreateAIExecute()
+{
+    TLight* selected = SelectedLight();
+    if (Updating() || !selected)
+        return;
+    TLights* lights = Lights(false);
+    QStringList similar;
+    for (int i = 0; i < lights->GetCount(); ++i) {
+        const TLight* other = lights->GetItem(i);
+        if (other != selected && other->IsAILight() && selected->Compare(other) != lctDifferent)
+            similar.append(Q(other->GetLightName()));
+    }
+    if (!similar.isEmpty() && !ConfirmSimilarLights(similar))
+        return;
+    TLight* light = lights->Add();
+    light->Assign(selected);
+    FView.SetIntValueNoUnit(light->Conditions()->Condition("Control"), 1, true);
+    FView.SetIntValueNoUnit(light->Conditions()->Condition("Headlight"), 0, false);
+    FView.SetIntValueNoUnit(light->Conditions()->Condition("Service"), 2, true);
+    auto* entry = new QListWidgetItem(Q(light->GetLightName()), FList);
+    entry->setData(Qt::UserRole, QVariant::fromValue<void*>(light));
+    FView.SetModified();
+}
+
+void TEngViewLights::StoreClip()
+{
+    if (TSettings* settings = ClipboardSettings())
+        settings->SetLightClipboard(std::make_unique<TLightClip>(*FList));
+}
+
+void TEngViewLights::ActLightCopyExecute()
+{
+    if (!SelectedLight())
+        return;
+    StoreClip();
+}
+
+void TEngViewLights::ActLightCutExecute()
+{
+    if (!SelectedLight() || !ClipboardSettings())
+        return;
+    StoreClip();
+    DeleteSelectedLight();
+}
+
+bool TEngViewLights::AcceptsClip() const
+{
+    const TSettings* settings = ClipboardSettings();
+    const auto* clip = settings ? static_cast<const TLightClip*>(settings->LightClipboard()) : nullptr;
+    return clip && clip->Source() != FList && clip->Lights().GetCount() > 0;
+}
+
+void TEngViewLights::ActLightPasteExecute()
+{
+    if (Updating() || !AcceptsClip())
+        return;
+    DropLights(static_cast<const TLightClip*>(ClipboardSettings()->LightClipboard())->Lights());
+}
+
+void TEngViewLights::DropLights(const TLights& lights)
+{
+    if (Updating() || lights.GetCount() == 0)
+        return;
+    for (int i = 0; i < lights.GetCount(); ++i)
+        AddLight(lights.GetItem(i), false);
+    EnableLightControls(true);
+    SelectRow(FList->count() - 1);
+    FView.SetModified();
+}
+
+void TEngViewLights::PopLightsPopup()
+{
+    const bool selected = SelectedLight() != nullptr;
+    Action("ActLightCut")->setEnabled(selected);
+    Action("ActLightCopy")->setEnabled(selected);
+    Action("ActLightDel")->setEnabled(selected);
+    Action("ActLightPaste")->setEnabled(AcceptsClip());
+}
+
+void TFrmEngView::BuildLightsPage()
+{
+    auto* page = new TEngViewLights(*this);
+    AddFillStep([page] { page->FillFromDocument(); });
+}
