@@ -4,7 +4,7 @@
 
 #include "components/ViewCtrl.h"
 #include "documents/DocManager.h"
-#include "format/StringParser.h"
+#include "ParensParser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,20 +20,9 @@
 #include <string>
 #include <vector>
 
+using navtest::TParens;
+
 namespace {
-
-class TParens : public TStringParser {
-public:
-    explicit TParens(const std::string& text) : FText(text)
-    {
-        SetBuffer(FText.data(), FText.size());
-        Parse();
-    }
-    bool IsSymbol(const char* position) const override { return *position == '(' || *position == ')'; }
-
-private:
-    std::string FText;
-};
 
 std::string Lines(int count)
 {

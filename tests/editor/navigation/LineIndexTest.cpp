@@ -1,17 +1,14 @@
 #include "editor/navigation/LineIndex.h"
 
-#include "format/StringParser.h"
+#include "ParensParser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using navtest::TParens;
 
-class TParens : public TStringParser {
-public:
-    bool IsSymbol(const char* position) const override { return *position == '(' || *position == ')'; }
-};
+namespace {
 
 std::string LineText(const TTextNode* node)
 {
