@@ -92,6 +92,14 @@ std::string FromUtf16le(const std::string& bytes)
     return utf8::utf16to8(wide);
 }
 
+int Count(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 std::string VehicleFile(const std::string& body)
 {
     return std::string("\xFF\xFE", 2) + Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + body);

@@ -35,6 +35,19 @@ std::string FromUtf16le(const std::string& bytes);
 // line, an empty line (line 1) and `body` from line 2, all in UTF-16LE.
 std::string VehicleFile(const std::string& body);
 
+// The texts of a string list (anything with Count() and Strings(i)), in order.
+template <class List>
+std::vector<std::string> Texts(const List& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i)
+        texts.push_back(list.Strings(i));
+    return texts;
+}
+
+// How often `part` occurs in `text`, overlapping occurrences included.
+int Count(const std::string& text, const std::string& part);
+
 // The real vehicle and texture files; empty when the folder is absent.
 std::filesystem::path CorpusDir();
 // Every file below the corpus with one of the extensions (lower case, with dot), sorted.

@@ -1,3 +1,4 @@
+#include "common/TestSupport.h"
 #include "common/WidgetTestSupport.h"
 #include "components/ContainerListbox.h"
 
@@ -25,13 +26,7 @@ protected:
         });
     }
 
-    std::vector<std::string> Container() const
-    {
-        std::vector<std::string> names;
-        for (int i = 0; i < box.ContainerItems().Count(); ++i)
-            names.push_back(box.ContainerItems().Strings(i));
-        return names;
-    }
+    std::vector<std::string> Container() const { return testsupport::Texts(box.ContainerItems()); }
 
     int objects[3] = {};
     TContainerListbox box;

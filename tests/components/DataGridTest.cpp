@@ -1,5 +1,6 @@
 #include "components/GridCtrls.h"
 
+#include "common/TestSupport.h"
 #include "common/WidgetTestSupport.h"
 
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using testsupport::Texts;
 
 namespace {
 
@@ -35,14 +38,6 @@ TStrings List(std::initializer_list<const char*> items)
     for (const char* item : items)
         list.Add(item);
     return list;
-}
-
-std::vector<std::string> Texts(const TStrings& list)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i)
-        texts.push_back(list.Strings(i));
-    return texts;
 }
 
 // The texts of a row after the numbering column.

@@ -53,13 +53,7 @@ protected:
         WriteFile(path, VehicleFile(body));
         return static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, path));
     }
-    std::vector<std::string> Warnings(const TDocument* doc) const
-    {
-        std::vector<std::string> result;
-        for (int i = 0; i < doc->Warnings().Count(); ++i)
-            result.push_back(doc->Warnings().Strings(i));
-        return result;
-    }
+    std::vector<std::string> Warnings(const TDocument* doc) const { return testsupport::Texts(doc->Warnings()); }
 
     TempDir dir;
     TDocManager manager;

@@ -255,10 +255,7 @@ TEST(QueryText, JoinsQuotedPiecesIntoLines)
         TStrings lines;
         lines.Add("old");
         file.parser->QueryText(file.node, &lines);
-        std::vector<std::string> got;
-        for (int i = 0; i < lines.Count(); ++i)
-            got.push_back(lines.Strings(i));
-        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(testsupport::Texts(lines), c.lines);
         EXPECT_EQ(tokentest::Describe(file.parser->GetLookup()), "S:)");
     }
 }

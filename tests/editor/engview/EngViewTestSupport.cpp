@@ -4,7 +4,6 @@
 #include "components/MeasuredEdit.h"
 #include "documents/DocManager.h"
 #include "model/Engine.h"
-#include "support/StringList.h"
 
 #include <QApplication>
 
@@ -46,22 +45,6 @@ TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row)
     TXInplaceEdit* editor = grid->InplaceEditor();
     EXPECT_TRUE(editor && editor->isVisible());
     return editor;
-}
-
-std::vector<std::string> Texts(const TStrings& strings)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < strings.Count(); ++i)
-        texts.push_back(strings.Strings(i));
-    return texts;
-}
-
-int Count(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 void EngViewTest::SetUp()

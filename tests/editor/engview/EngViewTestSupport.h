@@ -19,7 +19,6 @@
 
 class TCustomDataGrid;
 class TMeasuredEdit;
-class TStrings;
 class TXInplaceEdit;
 
 namespace engviewtest {
@@ -35,9 +34,8 @@ TSimValue* EngineValue(TFrmEngView* view, TPackedID id);
 TMeasuredEdit* Edit(TFrmEngView* view, const char* name);
 // Focuses a cell of the grid and opens its in-place editor, as the user would.
 TXInplaceEdit* EditCell(TCustomDataGrid* grid, int col, int row);
-std::vector<std::string> Texts(const TStrings& strings);
-// How often `part` occurs in `text`.
-int Count(const std::string& text, const std::string& part);
+using testsupport::Count;
+using testsupport::Texts;
 
 class TMainWindowRecorder : public TMessageTarget {
 public:
