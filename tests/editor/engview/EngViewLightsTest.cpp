@@ -59,11 +59,6 @@ protected:
         return view;
     }
     TLight* Light(int index) { return FView->Wagon()->Lights()->GetItem(index); }
-    std::string Saved()
-    {
-        FDoc->Save(std::string());
-        return ReadVehicleFile(FDir.File("lights.wag"));
-    }
     TEngViewLights* Lights = nullptr;
 };
 
