@@ -1,6 +1,7 @@
 // The general brake settings page of the vehicle editor window. The brake
 // force calculator behind the maximum brake force is added with the calculator.
 #include "editor/engview/FrmEngView.h"
+#include "editor/engview/EngViewCalculators.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ const TPageRow BrakeSettings2Rows[] = {
      "WagonDoubleValChanged"},
     {"Obecná nastavení", "Ma&x. rychlost 'Odbržděno':", rkMeasured, "EdMaxReleaseRate", 359,
      "WagonDoubleValChanged"},
-    {"Obecná nastavení", "&Max. brzdná síla:", rkMeasured, "EdMaxBrakeForce", 347, "WagonDoubleValChanged"},
+    {"Obecná nastavení", "&Max. brzdná síla:", rkMeasured, "EdMaxBrakeForce", 347, "WagonDoubleValChanged", 0,
+     {.Button = "EdMaxBrakeForceButtonClick"}},
     {"Obecná nastavení", "&Nárůst tlaku v zásobníku při +1 psi ve vedeníg:", rkMeasured,
      "EdBrakeAirPressureGainInResForOnePoundFromPipe", 378, "WagonDoubleValChanged"},
     {"Obecná nastavení", "Střední tlak brzd. válce před odpojením stroje:", rkMeasured,
@@ -34,4 +36,8 @@ const TPageRow BrakeSettings2Rows[] = {
 
 }  // namespace
 
-void TFrmEngView::BuildBrakeSettingsPage() { BuildPage(piBrakeSettings2, BrakeSettings2Rows); }
+void TFrmEngView::BuildBrakeSettingsPage()
+{
+    RegisterHandler("EdMaxBrakeForceButtonClick", [this](QObject*) { OpenBrakeForceCalculator(*this); });
+    BuildPage(piBrakeSettings2, BrakeSettings2Rows);
+}

@@ -2,6 +2,7 @@
 // triple valve, auxiliary and emergency reservoirs and distributor. Each
 // group opens with the brake equipment that has it (brake system page).
 #include "editor/engview/FrmEngView.h"
+#include "editor/engview/EngViewCalculators.h"
 
 #include "components/MeasuredEdit.h"
 #include "model/Wagon.h"
@@ -13,7 +14,8 @@ constexpr TRowNotes Off = {.Disabled = true};
 
 // clang-format off
 const TPageRow BrakeSettings1Rows[] = {
-    {"Ruční brzda", "&Max. brzdná síla:", rkMeasured, "EdMaxHandbrakeForce", 348, "WagonDoubleValChanged", 0, Off},
+    {"Ruční brzda", "&Max. brzdná síla:", rkMeasured, "EdMaxHandbrakeForce", 348, "WagonDoubleValChanged", 0,
+     {.Button = "EdMaxHandbrakeForceButtonClick", .Disabled = true}},
     {"Ruční brzda", "&Počet kroků ovladače ruč. brzdy:", rkInteger, "EdNumberOfHandbrakeLeverSteps", 0,
      "EdNumberOfHandbrakeLeverStepsChange", NoUnit, Off},
     {"Ruční brzda", "&Počet kroků ovladače ruč. brzdy:", rkUpDown, "UpdNumberOfHandbrakeLeverSteps",
@@ -58,5 +60,7 @@ void TFrmEngView::BuildBrakeSettings1Page()
             SetIntValue(Wagon()->QueryValue(HandbrakeLeverStepsId), static_cast<int>(edit->Value()),
                         !edit->text().isEmpty(), edit->GetMeasure());
     });
+    RegisterHandler("EdMaxHandbrakeForceButtonClick",
+                    [this](QObject*) { OpenForceCalculator(*this, "EdMaxHandbrakeForce", 1.35); });
     BuildPage(piBrakeSettings1, BrakeSettings1Rows);
 }

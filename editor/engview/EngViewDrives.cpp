@@ -5,6 +5,7 @@
 #include "components/MeasuredEdit.h"
 #include "editor-controls/FrictionGrid.h"
 #include "editor/calc/FrmAdjustFriction.h"
+#include "editor/engview/EngViewCalculators.h"
 #include "model/Engine.h"
 #include "model/Wagon.h"
 #include "support/ExceptionDisplay.h"
@@ -45,7 +46,8 @@ const TPageRow DrivesRows[] = {
     {"Součinitel tření", "Rezervováno:", rkMeasured, "EdAdheasion4", MakePackedID(319, 3), "WagonDoubleValChanged"},
     {"Třecí síla", "Nastavení", rkButton, "BtnSetFriction", 0, "BtnSetFrictionClick"},
     {"Vykolejení", "Max. výškový rozdíl:", rkMeasured, "EdDerailRailHeight", 265, "WagonDoubleValChanged"},
-    {"Vykolejení", "Max. síla vykolejení:", rkMeasured, "EdDerailRailForce", 267, "WagonDoubleValChanged"},
+    {"Vykolejení", "Max. síla vykolejení:", rkMeasured, "EdDerailRailForce", 267, "WagonDoubleValChanged", 0,
+     {.Button = "EdDerailRailForceButtonClick"}},
     {"Vykolejení", "Max. síla nárazu dvou vozů:", rkMeasured, "EdDerailBufferForce", 266, "WagonDoubleValChanged"},
     {"Vykolejení", "&Max. náklon:", rkMeasured, "EdMaxTilt", 236, "WagonDoubleValChanged"},
     {nullptr, "Anti-Blok-System", rkCheck, "CbxAntislip", 539, "WagonBoolValChanged"},
@@ -189,6 +191,8 @@ void TFrmEngView::BuildDrivesPage()
             ShowException(error);
         }
     });
+    RegisterHandler("EdDerailRailForceButtonClick",
+                    [this](QObject*) { OpenForceCalculator(*this, "EdDerailRailForce", 2.5); });
     BuildPage(piDrives, DrivesRows);
     for (QGroupBox* group : PageContent(piDrives)->findChildren<QGroupBox*>())
         if (group->title() == QStringLiteral("Třecí síla"))
