@@ -130,6 +130,14 @@ TEST_F(CRVPathEditTest, HintShowsThePackedPathOnlyForDotGroups)
     QApplication::sendEvent(&edit, &leave);
     EXPECT_FALSE(edit.HintShown());
 
+    // A press on the hint closes it as well.
+    move();
+    ASSERT_TRUE(edit.HintShown());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), edit.Hint()->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.Hint(), &press);
+    EXPECT_FALSE(edit.HintShown());
+
     edit.SetShowPathHint(false);
     move();
     EXPECT_FALSE(edit.HintShown());

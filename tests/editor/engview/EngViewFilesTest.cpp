@@ -8,6 +8,7 @@
 #include "model/Wagon.h"
 #include "support/ACE.h"
 #include "support/Bitmap.h"
+#include "documents/DocManager.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -174,6 +175,25 @@ TEST_F(EngViewFilesTest, ThumbnailShowsThePictureAndItsSize)
     EXPECT_TRUE(image->Picture().Empty());
     EXPECT_EQ(label->text(), "64x32");
     EXPECT_TRUE(FErrors.empty());
+}
+
+TEST_F(EngViewFilesTest, OpeningAVehicleShowsItsThumbnail)
+{
+    TBitmap bitmap(16, 8, 32);
+    ASSERT_FALSE(ACEFailed(BitmapToACE(bitmap, FDir.File("small.ace"), true)));
+    std::string text = Fixture("freight.wag.txt");
+    const std::string shape = "\tWagonShape ( testfreight.s )\n";
+    ASSERT_NE(text.find(shape), std::string::npos);
+    text.insert(text.find(shape) + shape.size(), "\tThumbnail ( Small.ace )\n");
+    WriteVehicleFile(FDir.File("thumb.wag"), text);
+    FDoc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File("thumb.wag")));
+    ASSERT_NE(FDoc, nullptr);
+    auto* view = dynamic_cast<TFrmEngView*>(FDoc->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ControlAs<TCRVPathEdit>("EdThumbnail")->text(), "Small.ace");
+    EXPECT_EQ(view->findChild<QLabel*>("LblThumbnail")->text(), "16x8");
+    EXPECT_FALSE(view->findChild<TACEImage*>("ImgThumbnail")->Picture().Empty());
+    EXPECT_EQ(FDoc->Modified(), 0);
 }
 
 }  // namespace
