@@ -8,6 +8,8 @@
 namespace {
 
 constexpr TRowNotes Angle = {.Min = -180, .Max = 180, .RangeChecking = true};
+// The angles the angle window shows: view limits and start directions up/down and back/forward.
+constexpr TRowNotes ViewAngle = {.Min = -180, .Max = 180, .RangeChecking = true, .Button = "ViewRangeDirButtonClick"};
 
 // clang-format off
 const TPageRow InsideRows[] = {
@@ -17,14 +19,14 @@ const TPageRow InsideRows[] = {
     {"Pozice hlavy", "dolů (-)/nahoru (+):", rkMeasured, "EdHeadPosY", MakePackedID(542, 1), "WagonDoubleValChanged"},
     {"Pozice hlavy", "dozadu (-)/dopředu (+):", rkMeasured, "EdHeadPosZ", MakePackedID(542, 2),
      "WagonDoubleValChanged"},
-    {"Omezní pohybu", "dolů/nahoru:", rkMeasured, "EdRotationLimitX", 644, "WagonDoubleValChanged", 0, Angle},
+    {"Omezní pohybu", "dolů/nahoru:", rkMeasured, "EdRotationLimitX", 644, "WagonDoubleValChanged", 0, ViewAngle},
     {"Omezní pohybu", "vzad/vpřed.:", rkMeasured, "EdRotationLimitY", MakePackedID(644, 1), "WagonDoubleValChanged",
-     0, Angle},
+     0, ViewAngle},
     {"Omezní pohybu", "Náklon hlavy:", rkMeasured, "EdRotationLimitZ", MakePackedID(644, 2), "WagonDoubleValChanged",
      0, Angle},
-    {"Výchozí nastavení", "dolů (-)/nahoru (+):", rkMeasured, "EdStartDirX", 218, "WagonDoubleValChanged", 0, Angle},
+    {"Výchozí nastavení", "dolů (-)/nahoru (+):", rkMeasured, "EdStartDirX", 218, "WagonDoubleValChanged", 0, ViewAngle},
     {"Výchozí nastavení", "vzad (-)/vpřed (+):", rkMeasured, "EdStartDirY", MakePackedID(218, 1),
-     "WagonDoubleValChanged", 0, Angle},
+     "WagonDoubleValChanged", 0, ViewAngle},
     {"Výchozí nastavení", "náklon hlavy vpr./vl.:", rkMeasured, "EdStartDirZ", MakePackedID(218, 2),
      "WagonDoubleValChanged", 0, Angle},
 };
@@ -48,6 +50,7 @@ void WrapAngle(TXCustomMaskedEdit*, double& value, double minValue, double maxVa
 
 void TFrmEngView::BuildInsidePage()
 {
+    RegisterHandler("ViewRangeDirButtonClick", [this](QObject* sender) { ViewRangeDirButtonClick(sender); });
     BuildPage(piInside, InsideRows);
     for (const char* name : AngleEdits) {
         auto* edit = ControlAs<TMeasuredEdit>(name);

@@ -7,6 +7,7 @@
 #include "editor/app/Application.h"
 #include "editor/engview/EngViewEffectGrid.h"
 #include "editor/engview/FrmEngView.h"
+#include "editor/engview/FrmViewRange.h"
 #include "model/Lights.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
@@ -881,4 +882,24 @@ void TFrmEngView::BuildLightsPage()
 {
     auto* page = new TEngViewLights(*this);
     AddFillStep([page] { page->FillFromDocument(); });
+}
+
+void TFrmEngView::ViewRangeDirButtonClick(QObject* sender)
+{
+    auto* edit = qobject_cast<TMeasuredEdit*>(sender);
+    if (!edit)
+        return;
+    try {
+        TFrmViewRange form(this);
+        const TPackedID id = edit->ID();
+        const int simId = id & 0xFFFF;
+        const int index = static_cast<int>(static_cast<uint32_t>(id) >> 16);
+        form.SetMode(simId == 644);
+        form.SetOrientation(index == 0);
+        form.SetStartValue(edit->Value());
+        if (TFrmViewRange::Execute(form) == QDialog::Accepted)
+            edit->SetValue(form.Value());
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
 }

@@ -207,6 +207,9 @@ public:
     void EdFullServicePressureDropButtonClick(QObject* sender);
     void EdDynamicBrakesNumberOfControllerNotchesButtonClick(QObject* sender);
 
+    // The angle window of a passenger-view angle edit (the sender).
+    void ViewRangeDirButtonClick(QObject* sender);
+
     // Shows the text view at the line of the warning in that row.
     void WarningsDblClick(int row);
 
