@@ -41,7 +41,12 @@ TFrictionGrid::TFrictionGrid(QWidget* parent) : QTableWidget(Rows, DataCols + 1,
             setItem(row, col + 1, cell);
         }
     }
-    setFixedSize(DefaultColWidth * (DataCols + 1) + 2 * frameWidth(), DefaultRowHeight * Rows + 2 * frameWidth());
+    // The caption column is as wide as its captions need in the current font.
+    int captionWidth = DefaultColWidth;
+    for (int row = 0; row < Rows; ++row)
+        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(item(row, 0)->text()) + 8);
+    setColumnWidth(0, captionWidth);
+    setFixedSize(captionWidth + DefaultColWidth * DataCols + 2 * frameWidth(), DefaultRowHeight * Rows + 2 * frameWidth());
     setCurrentCell(0, 1);
 }
 

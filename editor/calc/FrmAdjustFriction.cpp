@@ -151,8 +151,8 @@ TFrmAdjustFriction::TFrmAdjustFriction(QWidget* owner) : QDialog(owner)
     chart->legend()->hide();
     FBottom = new QValueAxis;
     FLeft = new QValueAxis;
-    FBottom->setLabelFormat(QStringLiteral("%.3g"));
-    FLeft->setLabelFormat(QStringLiteral("%.3g"));
+    FBottom->setLabelFormat(QStringLiteral("%g"));
+    FLeft->setLabelFormat(QStringLiteral("%g"));
     FBottom->setTitleText(QStringLiteral("Rychlost v mph"));
     FLeft->setTitleText(QStringLiteral("Síla v N"));
     chart->addAxis(FBottom, Qt::AlignBottom);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,7 @@ TMeasuredEdit* ResultEdit(QWidget* parent, const char* name, int precision)
     edit->SetEditStyle(gesFloat);
     edit->SetPrecision(precision);
     edit->SetReadOnly(true);
+    edit->setFixedWidth(120);
     return edit;
 }
 
@@ -74,10 +76,18 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     FTrack->setTickInterval(1);
     FTrack->setTickPosition(QSlider::TicksBelow);
     distanceGrid->addWidget(FTrack, 0, 0, 1, 4);
-    int column = 0;
-    for (const char* mark : {"10", "100", "500", "1500"})
-        distanceGrid->addWidget(new QLabel(QString::fromUtf8(mark), FDistanceGroup), 1, column++, Qt::AlignCenter);
+    // The marks stand under positions 0, 9, 17 and 27 of the bar.
+    auto* marks = new QHBoxLayout;
+    const std::pair<const char*, int> markAt[] = {{"10", 9}, {"100", 8}, {"500", 10}, {"1500", 0}};
+    for (const auto& [mark, stretch] : markAt) {
+        marks->addWidget(new QLabel(QString::fromUtf8(mark), FDistanceGroup));
+        if (stretch)
+            marks->addStretch(stretch);
+    }
+    distanceGrid->addLayout(marks, 1, 0, 1, 4);
+    distanceGrid->setColumnStretch(0, 1);
     FDistance = ResultEdit(FDistanceGroup, "EdTrack", 0);
+    FDistance->setFixedWidth(80);
     FDistance->SetEditStyle(gesInt);
     distanceGrid->addWidget(FDistance, 0, 4);
     distanceGrid->addWidget(new QLabel(QStringLiteral("m"), FDistanceGroup), 0, 5);

@@ -44,7 +44,7 @@ const TPageRow DrivesRows[] = {
     {"Součinitel tření", "S pískem:", rkMeasured, "EdAdheasion3", MakePackedID(319, 2), "WagonDoubleValChanged", 0,
      {.Default = 2}},
     {"Součinitel tření", "Rezervováno:", rkMeasured, "EdAdheasion4", MakePackedID(319, 3), "WagonDoubleValChanged"},
-    {"Třecí síla", "Nastavení", rkButton, "BtnSetFriction", 0, "BtnSetFrictionClick"},
+    {"Třecí síla", "Nastavení", rkButton, "BtnSetFriction", 0, "BtnSetFrictionClick", 0, {.PageColumn = 1}},
     {"Vykolejení", "Max. výškový rozdíl:", rkMeasured, "EdDerailRailHeight", 265, "WagonDoubleValChanged"},
     {"Vykolejení", "Max. síla vykolejení:", rkMeasured, "EdDerailRailForce", 267, "WagonDoubleValChanged", 0,
      {.Button = "EdDerailRailForceButtonClick"}},
