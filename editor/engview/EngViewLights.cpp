@@ -733,10 +733,16 @@ void TEngViewLights::GridAcceptVector(TCustomDataGrid* popup, int col, int row, 
     std::string texts[3];
     double numbers[3];
     bool anyText = false;
-    for (int i = 0; i < 3; ++i) {
-        texts[i] = Trim(popup->Cells(1, i + 1));
-        numbers[i] = texts[i].empty() ? 0 : SafeStrToFloat(texts[i]);
-        anyText = anyText || !texts[i].empty();
+    try {
+        for (int i = 0; i < 3; ++i) {
+            texts[i] = Trim(popup->Cells(1, i + 1));
+            numbers[i] = texts[i].empty() ? 0 : SafeStrToFloat(texts[i]);
+            anyText = anyText || !texts[i].empty();
+        }
+    } catch (const std::exception& error) {
+        // A text that is no number leaves the cell and the parameter as they were.
+        ShowException(error);
+        return;
     }
     if (state)
         for (int i = 0; i < 3; ++i)

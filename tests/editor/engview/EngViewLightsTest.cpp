@@ -173,9 +173,12 @@ TEST_F(LightsPageTest, StateCellsWriteTheirParameters)
     EXPECT_EQ(EditVector(grid, 5, 2, {"1", "2", "3"}), "(1, 2, 3)");
     EXPECT_DOUBLE_EQ(elevation->GetObjVal()->GetValue(2), 3);
     EXPECT_NE(Saved().find("Elevation ( 1 2 3 )"), std::string::npos);
+    EXPECT_EQ(EditVector(grid, 5, 2, {"4", "x", ""}), "(1, 2, 3)");
+    ASSERT_EQ(FErrors.size(), 1u);
+    FErrors.clear();
+    EXPECT_DOUBLE_EQ(elevation->GetObjVal()->GetValue(0), 1);
     EXPECT_EQ(EditVector(grid, 5, 2, {"", " ", ""}), "()");
     EXPECT_FALSE(elevation->Assigned());
-    EXPECT_EQ(FErrors.size(), 0u);
     EXPECT_NE(FDoc->Modified(), 0);
 }
 
@@ -361,4 +364,17 @@ TEST_F(LightsPageTest, CopiedLightsArePastedIntoAnotherWindowOnly)
     target->Action("ActLightPaste")->trigger();
     EXPECT_EQ(target->List()->count(), 5);
     TEngViewLights::SetClipboardSettings(nullptr);
+}
+
+TEST_F(LightsPageTest, LightParametersLeadToTheirControlsOnTheLightsPage)
+{
+    TFrmEngView* view = OpenLights();
+    ASSERT_NE(view, nullptr);
+    view->SelectPage(piOverview);
+    view->ShowParameter(1099);
+    EXPECT_EQ(view->CurrentPage(), piLights);
+    view->SelectPage(piOverview);
+    view->ShowParameter(1109);
+    EXPECT_EQ(view->CurrentPage(), piLights);
+    EXPECT_TRUE(FDialogs.Texts.empty());
 }
