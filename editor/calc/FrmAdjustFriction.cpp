@@ -139,7 +139,13 @@ TFrmAdjustFriction::TFrmAdjustFriction(QWidget* owner) : QDialog(owner)
         if (units[bit] == suMeterPerSec || units[bit] == suKmh || units[bit] == suMilesPerHour)
             offered |= uint64_t{1} << bit;
     FSpeed->SetValidUnits(offered);
-    FSpeed->OnChangeUnit = [](TMeasure*, TConvType, TConvType, bool& allowed) { allowed = true; };
+    // The user's change of unit carries v2 over; the caller's filling sets v2 itself.
+    FSpeed->OnChangeUnit = [this](TMeasure*, TConvType oldUnit, TConvType newUnit, bool& allowed) {
+        allowed = true;
+        FV2Pending = !FLoading && CompatibleConversionTypes(oldUnit, newUnit);
+        if (FV2Pending)
+            FV2Converted = Convert(Value(V2), oldUnit, newUnit);
+    };
     FSpeed->OnChanged = [this](QObject*, void*, TChangedReason) { SpeedUnitChanged(); };
 
     FSeries = new QLineSeries;
@@ -246,6 +252,10 @@ void TFrmAdjustFriction::SpeedUnitChanged()
     FTopSpeedLabel->setText(QString::number(scale.Tick));
     FTracks[V2]->setValue(-static_cast<int>(std::lround(FEdits[V2]->Value() * Groups[V2].Scale)));
     FGuard = false;
+    if (FV2Pending) {
+        FV2Pending = false;
+        FEdits[V2]->SetValue(FV2Converted);
+    }
     DrawCurve();
 }
 

@@ -59,4 +59,6 @@ private:
     QValueAxis* FBottom = nullptr;
     int FLoading = 0;
     bool FGuard = false;
+    bool FV2Pending = false;  // a unit change whose converted v2 is still to be shown
+    double FV2Converted = 0;
 };

@@ -50,6 +50,20 @@ TEST(FrmAdjustFriction, TrackBarsEditsAndLabelsFollowEachOther)
     EXPECT_FALSE(window.Edit(3)->ButtonEnabled());
 }
 
+TEST(FrmAdjustFriction, ChoosingAnotherSpeedUnitConvertsV2AndRescales)
+{
+    TFrmAdjustFriction window;
+    window.Load({1, 1, 10, 2, 1}, suMeterPerSec);
+    window.SpeedLabel()->SetMeasure(suKmh);
+    EXPECT_NEAR(window.Value(2), 36, 1e-9);
+    EXPECT_EQ(window.Track(2)->value(), -360);
+    EXPECT_EQ(window.Track(2)->minimum(), -3200);
+    EXPECT_EQ(window.Series()->count(), 220);
+    EXPECT_EQ(window.BottomAxis()->titleText(), "Rychlost v km/h");
+    EXPECT_TRUE(window.AcceptButton()->isEnabled());
+    EXPECT_EQ(window.SpeedUnit(), suKmh);
+}
+
 TEST(FrmAdjustFriction, AngularSpeedRowUsesItsOwnScale)
 {
     TFrmAdjustFriction window;

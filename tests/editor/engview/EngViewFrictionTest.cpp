@@ -1,9 +1,12 @@
 #include "EngViewTestSupport.h"
 #include "components/MeasuredEdit.h"
 #include "editor-controls/FrictionGrid.h"
+#include "editor/calc/FrmAdjustFriction.h"
 #include "model/Wagon.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace engviewtest;
 
@@ -68,6 +71,32 @@ TEST_F(EngViewTest, ChangingTheV2UnitConvertsPositiveSpeedsAndSetsOthersToMinusO
     v2->SetMeasure(suMeterPerSec);
     EXPECT_EQ(grid->GetValue(0, 2), -1);
     EXPECT_EQ(FrictionValue(view, 2)->GetDoubleVal(), -1);
+}
+
+TEST_F(EngViewTest, AdjustingARowStoresItsFiveNumbersWithTheChosenSpeedUnit)
+{
+    TFrmEngView* view = Open("friction.wag.txt", "friction.wag");
+    ASSERT_NE(view, nullptr);
+    TFrictionGrid* grid = Grid(view);
+    grid->setCurrentCell(0, 1);
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TFrmAdjustFriction*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        EXPECT_DOUBLE_EQ(window->Value(0), 200);
+        EXPECT_EQ(window->SpeedUnit(), suMilesPerHour);
+        window->ClickPosition(0, -1000);  // c1 = 100
+        window->Edit(2)->SetValue(30);
+        window->SpeedLabel()->SetMeasure(suKmh);
+        window->AcceptButton()->click();
+    });
+    view->ControlAs<QPushButton>("BtnSetFriction")->click();
+    EXPECT_EQ(grid->GetValue(0, 0), 100);
+    EXPECT_DOUBLE_EQ(FrictionValue(view, 0)->GetDoubleVal(), 100);
+    EXPECT_NEAR(FrictionValue(view, 2)->GetDoubleVal(), 48.28032, 1e-6);
+    EXPECT_EQ(FrictionValue(view, 2)->Measure(), suKmh);
+    EXPECT_EQ(view->Page(piDrives)->findChild<TMeasure*>("MFrictionV2")->Measure(), suKmh);
+    EXPECT_DOUBLE_EQ(FrictionValue(view, 4)->GetDoubleVal(), 2);
+    EXPECT_NE(FDoc->Modified(), 0);
 }
 
 }  // namespace
