@@ -902,9 +902,11 @@ void TFrmEngView::ViewRangeDirButtonClick(QObject* sender)
         const int index = static_cast<int>(static_cast<uint32_t>(id) >> 16);
         form.SetMode(simId == 644);
         form.SetOrientation(index == 0);
-        form.SetStartValue(edit->Value());
+        // The window counts in degrees whatever unit the edit shows.
+        const TConvType unit = edit->GetMeasure() != 0 ? edit->GetMeasure() : auDegrees;
+        form.SetStartValue(Convert(edit->Value(), unit, auDegrees));
         if (TFrmViewRange::Execute(form) == QDialog::Accepted)
-            edit->SetValue(form.Value());
+            edit->SetValue(Convert(form.Value(), auDegrees, unit));
     } catch (const std::exception& error) {
         ShowException(error);
     }

@@ -98,6 +98,12 @@ TEST_F(EngViewTest, PassengerViewAngleButtonsOpenTheAngleWindowInTheirMode)
     EXPECT_DOUBLE_EQ(value->GetValueType() == vttObject ? value->GetObjVal()->GetValue(1) : value->GetDoubleVal(), 90);
     EXPECT_NE(FDoc->Modified(), 0);
 
+    // An edit showing radians gives and takes radians.
+    dir->MeasureControl()->SetMeasure(auRadians);
+    view->ViewRangeDirButtonClick(dir);
+    EXPECT_NEAR(start, 90, 1e-9);
+    EXPECT_NEAR(dir->Value(), M_PI / 2, 1e-6);
+
     answer = QDialog::Rejected;
     auto* dirX = view->ControlAs<TMeasuredEdit>("EdStartDirX");
     view->ViewRangeDirButtonClick(dirX);
