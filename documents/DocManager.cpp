@@ -6,6 +6,7 @@
 #include "format/SimFormat.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
+#include "support/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameText(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool IsReadOnlyFile(const std::string& fileName)
 {
