@@ -11,7 +11,7 @@
 
 class TEngine;
 class TSimObjBase;
-class TTextNode;
+struct TTextNode;
 class TWagon;
 
 class CORVANE1_EXPORT TEngDocument : public TDocument {
