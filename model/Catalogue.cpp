@@ -4,22 +4,22 @@
 #include "support/Exception.h"
 #include "support/Strings.h"
 
-std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& spec)
+std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& valueSpec)
 {
     std::unique_ptr<TSimValue> value;
-    if (spec.type == vttEnum || spec.type == vttSet)
-        value = std::make_unique<TSimValue>(spec.type, TNames(spec.names));
+    if (valueSpec.type == vttEnum || valueSpec.type == vttSet)
+        value = std::make_unique<TSimValue>(valueSpec.type, TNames(valueSpec.names));
     else
-        value = std::make_unique<TSimValue>(spec.type, spec.family, spec.unit, spec.save);
-    if (!spec.aliases.names.empty())
-        value->SetAliasNames(spec.aliases);
+        value = std::make_unique<TSimValue>(valueSpec.type, valueSpec.family, valueSpec.unit, valueSpec.save);
+    if (!valueSpec.aliases.names.empty())
+        value->SetAliasNames(valueSpec.aliases);
     return value;
 }
 
-void AddCatalogueValues(TSimObjBase* node, std::span<const TValueSpec> specs)
+void AddCatalogueValues(TSimObjBase* node, std::span<const TValueSpec> valueSpecs)
 {
-    for (const TValueSpec& spec : specs)
-        node->AddValue(NewCatalogueValue(spec));
+    for (const TValueSpec& valueSpec : valueSpecs)
+        node->AddValue(NewCatalogueValue(valueSpec));
 }
 
 TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, int simId)

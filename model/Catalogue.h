@@ -52,7 +52,7 @@ struct TCatalogueRow {
     unsigned flags = 0;                       // TCatalogueFlag
     TAliasNames aliases = {};
     TSimValObjClass objClass = nullptr;       // the class of a vttObject value
-    std::span<const TValueSpec> values = {};  // when not empty: one spec per value
+    std::span<const TValueSpec> values = {};  // when not empty: one valueSpec per value
     char separator = ' ';
 };
 
@@ -76,10 +76,10 @@ struct TCatalogueSaveOptions {
     std::function<void(const TCatalogueEntry&, TCfgFile* file, int indent)> saveSlot = {};
 };
 
-// A value made from a spec.
-CORVANE1_EXPORT std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& spec);
-// Appends one value per spec to the node.
-CORVANE1_EXPORT void AddCatalogueValues(TSimObjBase* node, std::span<const TValueSpec> specs);
+// A value made from its description.
+CORVANE1_EXPORT std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& valueSpec);
+// Appends one value per valueSpec to the node.
+CORVANE1_EXPORT void AddCatalogueValues(TSimObjBase* node, std::span<const TValueSpec> valueSpecs);
 // The node for one row below parent: TSimObj for one value or a compound
 // value, TSimObjArray for several values. Slots and empty lines give none.
 CORVANE1_EXPORT TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, int simId);
