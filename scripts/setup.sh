@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang ccache pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libclang-rt-14-dev jq
