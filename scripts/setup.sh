@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Corvane needs.
+# Installs every Debian package that building, running and testing Corvane needs
+# (the list is scripts/packages.txt).
 # Idempotent and quiet when everything is present; uses sudo when not root.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang ccache pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  zlib1g-dev libjpeg62-turbo-dev libutfcpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libclang-rt-14-dev jq
-  xvfb xauth fonts-dejavu-core
-)
+# The package list lives in one file that the dependency coverage check reads too.
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$(dirname "$0")/packages.txt")
 
 missing=()
 for p in "${packages[@]}"; do
