@@ -3,7 +3,10 @@
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
 #include "support/FuncLib.h"
+#include "support/Languages.h"
 #include "support/Registry.h"
+
+#include <QCoreApplication>
 
 #include <clocale>
 #include <cstring>
@@ -135,6 +138,8 @@ TSettings::TSettings(const std::string& programPath, TFirstRunHandler onFirstRun
     }
     registry.CloseKey();
 
+    // The languages shipped beside the program are offered without a set-up step.
+    RegisterLanguageFiles(FProgramPath, FAppKey);
     BuildLanguageList();
 
     if (FFirstRun && onFirstRun) {
@@ -283,7 +288,10 @@ void TSettings::BuildLanguageList()
     TRegistry registry;
     if (!registry.OpenKeyReadOnly(FAppKey + "\\Languages"))
         return;
-    FLanguages.Add("Deutsch", PackLanguageCode("DEU"));
+    // The built-in texts are Czech (with a few German ones), so their entry
+    // is named after that language; its code stays the one a stored choice uses.
+    FLanguages.Add(QCoreApplication::translate("TSettings", "Čeština (vestavěné texty)").toStdString(),
+                   PackLanguageCode(BuiltinLanguageCode));
     for (const std::string& name : registry.GetValueNames()) {
         // The value names the extension of a resource file beside the program.
         if (name.empty() || name.find('/') != std::string::npos)

@@ -8,6 +8,7 @@
 #include "editor/dialogs/DlgOptions.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor/navigation/NavigationWindows.h"
+#include "support/Languages.h"
 #include "support/Messages.h"
 #include "support/Settings.h"
 
@@ -29,6 +30,12 @@ int RunCorvane(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    // The language comes before the first window: a first run opens the
+    // options dialog from the settings' creation.
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    if (const std::string language = EditorLanguage(folder, TSettings::StartLanguageCode(program)); !language.empty())
+        InstallLanguage(folder, language);
     // The program ends with its main window, not with its last document window.
     QApplication::setQuitOnLastWindowClosed(false);
     TMessageBoxInstaller boxes;

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(SettingsTest, LanguagesNeedTheirFileBesideTheProgram)
     TSettings settings(FProgram);
     const TStrings& list = settings.Languages();
     ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Strings(0), "Deutsch");
+    EXPECT_EQ(list.Strings(0), "Čeština (vestavěné texty)");
     EXPECT_EQ(TSettings::LanguageCodeOf(list.Objects(0)), "DEU");
     EXPECT_EQ(list.Strings(1), "Čeština");
     EXPECT_EQ(TSettings::LanguageCodeOf(list.Objects(1)), "CSY");
@@ -342,4 +343,27 @@ TEST_F(SettingsTest, NumericLocaleIsCWhileTheSettingsLive)
     }
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(SettingsTest, ShippedLanguageFilesAreOfferedWithoutASetUpStep)
+{
+    testsupport::WriteFile(FDir.File("bin/Corvane.ENU"), "");
+    Stored("Software\\Quorlin\\Corvane\\Languages").WriteString("ENU", "Angličtina");
+    FStored.CloseKey();
+    {
+        TSettings settings(FProgram);
+        const TStrings& list = settings.Languages();
+        ASSERT_EQ(list.Count(), 2);
+        // An entry already there keeps its name.
+        EXPECT_EQ(list.Strings(1), "Angličtina");
+    }
+    testsupport::WriteFile(FDir.File("bin/Corvane.CSY"), "");
+    TSettings settings(FProgram);
+    const TStrings& list = settings.Languages();
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(TSettings::LanguageCodeOf(list.Objects(0)), "DEU");
+    std::map<std::string, std::string> byCode;
+    for (int i = 1; i < list.Count(); ++i)
+        byCode[TSettings::LanguageCodeOf(list.Objects(i))] = list.Strings(i);
+    EXPECT_EQ(byCode, (std::map<std::string, std::string>{{"CSY", "Čeština"}, {"ENU", "Angličtina"}}));
 }

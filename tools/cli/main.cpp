@@ -1,16 +1,29 @@
 // corvane-cli: checks, prints and resaves vehicle files and converts textures
 // and compressed files without a window.
+#include "support/Languages.h"
 #include "tools/cli/Runner.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <clocale>
+#include <string>
+
 int main(int argc, char** argv)
 {
-    // No QCoreApplication: it would switch the process to the user's locale,
-    // and nothing here needs an event loop.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The application object only carries the translators. It switches the
+    // process to the user's locale, whose number format the tool must not
+    // use, so the locale is put back at once.
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    const std::string locale = current ? current : "C";
+    QCoreApplication application(argc, argv);
+    std::setlocale(LC_ALL, locale.c_str());
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    if (const std::string language = ToolLanguage(folder); !language.empty())
+        InstallLanguage(folder, language);
     return cli::Run(arguments);
 }

@@ -295,7 +295,7 @@ TEST_F(DlgOptionsTest, LanguagePageOnlyWithAChoiceOfLanguages)
         TDlgOptions dialog(*settings, false);
         EXPECT_FALSE(dialog.PgcOptions->isTabVisible(dialog.PgcOptions->indexOf(dialog.TbsLanguage)));
     }
-    // The key alone gives "Deutsch" only.
+    // The key alone gives the built-in entry only.
     Key("Software\\Quorlin\\Corvane\\Languages").WriteString("FRA", "Français");
     {
         TSettings settings(Program);
@@ -319,7 +319,7 @@ TEST_F(DlgOptionsTest, LanguageChoiceIsActivatedAtOnce)
     ASSERT_TRUE(pages->isTabVisible(pages->indexOf(dialog.TbsLanguage)));
     EXPECT_EQ(pages->tabText(pages->indexOf(dialog.TbsLanguage)), "&Volba jazyka");
     ASSERT_EQ(dialog.CbxLanguages->count(), 3);
-    EXPECT_EQ(dialog.CbxLanguages->itemText(0), "Deutsch");
+    EXPECT_EQ(dialog.CbxLanguages->itemText(0), "Čeština (vestavěné texty)");
     EXPECT_EQ(dialog.CbxLanguages->itemText(1), "Čeština");
     EXPECT_EQ(dialog.CbxLanguages->currentText(), "English");
     EXPECT_FALSE(dialog.BtnActivateLang->isEnabled());
