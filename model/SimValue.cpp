@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,21 @@ EValueError::EValueError(TSimValType wanted, TSimValType actual)
 
 EValueError::~EValueError() = default;
 
+namespace {
+
+// The number rounded to 15 significant digits, all that a double holds
+// reliably: the binary noise of arithmetic (2.5 * 110.68 gives
+// 276.70000000000005) stays out of the file.
+double RoundToSignificant(double value)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    const double rounded = std::strtod(buf, nullptr);
+    return std::isinf(rounded) ? value : rounded;
+}
+
+}  // namespace
+
 std::string FormatSimDouble(double value)
 {
     if (std::isnan(value))
@@ -48,32 +64,18 @@ std::string FormatSimDouble(double value)
         return value > 0 ? "INF" : "-INF";
     if (value == 0)
         return "0";  // also for -0
+    // The shortest digits that read back to the rounded number; plain
+    // decimals between 1E-4 and one million, otherwise one integer digit and
+    // an exponent without "+" and leading zeros ("1.5E-7", "2.5E6").
+    const double rounded = RoundToSignificant(value);
     char buf[64];
-    if (std::fabs(value) >= 1000000.0) {
-        // "0.######E-0": one integer digit, at most six decimals without
-        // trailing zeros, exponent without "+" and without leading zeros.
-        std::snprintf(buf, sizeof buf, "%.6e", value);
-        std::string_view text(buf);
-        const size_t e = text.find('e');
-        std::string mantissa(text.substr(0, e));
-        const int exponent = std::atoi(buf + e + 1);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0')
-                mantissa.pop_back();
-            if (mantissa.back() == '.')
-                mantissa.pop_back();
-        }
-        return mantissa + "E" + std::to_string(exponent);
-    }
-    // The shortest digits that read back to the same double; plain decimals
-    // unless the number is below 1E-4, which gets an exponent ("1.5E-7").
-    auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    auto sci = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(sci.ptr - buf));
     const size_t e = text.find('e');
     const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    if (exponent < -4)
+    if (exponent < -4 || std::fabs(rounded) >= 1000000.0)
         return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
-    auto fixed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    auto fixed = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
     return std::string(buf, fixed.ptr);
 }
 
@@ -517,6 +519,9 @@ void TSimValue::Save(TCfgFile* file, int indent) const
     if (FValueType == vttNone || FValueType == vttInt || FValueType == vttDouble || FValueType == vttObject) {
         switch (FSaveMeasure) {
         case smNever:
+            // A bare number reads back in the default unit, so one the editor
+            // switched to another unit must go out converted.
+            toDefault();
             break;
         case smAlways:
             if (ValidMeasure(FMeasure))

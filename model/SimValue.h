@@ -31,8 +31,9 @@ public:
 // The type's name in messages ("double", "integer", ...).
 CORVANE1_EXPORT const char* SimValTypeName(TSimValType type);
 
-// A number as the vehicle files carry it: below one million the shortest form
-// that reads back to the same double, from one million on "0.######E-0".
+// A number as the vehicle files carry it: the shortest text that reads back to
+// the number rounded to 15 significant digits; plain decimals from 1E-4 to
+// below one million, otherwise with an exponent ("1.5E-7", "1.234567E6").
 CORVANE1_EXPORT std::string FormatSimDouble(double value);
 
 // True for every unit but the illegal unit 0.

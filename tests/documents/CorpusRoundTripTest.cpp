@@ -26,6 +26,16 @@ std::vector<const TSimObjBase*> UsedChildren(const TSimObjBase* node)
     return used;
 }
 
+// Numbers are written to the 15 digits a double holds reliably: a value read
+// back may differ from the first one in the noise below those.
+bool SameContent(const TSimValue* x, const TSimValue* y)
+{
+    if (x->Compare(y))
+        return true;
+    return x->GetValueType() == vttDouble && y->GetValueType() == vttDouble &&
+           FormatSimDouble(x->GetDoubleVal()) == FormatSimDouble(y->GetDoubleVal());
+}
+
 // Where the two trees differ first in what they hold, or empty. Nodes that
 // hold nothing are not written, so they may exist in one tree only; the count
 // of a collection is written as the real number of items, so it is compared
@@ -43,7 +53,7 @@ std::string Difference(const TSimObjBase* a, const TSimObjBase* b)
             return a->GetNamePath() + ": value " + std::to_string(i) + " missing";
         if (!x || (!x->Assigned() && !y->Assigned()))
             continue;
-        if (x->Assigned() != y->Assigned() || !x->Compare(y) || x->Measure() != y->Measure())
+        if (x->Assigned() != y->Assigned() || !SameContent(x, y) || x->Measure() != y->Measure())
             return a->GetNamePath() + ": value " + std::to_string(i) + " differs";
     }
     // Children created while reading (devices, controllers) follow the file's

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -60,30 +62,38 @@ TEST(SimDoubleFormat, TableOfNumbers)
         {1500000, "1.5E6"},
         {-2500000, "-2.5E6"},
         {1234567, "1.234567E6"},
-        {12345678, "1.234568E7"},
-        {9999999.6, "1E7"},
+        // Large numbers keep every digit they have, not only seven.
+        {12345678, "1.2345678E7"},
+        {9999999.6, "9.9999996E6"},
         {1e300, "1E300"},
+        // Binary noise of arithmetic goes; the 15 digits a double holds stay.
+        {2.5 * 110.68, "276.7"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {999999.99999999988, "1E6"},
+        {123456789.123456789, "1.23456789123457E8"},
+        {1.7976931348623157e308, "1.7976931348623157E308"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatSimDouble(c.value), c.text) << "value " << c.value;
 }
 
-TEST(SimDoubleFormat, NumbersBelowOneMillionReadBackExactly)
+TEST(SimDoubleFormat, TextIsTheShortestThatReadsBackToFifteenDigits)
 {
+    const auto round15 = [](double value) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", value);
+        return std::strtod(buf, nullptr);
+    };
     std::mt19937_64 random(20261221);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
-    std::uniform_int_distribution<int> exponent(-12, 5);
+    std::uniform_int_distribution<int> exponent(-12, 12);
     for (int i = 0; i < 20000; ++i) {
-        double value = mantissa(random) * std::pow(10.0, exponent(random));
-        if (std::fabs(value) >= 1000000)
-            continue;
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
         const std::string text = FormatSimDouble(value);
         ASSERT_EQ(text.find(','), std::string::npos) << text;
-        ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), round15(value)) << text;
     }
-    // Also numbers that are awkward in binary.
-    for (double value : {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0 * 1000, 999999.99999999988, 5e-324, 2.2250738585072014e-308})
-        EXPECT_EQ(std::strtod(FormatSimDouble(value).c_str(), nullptr), value) << FormatSimDouble(value);
 }
 
 TEST(SimValue, TypedAccessorsNameBothTypesOnMismatch)
@@ -164,7 +174,10 @@ TEST(SimValue, SaveDecidesTheUnitByTheRule)
         {"default unit 0 writes no unit", vttDouble, 0, 0, smAlways, 0, 12, "12"},
         {"if not default, at the default", vttDouble, cbForce, fuNewton, smIfNotDefault, 0, 3, "3"},
         {"if not default, in another unit", vttDouble, cbForce, fuNewton, smIfNotDefault, fuKiloNewton, 3, "3kN"},
-        {"never writes a unit", vttDouble, cbForce, fuNewton, smNever, fuKiloNewton, 3, "3"},
+        {"never writes a unit", vttDouble, cbForce, fuNewton, smNever, 0, 3, "3"},
+        // A bare number reads back in the default unit.
+        {"never writes a unit, so another unit is converted", vttDouble, cbForce, fuNewton, smNever, fuKiloNewton, 3,
+         "3000"},
         {"1 bar converted to psi", vttDouble, cbPressure, puPsi, smConvert, puBar, 1,
          FormatSimDouble(100000 / 6894.76)},
         {"converted at the default unit", vttDouble, cbPressure, puPsi, smConvert, 0, 70, "70"},
