@@ -118,8 +118,14 @@ bool TMeasuredEdit::UnitChanged(TConvType oldUnit, TConvType newUnit)
     SetMaxValue(maxValue);
     SetDefaultValue(defaultValue);
     EndLoad();
-    if (hasText)
+    if (hasText) {
+        const QString before = text();
         SetValue(value);
+        // A number that reads the same in the new unit (0, say) still means
+        // something else now: tell the edit's listeners as for any new text.
+        if (text() == before)
+            emit textChanged(text());
+    }
     Changed(crUnit);
     return true;
 }
@@ -203,14 +209,23 @@ void TMeasure::SetMeasure(TConvType unit)
     if (unit == FMeasure)
         return;
     const TConvType oldUnit = FMeasure;
-    bool allowed = true;
-    if (FEdit)
-        allowed = SendMessage(FEdit, MMUnitChanged, oldUnit, unit) > 0;
-    else if (OnChangeUnit)
-        OnChangeUnit(this, oldUnit, unit, allowed);
-    if (!allowed)
-        return;
+    // The new unit holds while the edit converts its number: whoever hears of
+    // the new number must read it together with the unit it is in.
     FMeasure = unit;
+    bool allowed = true;
+    try {
+        if (FEdit)
+            allowed = SendMessage(FEdit, MMUnitChanged, oldUnit, unit) > 0;
+        else if (OnChangeUnit)
+            OnChangeUnit(this, oldUnit, unit, allowed);
+    } catch (...) {
+        FMeasure = oldUnit;
+        throw;
+    }
+    if (!allowed) {
+        FMeasure = oldUnit;
+        return;
+    }
     EnableMenuEntries();
     UpdateCaption();
     if (OnChanged)
