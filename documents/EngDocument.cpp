@@ -1,7 +1,9 @@
 #include "documents/EngDocument.h"
 
+#include "documents/KeepingWriter.h"
 #include "format/CfgFile.h"
 #include "format/EngParser.h"
+#include "format/TextCfgFiles.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
 #include "model/Wagon.h"
@@ -120,6 +122,11 @@ std::string TEngDocument::GetRoot() const
 void TEngDocument::ReadContents()
 {
     TMSTSParser& parser = *Parser();
+    FSourceMap.Clear();
+    struct SnapshotOnExit {
+        TEngDocument* document;
+        ~SnapshotOnExit() { document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()}); }
+    } snapshot{this};
     TTextNode* token = parser.GetNextNode();
     if (!IsTextNodeOf(token, "wagon")) {
         Warning("Wagon-Sekce ocekavana. ", true, parser.GetCurrentLine());
@@ -129,9 +136,10 @@ void TEngDocument::ReadContents()
         throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
                                NodeText(parser.GetLookup()).c_str()));
     token->Include(naKeyword);
-    parser.GetNextNode();
+    FSourceMap.Begin(FWagon.get(), token, parser.GetNextNode());
     parser.SetSkipComments(true);
     ReadObject(FWagon.get(), false);
+    FSourceMap.End(FWagon.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
 
     TLights* lights = FWagon->Lights();
     if (lights && lights->GetExpectedCount() != lights->GetCount())
@@ -144,8 +152,9 @@ void TEngDocument::ReadContents()
                 throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
                                        NodeText(parser.GetLookup()).c_str()));
             token->Include(naKeyword);
-            parser.GetNextNode();
+            FSourceMap.Begin(FEngine.get(), token, parser.GetNextNode());
             ReadObject(FEngine.get(), false);
+            FSourceMap.End(FEngine.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
         } else {
             Warning("Engine-Sekce ocekavana. ", true, parser.GetCurrentLine());
         }
@@ -238,7 +247,9 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             TSimObjBase* child = node->QueryValueByName(NodeText(token));
             if (child) {
                 token->Include(naKeyword);
+                FSourceMap.Begin(child, token, open);
                 ReadObject(child, IsLightsNode(child));
+                FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
                 if (auto* childLight = dynamic_cast<TLight*>(child)) {
                     childLight->AddComments(commentLines);
@@ -253,6 +264,7 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             continue;
         }
         ReadValue(node, token, valueIndex);
+        FSourceMap.AddValue(node, token, LastValueToken(token));
         ++valueIndex;
     }
 }
@@ -377,6 +389,29 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
     }
 }
 
+TTextNode* TEngDocument::LastValueToken(TTextNode* first) const
+{
+    const TMSTSParser& parser = *Parser();
+    TTextNode* node = parser.GetLookup() ? parser.GetLookup()->Prior : parser.Last();
+    while (node && node != first && (IsSpaceNode(node) || IsCommentNode(node)))
+        node = node->Prior;
+    return node;
+}
+
+bool TEngDocument::CanKeepText() const
+{
+    return Parser() && !FIsNew && !FSourceMap.Empty() && !Parser()->SourceBytes().empty();
+}
+
+std::string TEngDocument::KeptText() const
+{
+    if (!CanKeepText())
+        throw Exception(Format("%s: no read file whose text could be kept", GetFileName().c_str()));
+    const TMSTSParser& parser = *Parser();
+    TKeepingWriter writer(FSourceMap, parser.SourceBytes(), parser.BodyOffset(), parser.First());
+    return writer.Text({FWagon.get(), IsEngineFile() ? FEngine.get() : nullptr});
+}
+
 std::string TEngDocument::DefaultSaveName() const
 {
     fs::path path(GetFileName());
@@ -393,15 +428,23 @@ void TEngDocument::Save(const std::string& fileName)
     const std::string target = fileName.empty() ? DefaultSaveName() : fileName;
     FState |= dsSaving;
     try {
-        TUnicodeCfgFile file(target, 'D', '@', '0');
-        file.Open();
-        if (IsEngineFile()) {
-            FWagon->Save(&file, 0, true);
-            FEngine->Save(&file, 0, false);
+        if (FSaveStyle == ssKeepText && CanKeepText()) {
+            const std::string text = KeptText();
+            TRawCfgFile file(target);
+            file.Open();
+            file.Write(text.data(), static_cast<unsigned>(text.size()));
+            file.Close();
         } else {
-            FWagon->Save(&file, 0, false);
+            TUnicodeCfgFile file(target, 'D', '@', '0');
+            file.Open();
+            if (IsEngineFile()) {
+                FWagon->Save(&file, 0, true);
+                FEngine->Save(&file, 0, false);
+            } else {
+                FWagon->Save(&file, 0, false);
+            }
+            file.Close();
         }
-        file.Close();
     } catch (...) {
         FState &= static_cast<TDocStates>(~dsSaving);
         throw;

@@ -5,6 +5,7 @@
 
 #include "corvane1_export.h"
 #include "documents/DocManager.h"
+#include "documents/SourceMap.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@ class TEngine;
 class TSimObjBase;
 struct TTextNode;
 class TWagon;
+
+// How saving writes the file: keeping the file's text and changing only
+// what was edited, or rewriting it whole in the simulator's order.
+enum TSaveStyle { ssRewrite, ssKeepText };
 
 class CORVANE1_EXPORT TEngDocument : public TDocument {
 public:
@@ -39,11 +44,24 @@ public:
     // The name saving under the own name would use.
     std::string DefaultSaveName() const;
 
+    TSaveStyle SaveStyle() const { return FSaveStyle; }
+    void SetSaveStyle(TSaveStyle style) { FSaveStyle = style; }
+    // Whether there is a read file whose text saving can keep.
+    bool CanKeepText() const;
+    // The file (UTF-16 bytes, header included) as saving that keeps the
+    // file's text writes it now; raises when CanKeepText does not hold.
+    std::string KeptText() const;
+
 private:
     void ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex);
     void SkipGroup(TTextNode* open, uint8_t attribute);
     std::string CommentText(const TTextNode* first) const;
 
+    // The last token of the value just read (comments and blanks after it aside).
+    TTextNode* LastValueToken(TTextNode* first) const;
+
     std::unique_ptr<TEngine> FEngine;
     std::unique_ptr<TWagon> FWagon;
+    TSourceMap FSourceMap;
+    TSaveStyle FSaveStyle = ssRewrite;
 };

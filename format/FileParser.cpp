@@ -29,6 +29,7 @@ void TFileParser::Open()
     static const char NoBytes = 0;
     const char* start = FView.Data() ? FView.Data() : &NoBytes;
     size_t size = FView.Size();
+    FSourceBytes.assign(start, size);
     FUnicode = size >= 2 && static_cast<unsigned char>(start[0]) == SimFormat::ByteOrderMarkBytes[0]
         && static_cast<unsigned char>(start[1]) == SimFormat::ByteOrderMarkBytes[1];
     if (FUnicode) {

@@ -21,8 +21,12 @@ public:
     void Parse() override;
 
     const std::string& FileName() const { return FFileName; }
+    // The bytes of the file last opened, byte-order mark and header included:
+    // saving that keeps the file's text copies them. They stay after Close.
+    const std::string& SourceBytes() const { return FSourceBytes; }
 
 private:
     std::string FFileName;
+    std::string FSourceBytes;
     TMappedFile FView;
 };

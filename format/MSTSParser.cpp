@@ -20,6 +20,7 @@ void TMSTSParser::SetBuffer(const char* address, size_t size)
     FHeaderSize = std::min(size, FHeader.size());
     std::memcpy(FHeader.data(), address, FHeaderSize);
     const size_t skip = std::min(size, SimFormat::HeaderLineBytes);
+    FBodyOffset = SourceBytes().size() >= size ? SourceBytes().size() - size + skip : skip;
     TFileParser::SetBuffer(address + skip, size - skip);
 }
 

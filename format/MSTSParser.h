@@ -23,6 +23,8 @@ public:
     // Raises "Ungültiges Dateiformat." unless the header of the file last
     // opened has the expected characters.
     void CheckHeader() const;
+    // Where the body (the first token) starts in SourceBytes.
+    size_t BodyOffset() const { return FBodyOffset; }
 
     void Reset();
     void Clear() override;
@@ -63,6 +65,7 @@ private:
     // A copy, so that the header can be checked after the file is closed.
     std::array<unsigned char, 60> FHeader{};
     size_t FHeaderSize = 0;
+    size_t FBodyOffset = 0;
     char16_t FC22;
     char16_t FC7;
     char16_t FC21;

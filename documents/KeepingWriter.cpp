@@ -1,0 +1,317 @@
+#include "documents/KeepingWriter.h"
+
+#include "documents/SourceMap.h"
+#include "format/SourceText.h"
+#include "model/SimObj.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr unsigned TAB = 9;
+constexpr unsigned LF = 10;
+constexpr unsigned CR = 13;
+constexpr unsigned SPACE = 32;
+
+std::string WithoutLastLineEnd(std::string text)
+{
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+
+}  // namespace
+
+TKeepingWriter::TKeepingWriter(const TSourceMap& map, std::string_view source, size_t bodyOffset,
+                               const TTextNode* first)
+    : FMap(map), FSource(source), FBodyOffset(std::min(bodyOffset, source.size())), FFirst(first), FLineEnd("\r\n")
+{
+    // The file's own line ends: those of its first line break.
+    for (size_t p = FBodyOffset; p + 1 < FSource.size(); p += 2) {
+        if (UnitAt(p) == LF) {
+            const bool afterCR = p >= FBodyOffset + 2 && UnitAt(p - 2) == CR;
+            FLineEnd = afterCR ? "\r\n" : "\n";
+            break;
+        }
+    }
+}
+
+std::string TKeepingWriter::Text(const std::vector<const TSimObjBase*>& roots)
+{
+    FEdits.clear();
+    for (const TSimObjBase* root : roots)
+        if (const TSourceSpan* span = root ? FMap.Find(root) : nullptr; span && span->nameToken && span->close)
+            Present(root, *span);
+    if (FEdits.empty())
+        return std::string(FSource);
+    return Apply();
+}
+
+void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
+{
+    if (TSourceMap::IsCollection(node) && TSourceMap::ItemsOf(node) != span.items) {
+        // Items added, removed or reordered: the whole collection as the rewrite writes it.
+        const std::string text = TSourceMap::SaveText(node);
+        if (text.empty())
+            FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
+        else
+            FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(text)});
+        return;
+    }
+    if (node->ChildCount() == 0 && span.items.empty()) {
+        const std::string now = TSourceMap::SaveText(node);
+        if (now == span.text)
+            return;
+        if (now.empty()) {
+            FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
+            return;
+        }
+        // Only the values change when the item is written in the plain form;
+        // anything else is written whole.
+        const std::string values = TSourceMap::LeafValuesText(node);
+        if (now == node->GetName() + " ( " + values + " )\r\n") {
+            if (span.firstValue)
+                FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr, values});
+            else
+                FEdits.push_back({ekInsertAt, span.open, span.open, nullptr, " " + values});
+        } else {
+            FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(now)});
+        }
+        return;
+    }
+    if (!TSourceMap::IsCollection(node) && node->ValueCount() > 0 && span.firstValue) {
+        const std::string values = TSourceMap::ValuesText(node);
+        if (values != span.values)
+            FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr, values});
+    }
+    const TSourceSpan* last = nullptr;
+    Walk(node, node, &span, last);
+}
+
+void TKeepingWriter::Walk(const TSimObjBase* node, const TSimObjBase* blockNode, const TSourceSpan* block,
+                          const TSourceSpan*& last)
+{
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const TSimObjBase* child = node->GetChild(i);
+        const TSourceSpan* span = FMap.Find(child);
+        if (span && span->nameToken) {
+            if (span->close)
+                Present(child, *span);
+            last = span;
+            continue;
+        }
+        if (span && TSourceMap::ItemsOf(child) != span->items) {
+            // A collection whose items stand directly in the block: its items
+            // go, and the collection is written where the first of them stood.
+            for (int k = 0; k < child->ChildCount(); ++k)
+                if (const TSourceSpan* item = FMap.Find(child->GetChild(k)); item && item->nameToken && item->close)
+                    FEdits.push_back({ekRemove, item->nameToken, item->close, nullptr, std::string()});
+            const std::string text = TSourceMap::SaveText(child);
+            if (!text.empty())
+                Insert(text, blockNode, block, last);
+            continue;
+        }
+        if (child->Name().empty() || HasRecordedBelow(child)) {
+            Walk(child, blockNode, block, last);
+            continue;
+        }
+        if (!child->IsUsed())
+            continue;
+        const std::string text = TSourceMap::SaveText(child);
+        if (!text.empty() && text != FMap.AbsentText(child))
+            Insert(text, blockNode, block, last);
+    }
+}
+
+bool TKeepingWriter::HasRecordedBelow(const TSimObjBase* node) const
+{
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const TSimObjBase* child = node->GetChild(i);
+        if (const TSourceSpan* span = FMap.Find(child); span && span->nameToken)
+            return true;
+        if (HasRecordedBelow(child))
+            return true;
+    }
+    return false;
+}
+
+const TSourceSpan* TKeepingWriter::FirstPresent(const TSimObjBase* node) const
+{
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const TSimObjBase* child = node->GetChild(i);
+        if (const TSourceSpan* span = FMap.Find(child); span && span->nameToken)
+            return span;
+        if (const TSourceSpan* below = FirstPresent(child))
+            return below;
+    }
+    return nullptr;
+}
+
+void TKeepingWriter::Insert(const std::string& text, const TSimObjBase* blockNode, const TSourceSpan* block,
+                            const TSourceSpan* last)
+{
+    if (!block || !block->open || !block->close)
+        return;
+    if (last) {
+        FEdits.push_back({ekInsertAfter, last->close, block->close, last->nameToken, text});
+        return;
+    }
+    // After the block's opening line (its values stand on it), indented like
+    // the block's first item, or one level deeper than the block.
+    const TTextNode* after = block->lastValue ? block->lastValue : block->open;
+    if (const TSourceSpan* first = FirstPresent(blockNode))
+        FEdits.push_back({ekInsertAfter, after, block->close, first->nameToken, text});
+    else
+        FEdits.push_back({ekInsertAfter, after, block->close, block->nameToken, text, true});
+}
+
+unsigned TKeepingWriter::UnitAt(size_t position) const
+{
+    return static_cast<unsigned char>(FSource[position]) | static_cast<unsigned char>(FSource[position + 1]) << 8;
+}
+
+size_t TKeepingWriter::LineStart(size_t position) const
+{
+    while (position >= FBodyOffset + 2 && UnitAt(position - 2) != LF)
+        position -= 2;
+    return position;
+}
+
+size_t TKeepingWriter::LineBreak(size_t position, size_t& length) const
+{
+    for (; position + 1 < FSource.size(); position += 2) {
+        const unsigned unit = UnitAt(position);
+        if (unit == LF) {
+            length = 2;
+            return position;
+        }
+        if (unit == CR && position + 3 < FSource.size() && UnitAt(position + 2) == LF) {
+            length = 4;
+            return position;
+        }
+    }
+    length = 0;
+    return FSource.size();
+}
+
+std::string TKeepingWriter::IndentAt(size_t position) const
+{
+    std::string indent;
+    for (size_t p = LineStart(position); p + 1 < FSource.size() && p < position; p += 2) {
+        const unsigned unit = UnitAt(p);
+        if (unit != TAB && unit != SPACE)
+            break;
+        indent.push_back(static_cast<char>(unit));
+    }
+    return indent;
+}
+
+bool TKeepingWriter::BlankBetween(size_t from, size_t to) const
+{
+    for (size_t p = from; p < to && p + 1 < FSource.size(); p += 2) {
+        const unsigned unit = UnitAt(p);
+        if (unit != TAB && unit != SPACE)
+            return false;
+    }
+    return true;
+}
+
+std::string TKeepingWriter::Encode(const std::string& text, const std::string& indent) const
+{
+    // The writer's lines, each after the first indented like the item they
+    // belong to, with the file's own line ends.
+    std::string result;
+    size_t start = 0;
+    for (bool firstLine = true;; firstLine = false) {
+        const size_t end = text.find("\r\n", start);
+        const std::string_view line = std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
+        if (!firstLine && !line.empty())
+            result += indent;
+        result += line;
+        if (end == std::string::npos)
+            break;
+        result += FLineEnd;
+        start = end + 2;
+        if (start == text.size())
+            break;
+    }
+    return Utf16LeBytes(result);
+}
+
+std::string TKeepingWriter::Apply() const
+{
+    std::unordered_set<const TTextNode*> wanted;
+    for (const TEdit& edit : FEdits)
+        for (const TTextNode* node : {edit.from, edit.to, edit.indentFrom})
+            if (node)
+                wanted.insert(node);
+    const auto offsets = LocateNodes(FFirst, FBodyOffset, wanted);
+    const auto start = [&](const TTextNode* node) { return std::min(offsets.at(node), FSource.size()); };
+    const auto end = [&](const TTextNode* node) { return std::min(offsets.at(node) + NodeSourceSize(node), FSource.size()); };
+
+    std::vector<TByteEdit> edits;
+    edits.reserve(FEdits.size());
+    for (const TEdit& edit : FEdits) {
+        switch (edit.kind) {
+        case ekReplace:
+            edits.push_back({start(edit.from), end(edit.to), Encode(edit.text, std::string())});
+            break;
+        case ekReindent:
+            edits.push_back({start(edit.from), end(edit.to), Encode(edit.text, IndentAt(start(edit.from)))});
+            break;
+        case ekInsertAt:
+            edits.push_back({end(edit.from), end(edit.from), Encode(edit.text, std::string())});
+            break;
+        case ekRemove: {
+            size_t first = start(edit.from);
+            size_t last = end(edit.to);
+            size_t breakLength = 0;
+            const size_t lineStart = LineStart(first);
+            const size_t lineBreak = LineBreak(last, breakLength);
+            // A line that held only the item goes with it.
+            if (BlankBetween(lineStart, first) && BlankBetween(last, lineBreak)) {
+                first = lineStart;
+                last = lineBreak + breakLength;
+            }
+            edits.push_back({first, last, std::string()});
+            break;
+        }
+        case ekInsertAfter: {
+            const size_t after = end(edit.from);
+            size_t breakLength = 0;
+            const size_t lineBreak = LineBreak(after, breakLength);
+            std::string indent = IndentAt(start(edit.indentFrom));
+            if (edit.extraTab)
+                indent += '\t';
+            if (start(edit.to) < lineBreak) {
+                // The block closes on this line: the item joins it there.
+                edits.push_back({after, after, Encode(" " + FirstLine(edit.text), std::string())});
+            } else if (breakLength == 0) {
+                edits.push_back({lineBreak, lineBreak, Encode("\r\n" + WithoutLastLineEnd(edit.text), indent)});
+            } else {
+                const size_t at = lineBreak + breakLength;
+                edits.push_back({at, at, Encode(indent + edit.text, indent)});
+            }
+            break;
+        }
+        }
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const TByteEdit& a, const TByteEdit& b) {
+        return a.start != b.start ? a.start < b.start : a.end < b.end;
+    });
+
+    std::string result;
+    result.reserve(FSource.size() + 256);
+    size_t cursor = 0;
+    for (const TByteEdit& edit : edits) {
+        const size_t from = std::max(edit.start, cursor);
+        result.append(FSource.substr(cursor, from - cursor));
+        result += edit.bytes;
+        cursor = std::max(cursor, edit.end);
+    }
+    result.append(FSource.substr(cursor));
+    return result;
+}

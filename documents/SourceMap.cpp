@@ -1,0 +1,130 @@
+#include "documents/SourceMap.h"
+
+#include "format/TextCfgFiles.h"
+#include "model/SimObj.h"
+#include "model/WagonParts.h"
+
+void TSourceMap::Clear()
+{
+    FSpans.clear();
+    FAbsent.clear();
+}
+
+void TSourceMap::Begin(const TSimObjBase* node, TTextNode* nameToken, TTextNode* open)
+{
+    TSourceSpan& span = FSpans[node];
+    span = TSourceSpan();
+    span.parent = node->GetParent();
+    span.name = node->GetName();
+    span.nameToken = nameToken;
+    span.open = open;
+}
+
+void TSourceMap::AddValue(const TSimObjBase* node, TTextNode* first, TTextNode* last)
+{
+    const auto it = FSpans.find(node);
+    if (it == FSpans.end() || !first || !last)
+        return;
+    if (!it->second.firstValue)
+        it->second.firstValue = first;
+    it->second.lastValue = last;
+}
+
+void TSourceMap::End(const TSimObjBase* node, TTextNode* close)
+{
+    const auto it = FSpans.find(node);
+    if (it != FSpans.end())
+        it->second.close = close;
+}
+
+const TSourceSpan* TSourceMap::Find(const TSimObjBase* node) const
+{
+    const auto it = FSpans.find(node);
+    if (it == FSpans.end() || it->second.parent != node->GetParent() || it->second.name != node->GetName())
+        return nullptr;
+    return &it->second;
+}
+
+std::string TSourceMap::AbsentText(const TSimObjBase* node) const
+{
+    const auto it = FAbsent.find(node);
+    return it == FAbsent.end() ? std::string() : it->second;
+}
+
+bool TSourceMap::IsCollection(const TSimObjBase* node)
+{
+    return dynamic_cast<const TSimObjCollection*>(node) || dynamic_cast<const TIntakePoint*>(node);
+}
+
+std::vector<const void*> TSourceMap::ItemsOf(const TSimObjBase* node)
+{
+    std::vector<const void*> items;
+    // Intake points keep their items in a list of their own.
+    if (const auto* points = dynamic_cast<const TIntakePoint*>(node)) {
+        for (int i = 0; i < points->Count(); ++i)
+            items.push_back(points->GetItem(i));
+    } else if (dynamic_cast<const TSimObjCollection*>(node)) {
+        for (int i = 0; i < node->ChildCount(); ++i)
+            items.push_back(node->GetChild(i));
+    }
+    return items;
+}
+
+std::string TSourceMap::SaveText(const TSimObjBase* node)
+{
+    TStringCfgFile file;
+    node->Save(&file, 0, false);
+    return file.Text();
+}
+
+std::string TSourceMap::ValuesText(const TSimObjBase* node)
+{
+    TStringCfgFile file;
+    for (int i = 0; i < node->ValueCount(); ++i) {
+        if (i > 0)
+            file.WriteStr(0, std::string(1, node->Separator()));
+        node->GetValue(i)->Save(&file, 0);
+    }
+    return file.Text();
+}
+
+std::string TSourceMap::LeafValuesText(const TSimObjBase* node)
+{
+    TStringCfgFile file;
+    node->DoSave(&file, 0);
+    return file.Text();
+}
+
+void TSourceMap::TakeSnapshot(const std::vector<const TSimObjBase*>& roots)
+{
+    FAbsent.clear();
+    for (const TSimObjBase* root : roots)
+        if (root)
+            Snapshot(root);
+}
+
+void TSourceMap::Snapshot(const TSimObjBase* node)
+{
+    const auto it = FSpans.find(node);
+    if (it != FSpans.end()) {
+        TSourceSpan& span = it->second;
+        if (node->ChildCount() == 0)
+            span.text = SaveText(node);
+        span.values = ValuesText(node);
+        span.items = ItemsOf(node);
+    } else if (!node->Name().empty()) {
+        if (std::string text = SaveText(node); !text.empty())
+            FAbsent[node] = std::move(text);
+        return;
+    } else {
+        std::vector<const void*> items = ItemsOf(node);
+        if (!items.empty()) {
+            TSourceSpan& span = FSpans[node];
+            span.parent = node->GetParent();
+            span.name = node->GetName();
+            span.items = std::move(items);
+        }
+    }
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Snapshot(node->GetChild(i));
+}

@@ -1,0 +1,64 @@
+// Where each parameter and block of a read file came from: its name, "("
+// and ")" tokens and the tokens of its own values, recorded by the reader,
+// and how the rewrite would have written it when the file was read. Saving
+// that keeps the file's text compares that with how it would write it now.
+#pragma once
+
+#include "corvane1_export.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TSimObjBase;
+struct TTextNode;
+
+struct TSourceSpan {
+    // The node's place when read: a node made later at the same address
+    // elsewhere in the tree is not taken for it.
+    const TSimObjBase* parent = nullptr;
+    std::string name;
+    TTextNode* nameToken = nullptr;
+    TTextNode* open = nullptr;
+    TTextNode* close = nullptr;  // none when the file ended inside the item
+    TTextNode* firstValue = nullptr;
+    TTextNode* lastValue = nullptr;
+    // As read: the rewrite's text of a parameter without children, the text
+    // of the node's own values, and its items.
+    std::string text;
+    std::string values;
+    std::vector<const void*> items;
+};
+
+class CORVANE1_EXPORT TSourceMap {
+public:
+    void Clear();
+    // The reader met the item's name and "(" (a later occurrence replaces an
+    // earlier one: the last one is the one whose values count).
+    void Begin(const TSimObjBase* node, TTextNode* nameToken, TTextNode* open);
+    void AddValue(const TSimObjBase* node, TTextNode* first, TTextNode* last);
+    void End(const TSimObjBase* node, TTextNode* close);
+    // Remembers how the rewrite writes every item of the trees now.
+    void TakeSnapshot(const std::vector<const TSimObjBase*>& roots);
+
+    bool Empty() const { return FSpans.empty(); }
+    // The item's record, when it is still the node that was read.
+    const TSourceSpan* Find(const TSimObjBase* node) const;
+    // What the rewrite wrote when read for a node the file does not have (set
+    // by reading others); empty when nothing.
+    std::string AbsentText(const TSimObjBase* node) const;
+
+    // The rewrite's text of a node, of its own values, and the items of a
+    // collection (none for other nodes), as saving compares them.
+    static std::string SaveText(const TSimObjBase* node);
+    static std::string ValuesText(const TSimObjBase* node);
+    static std::string LeafValuesText(const TSimObjBase* node);
+    static std::vector<const void*> ItemsOf(const TSimObjBase* node);
+    static bool IsCollection(const TSimObjBase* node);
+
+private:
+    void Snapshot(const TSimObjBase* node);
+
+    std::unordered_map<const TSimObjBase*, TSourceSpan> FSpans;
+    std::unordered_map<const TSimObjBase*, std::string> FAbsent;
+};
