@@ -1296,7 +1296,8 @@ void TXInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event)
         mousePressEvent(event);
         return;
     }
-    const QPointF position = FGrid->viewport()->mapFrom(this, event->position());
+    // The editor lies on the grid's viewport, so the point maps up to its parent.
+    const QPointF position = mapTo(FGrid->viewport(), event->position());
     QMouseEvent forwarded(event->type(), position, event->globalPosition(), event->button(), event->buttons(),
                           event->modifiers());
     QApplication::sendEvent(FGrid->viewport(), &forwarded);
