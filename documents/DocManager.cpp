@@ -1,5 +1,9 @@
 #include "documents/DocManager.h"
 
+#include "support/Translate.h"
+
+#include <QCoreApplication>
+
 #include "documents/Helper.h"
 #include "documents/PlugInManager.h"
 #include "format/MSTSParser.h"
@@ -126,13 +130,18 @@ void TDocument::UpdateCaption()
     if (!FView)
         return;
     const std::string name = GetDisplayName();
-    FView->SetViewCaption(GetReadOnly() ? Format("%s [schreibgeschützt]", name.c_str()) : name);
+    FView->SetViewCaption(GetReadOnly() ? Filled(QCoreApplication::translate("TDocument", "%1 [schreibgeschützt]"), name)
+                                        : name);
 }
 
 void TDocument::Warning(const std::string& text, bool isError, int line)
 {
-    const std::string lineText = line > 0 ? Format("(Řádek %d): ", line) : std::string();
-    FWarnings.Add(Format("%s%s%s", isError ? "[Chyba] " : "[Varování] ", lineText.c_str(), text.c_str()),
+    const std::string lineText =
+        line > 0 ? Filled(QCoreApplication::translate("TDocument", "(Řádek %1): "), line) : std::string();
+    const std::string kind = (isError ? QCoreApplication::translate("TDocument", "[Chyba] ")
+                                      : QCoreApplication::translate("TDocument", "[Varování] "))
+                                 .toStdString();
+    FWarnings.Add(kind + lineText + text,
                   reinterpret_cast<void*>(static_cast<intptr_t>(line)));
 }
 

@@ -11,7 +11,10 @@
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
 #include "support/Strings.h"
+#include "support/Translate.h"
 #include "support/Units.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -129,12 +132,12 @@ void TEngDocument::ReadContents()
     } snapshot{this};
     TTextNode* token = parser.GetNextNode();
     if (!IsTextNodeOf(token, "wagon")) {
-        Warning("Wagon-Sekce ocekavana. ", true, parser.GetCurrentLine());
+        Warning(QCoreApplication::translate("TEngDocument", "Wagon-Sekce ocekavana. ").toStdString(), true, parser.GetCurrentLine());
         return;
     }
     if (!IsOpenPar(parser.GetLookup()))
-        throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
-                               NodeText(parser.GetLookup()).c_str()));
+        throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
+                               parser.GetCurrentLine(), NodeText(parser.GetLookup())));
     token->Include(naKeyword);
     FSourceMap.Begin(FWagon.get(), token, parser.GetNextNode());
     parser.SetSkipComments(true);
@@ -143,26 +146,28 @@ void TEngDocument::ReadContents()
 
     TLights* lights = FWagon->Lights();
     if (lights && lights->GetExpectedCount() != lights->GetCount())
-        WarningFmt(false, 0, "%d Svetel ocekavano, ale  %d Svetel nalezeno. ", lights->GetExpectedCount(), lights->GetCount());
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1 Svetel ocekavano, ale  %2 Svetel nalezeno. "),
+                       lights->GetExpectedCount(), lights->GetCount()),
+                false, 0);
 
     if (IsEngineFile()) {
         token = parser.GetNextNode();
         if (IsTextNodeOf(token, "engine")) {
             if (!IsOpenPar(parser.GetLookup()))
-                throw Exception(Format("[Chyba]  (Radek %d): «(» ocekavan, ale  «%s» naleyeno.", parser.GetCurrentLine(),
-                                       NodeText(parser.GetLookup()).c_str()));
+                throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
+                                       parser.GetCurrentLine(), NodeText(parser.GetLookup())));
             token->Include(naKeyword);
             FSourceMap.Begin(FEngine.get(), token, parser.GetNextNode());
             ReadObject(FEngine.get(), false);
             FSourceMap.End(FEngine.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
         } else {
-            Warning("Engine-Sekce ocekavana. ", true, parser.GetCurrentLine());
+            Warning(QCoreApplication::translate("TEngDocument", "Engine-Sekce ocekavana. ").toStdString(), true, parser.GetCurrentLine());
         }
     }
 
     token = parser.GetNextNode();
     if (token) {
-        Warning("Nalezena prebytecn\u00a0 hodnota.  ", false, parser.GetCurrentLine());
+        Warning(QCoreApplication::translate("TEngDocument", "Nalezena prebytecn\u00a0 hodnota.  ").toStdString(), false, parser.GetCurrentLine());
         for (TTextNode* node = token; node; node = node->Next)
             node->Attributes = naUnused;
     }
@@ -222,7 +227,7 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
     for (;;) {
         TTextNode* token = parser.GetNextNode();
         if (!token) {
-            Warning("Unerwartetes Dateiende.", true, 0);
+            Warning(QCoreApplication::translate("TEngDocument", "Unerwartetes Dateiende.").toStdString(), true, 0);
             return;
         }
         if (IsClosePar(token))
@@ -256,8 +261,9 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
                     commentLines.Clear();
                 }
             } else {
-                WarningFmt(true, parser.GetCurrentLine(), "«%s» ist nicht zulässig innerhalb von «%s».", NodeText(token).c_str(),
-                           node->GetName().c_str());
+                Warning(Filled(QCoreApplication::translate("TEngDocument", "«%1» ist nicht zulässig innerhalb von «%2»."),
+                               NodeText(token), node->GetName()),
+                        true, parser.GetCurrentLine());
                 token->Include(naErroneous);
                 SkipGroup(open, naErroneous);
             }
@@ -285,7 +291,8 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
     }
     if (!value) {
         token->Include(naErroneous);
-        WarningFmt(true, parser.GetCurrentLine(), "%s: «)» ocekavan, ale  «%s» nalezen. ", name.c_str(), NodeText(token).c_str());
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: «)» ocekavan, ale  «%2» nalezen. "), name, NodeText(token)),
+                true, parser.GetCurrentLine());
         return;
     }
 
@@ -318,7 +325,9 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
     if (!read) {
         TTextNode* bad = errorNode ? errorNode : token;
         bad->Include(naErroneous);
-        WarningFmt(true, line, "%s: Ciselna hodnota ocekavana, ale  «%s» nalezena.", name.c_str(), NodeText(bad).c_str());
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ciselna hodnota ocekavana, ale  «%2» nalezena."), name,
+                       NodeText(bad)),
+                true, line);
         return;
     }
 
@@ -326,11 +335,13 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
         const bool refused = value->Family() == 0 || unit == ForeignUnit || ConvFamily(unit) != value->Family();
         if (refused) {
             if (unit != suNewtonPerMeters) {
-                std::string message = errorNode ? Format("%s: Ungültige Maßeinheit «%s».", name.c_str(), NodeText(errorNode).c_str())
-                                                : Format("%s: Ungültige Maßeinheit.", name.c_str());
+                std::string message =
+                    errorNode ? Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit «%2»."), name,
+                                       NodeText(errorNode))
+                              : Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit."), name);
                 if (value->DefMeasure() != 0)
-                    message = Format("%s Verwende Standard «%s» stattdessen.", message.c_str(),
-                                     ConvShortDescription(value->DefMeasure()).c_str());
+                    message = Filled(QCoreApplication::translate("TEngDocument", "%1 Verwende Standard «%2» stattdessen."), message,
+                                     ConvShortDescription(value->DefMeasure()));
                 Warning(message, false, line);
             }
             if (errorNode)
@@ -385,7 +396,7 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
         }
     } catch (const std::exception& e) {
         token->Include(naErroneous);
-        WarningFmt(true, line, "%s: Ungültiges Element «%s»", name.c_str(), e.what());
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültiges Element «%2»"), name, e.what()), true, line);
     }
 }
 
@@ -462,12 +473,15 @@ bool TEngDocument::CanClose()
         return true;
     const std::string name = GetFileName();
     if (GetReadOnly()) {
-        const int answer = MessageResDlg(mtConfirmation, mbOK | mbIgnore,
-                                         "Byly zmeneny data '%s' souboru \"pouze pro ctení\". Ulozte pod jiným názvem. Zvolíte li «Ignorovat», budou zmnny ztraceny.",
-                                         name.c_str());
+        const std::string text = Filled(
+            QCoreApplication::translate("TEngDocument", "Byly zmeneny data '%1' souboru \"pouze pro ctení\". Ulozte pod jiným "
+                                                        "názvem. Zvolíte li «Ignorovat», budou zmnny ztraceny."),
+            name);
+        const int answer = MessageResDlg(mtConfirmation, mbOK | mbIgnore, "%s", text.c_str());
         return answer == mrIgnore;
     }
-    const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "Mají být změny v '%s' uloženy?", name.c_str());
+    const std::string question = Filled(QCoreApplication::translate("TEngDocument", "Mají být změny v '%1' uloženy?"), name);
+    const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "%s", question.c_str());
     if (answer == mrNo)
         return true;
     if (answer != mrYes)

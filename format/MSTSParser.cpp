@@ -3,6 +3,8 @@
 #include "format/SimFormat.h"
 #include "support/Exception.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,7 +36,7 @@ void TMSTSParser::CheckHeader() const
     };
     if (unitAt(SimFormat::StorageMarkPos) != FC7 || unitAt(SimFormat::KindFirstPos) != FC21
         || unitAt(SimFormat::KindSecondPos) != FC22)
-        throw Exception("Ungültiges Dateiformat.");
+        throw Exception(QCoreApplication::translate("TMSTSParser", "Ungültiges Dateiformat.").toStdString());
 }
 
 TTextNode* TMSTSParser::Skipped(TTextNode* node) const

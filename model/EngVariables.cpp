@@ -2,7 +2,7 @@
 
 #include "format/CfgFile.h"
 
-const TResStringRec SEngVarsSurplusValues = {"Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny."};
+const TResStringRec SEngVarsSurplusValues = {QT_TRANSLATE_NOOP("ResString", "Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny.")};
 
 namespace {
 

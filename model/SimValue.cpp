@@ -3,6 +3,8 @@
 #include "format/CfgFile.h"
 #include "support/Strings.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -120,7 +122,7 @@ void TSimValue::SetMeasure(TConvType unit)
     if (unit == FMeasure)
         return;
     if (unit == 0 || FFamily == 0 || ConvFamily(unit) != FFamily)
-        throw EConversionError("Nekompatibilní jednotka míry");
+        throw EConversionError(QCoreApplication::translate("TSimValue", "Nekompatibilní jednotka míry").toStdString());
     FMeasure = unit;
 }
 

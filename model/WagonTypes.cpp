@@ -1,5 +1,7 @@
 #include "model/WagonTypes.h"
 
+#include <QtGlobal>
+
 const char* const BrakeSystemNames[8] = {
     "Vacuum_single_pipe", "Vacuum_twin_pipe", "Air_single_pipe", "Air_twin_pipe",
     "EP",                 "ECP",              "Air_piped",       "Vacuum_piped",
@@ -38,9 +40,12 @@ namespace {
 
 // The texts of the user interface for grain, coal, gravel, sand and water;
 // fuel coal shows the same word as freight coal.
-const char* const FreightResourceStrings[5] = {"Zrní", "Uhlí", "Štěrk", "Písek", "Voda"};
-const char* const DieselResourceString = "Nafta";
-const char* const MailResourceString = "Pošta";
+// Marked for the translation files; the editor shows them translated.
+const char* const FreightResourceStrings[5] = {QT_TRANSLATE_NOOP("FreightTypes", "Zrní"), QT_TRANSLATE_NOOP("FreightTypes", "Uhlí"),
+                                               QT_TRANSLATE_NOOP("FreightTypes", "Štěrk"), QT_TRANSLATE_NOOP("FreightTypes", "Písek"),
+                                               QT_TRANSLATE_NOOP("FreightTypes", "Voda")};
+const char* const DieselResourceString = QT_TRANSLATE_NOOP("FreightTypes", "Nafta");
+const char* const MailResourceString = QT_TRANSLATE_NOOP("FreightTypes", "Pošta");
 
 struct TFreightNamesLoader {
     TFreightNamesLoader()

@@ -4,8 +4,12 @@
 
 #include "corekit_export.h"
 
+#include <QtGlobal>
+
 #include <string>
 
+// Mark the text with QT_TRANSLATE_NOOP("ResString", ...) so that it reaches
+// the translation files.
 struct TResStringRec {
     const char* Text;
 };

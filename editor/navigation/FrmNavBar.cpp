@@ -26,11 +26,11 @@
 
 namespace {
 
-const TResStringRec SNavBarCaption = {"   Navigační lišta"};
-const TResStringRec SSearchGroup = {" Hledat "};
-const TResStringRec SActSearch = {"&Hledej"};
-const TResStringRec SStayOnTop = {"Jenom na popředí"};
-const TResStringRec SNoParameterFound = {"Nebyl nalezen žádný parametr."};
+const TResStringRec SNavBarCaption = {QT_TRANSLATE_NOOP("ResString", "   Navigační lišta")};
+const TResStringRec SSearchGroup = {QT_TRANSLATE_NOOP("ResString", " Hledat ")};
+const TResStringRec SActSearch = {QT_TRANSLATE_NOOP("ResString", "&Hledej")};
+const TResStringRec SStayOnTop = {QT_TRANSLATE_NOOP("ResString", "Jenom na popředí")};
+const TResStringRec SNoParameterFound = {QT_TRANSLATE_NOOP("ResString", "Nebyl nalezen žádný parametr.")};
 
 constexpr int NodePageRole = Qt::UserRole;
 constexpr int HistoryLetterRole = Qt::UserRole;

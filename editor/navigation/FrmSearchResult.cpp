@@ -18,9 +18,9 @@
 
 namespace {
 
-const TResStringRec SSearchResultCaption = {"Výsledky hledání"};
-const TResStringRec SSearchResultHeading = {"Vyhledávání <%s> zjistilo %d výskyt(ů)"};
-const TResStringRec SSearchResultRange = {"Výsledky %d až %d"};
+const TResStringRec SSearchResultCaption = {QT_TRANSLATE_NOOP("ResString", "Výsledky hledání")};
+const TResStringRec SSearchResultHeading = {QT_TRANSLATE_NOOP("ResString", "Vyhledávání <%s> zjistilo %d výskyt(ů)")};
+const TResStringRec SSearchResultRange = {QT_TRANSLATE_NOOP("ResString", "Výsledky %d až %d")};
 
 constexpr int RangeSize = 10;
 constexpr int HitSimIdRole = Qt::UserRole;

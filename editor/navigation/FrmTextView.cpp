@@ -21,7 +21,7 @@
 
 namespace {
 
-const TResStringRec SStayOnTop = {"Na popředí"};
+const TResStringRec SStayOnTop = {QT_TRANSLATE_NOOP("ResString", "Na popředí")};
 
 // The gutter with the line numbers; tokens start right of it.
 constexpr int GutterWidth = 31;
