@@ -442,11 +442,13 @@ void TEngDocument::Save(const std::string& fileName)
         if (FSaveStyle == ssKeepText && CanKeepText()) {
             const std::string text = KeptText();
             TRawCfgFile file(target);
+            file.SetMakeBackups(FSaveBackups);
             file.Open();
             file.Write(text.data(), static_cast<unsigned>(text.size()));
             file.Close();
         } else {
             TUnicodeCfgFile file(target, 'D', '@', '0');
+            file.SetMakeBackups(FSaveBackups);
             file.Open();
             if (IsEngineFile()) {
                 FWagon->Save(&file, 0, true);

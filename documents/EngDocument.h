@@ -34,6 +34,9 @@ public:
     // Writes the file; an empty name saves under the document's own name
     // with the extension that its wagon type asks for.
     void Save(const std::string& fileName) override;
+    // False: later saves replace the target without making backups (a copy
+    // written into another folder).
+    void SetSaveBackups(bool makeBackups) { FSaveBackups = makeBackups; }
     bool CanClose() override;
     // The folder of the document's file with trailing separator, or empty without a parser.
     std::string GetRoot() const;
@@ -64,4 +67,5 @@ private:
     std::unique_ptr<TWagon> FWagon;
     TSourceMap FSourceMap;
     TSaveStyle FSaveStyle = ssRewrite;
+    bool FSaveBackups = true;
 };

@@ -7,12 +7,23 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
+#include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -31,28 +42,183 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool SameFile(const struct stat& a, const std::string& path)
+{
+    struct stat b;
+    return ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Durability of a rename needs the folder entry on disk as well.
 void SyncFolder(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-// Keeps a copy of the target under the backup name while the target itself
-// stays in place, so that an interrupted save never leaves the target missing.
-void MakeBackup(const std::string& target, const std::string& backup)
+// The file that saving `path` must replace: symbolic links are followed (a
+// relative link from its own folder), so that the link itself stays a link.
+std::string ResolveLinks(const std::string& path)
+{
+    fs::path current(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)))
+            return current.string();
+        const fs::path next = fs::read_symlink(current, error);
+        if (error)
+            return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    throw EWinLastError(path, ELOOP);
+}
+
+std::string TemporaryFileError(const std::string& target) { return target + ": cannot create a temporary file in its folder"; }
+
+void WriteAll(int fd, const char* bytes, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category());
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+// Copies the content of file descriptor `from` (from its start) to `to` and
+// syncs it. Raises std::system_error.
+void CopyContent(int from, int to)
+{
+    if (::lseek(from, 0, SEEK_SET) < 0)
+        throw std::system_error(errno, std::generic_category());
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category());
+        }
+        if (got == 0)
+            break;
+        WriteAll(to, buffer, static_cast<size_t>(got));
+    }
+    if (::fsync(to) != 0)
+        throw std::system_error(errno, std::generic_category());
+}
+
+// Keeps the target's current content under the backup name while the target
+// itself stays in place, so that an interrupted save never leaves the target
+// missing. A second name for the same file is enough unless the target is
+// then rewritten in place (`copy`).
+void MakeBackup(const std::string& target, const std::string& backup, bool copy)
 {
     if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
         throw EWinLastError(backup);
-    if (::link(target.c_str(), backup.c_str()) == 0)
+    if (!copy && ::link(target.c_str(), backup.c_str()) == 0)
         return;
-    std::error_code error;
-    fs::copy_file(target, backup, fs::copy_options::overwrite_existing, error);
-    if (error)
-        throw EWinLastError(backup, error.value());
+    const int from = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        throw EWinLastError(target);
+    const int to = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int code = errno;
+        ::close(from);
+        throw EWinLastError(backup, code);
+    }
+    struct stat st;
+    if (::fstat(from, &st) == 0)
+        ::fchmod(to, st.st_mode & 07777);
+    try {
+        CopyContent(from, to);
+    } catch (const std::system_error& error) {
+        ::close(from);
+        ::close(to);
+        ::unlink(backup.c_str());
+        throw EWinLastError(backup, error.code().value());
+    }
+    ::close(from);
+    ::close(to);
+}
+
+std::atomic<int> LockTimeoutMs{10000};
+
+// Savers of one folder take turns for the backup-and-replace sequence: two
+// saves of the same file at once would otherwise both take the original as
+// theirs to back up, and one of them would put its new version into ".org".
+// A file system without locks saves unlocked.
+class TFolderLock {
+public:
+    TFolderLock(const std::string& folder, const std::string& target)
+    {
+        FHandle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (FHandle < 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockTimeoutMs.load());
+        while (::flock(FHandle, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK) {
+                ::close(FHandle);
+                FHandle = -1;
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::close(FHandle);
+                FHandle = -1;
+                throw Exception(target + ": not saved: another save into the same folder did not finish; try again");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~TFolderLock()
+    {
+        if (FHandle >= 0)
+            ::close(FHandle);  // closing releases the lock
+    }
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+private:
+    int FHandle = -1;
+};
+
+bool IsTemporaryName(const std::string& name)
+{
+    if (name.size() != 9 || name.compare(0, 3, "crv") != 0)
+        return false;
+    return std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Stale temporaries are looked for once per folder and process: a folder of
+// many files saved one by one is read once, not once per file.
+void RemoveStaleTemporariesOnce(const std::string& folder)
+{
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!done.insert(folder).second)
+            return;
+    }
+    TCfgFile::RemoveStaleTemporaries(folder);
+}
+
+std::string NewTemporaryName(const std::string& folder)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
+    std::string name = "crv";
+    for (int i = 0; i < 6; ++i)
+        name += letters[pick(random)];
+    return (fs::path(folder) / name).string();
 }
 
 }  // namespace
@@ -85,33 +251,57 @@ std::string TCfgFile::FirstBackupName(const std::string& target)
 
 std::string TCfgFile::RollingBackupName(const std::string& target)
 {
+    // Wagons have a rolling backup of their own, so that "loco.wag" and
+    // "loco.eng" beside it never overwrite each other's previous version.
     fs::path path(target);
-    path.replace_extension(".~eng");
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    path.replace_extension(extension == ".wag" ? ".~wag" : ".~eng");
     return path.string();
+}
+
+void TCfgFile::SetLockTimeout(int milliseconds) { LockTimeoutMs = milliseconds; }
+
+void TCfgFile::RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds)
+{
+    const time_t now = ::time(nullptr);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!IsTemporaryName(it->path().filename().string()))
+            continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (now - st.st_mtime > maxAgeSeconds)
+            ::unlink(it->path().c_str());
+    }
 }
 
 void TCfgFile::Open()
 {
     if (IsOpen())
         return;
-    std::string pattern = (fs::path(FolderOf(FFileName)) / "crvXXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw EWinLastError(pattern);
-    // mkstemp creates the file private to the user; a saved vehicle file keeps
-    // the mode of the file it replaces, or the usual mode of a new file.
-    struct stat st;
-    mode_t mode;
-    if (::stat(FFileName.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+    FTarget = ResolveLinks(FFileName);
+    const std::string folder = FolderOf(FTarget);
+    RemoveStaleTemporariesOnce(folder);
+    // An unnamed file leaves nothing behind when the program dies while
+    // writing; it is linked into the folder only when complete. It is linked
+    // through /proc, so without /proc a named temporary file is used.
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::access("/proc/self/fd", X_OK) != 0) {
+        ::close(fd);
+        fd = -1;
     }
-    ::fchmod(fd, mode);
+    std::string name;
+    if (fd < 0) {
+        name = (fs::path(folder) / "crvXXXXXX").string();
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw EWinLastError(TemporaryFileError(FFileName));
+    }
     FHandle = fd;
-    FTempFileName = pattern;
+    FTempFileName = name;
     FFailedCode = 0;
     FUncaughtAtOpen = std::uncaught_exceptions();
 }
@@ -203,6 +393,7 @@ void TCfgFile::Discard()
     }
     if (!FTempFileName.empty())
         ::unlink(FTempFileName.c_str());
+    FTempFileName.clear();
 }
 
 void TCfgFile::Close()
@@ -214,32 +405,109 @@ void TCfgFile::Close()
     // a crash leaves either version complete.
     if (failed == 0 && ::fsync(FHandle) != 0)
         failed = errno;
-    if (::close(FHandle) != 0 && failed == 0)
-        failed = errno;
-    FHandle = -1;
     if (failed != 0) {
         Discard();
         throw EWinLastError(FFileName, failed);
     }
-
     try {
-        if (Exists(FFileName)) {
-            const std::string first = FirstBackupName(FFileName);
-            MakeBackup(FFileName, Exists(first) ? RollingBackupName(FFileName) : first);
-        }
+        TFolderLock lock(FolderOf(FTarget), FFileName);
+        Commit();
     } catch (...) {
         Discard();
         throw;
     }
+    ::close(FHandle);
+    FHandle = -1;
+}
 
-    // rename() replaces the target in one step: there is no moment without it.
-    if (::rename(FTempFileName.c_str(), FFileName.c_str()) != 0) {
-        const int code = errno;
-        Discard();
-        throw EWinLastError(FFileName, code);
+// Runs under the folder lock with the complete, synced temporary file open.
+void TCfgFile::Commit()
+{
+    struct stat st;
+    const bool exists = ::lstat(FTarget.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        throw Exception(FFileName + ": not saved: it is not a regular file");
+
+    // The saved file keeps the mode, owner and group of the file it replaces
+    // (as far as the saver may give them), or the usual mode of a new file.
+    if (exists) {
+        ::fchmod(FHandle, st.st_mode & 07777);
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(FHandle, st.st_uid, st.st_gid) != 0
+            && ::fchown(FHandle, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not permitted: the file becomes the saver's own.
+        }
+        // fchown drops set-id bits; put them back where they were.
+        ::fchmod(FHandle, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(FHandle, 0666 & ~mask);
     }
+
+    const std::string first = FirstBackupName(FTarget);
+    const std::string rolling = RollingBackupName(FTarget);
+    // Names of the target elsewhere (hard links) would keep the old version if
+    // the target were replaced by a new file: such a target is rewritten in
+    // place, after a full copy of it has been made as the backup. A backup
+    // that is a second name of the target is debris of an interrupted save.
+    nlink_t otherNames = 0;
+    if (exists)
+        otherNames = st.st_nlink - 1 - (SameFile(st, first) ? 1 : 0) - (SameFile(st, rolling) ? 1 : 0);
+    const bool inPlace = otherNames > 0;
+
+    if (exists && FMakeBackups)
+        MakeBackup(FTarget, Exists(first) ? rolling : first, inPlace);
+
+    if (inPlace) {
+        const int target = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
+        if (target < 0)
+            throw EWinLastError(FFileName);
+        try {
+            const off_t size = ::lseek(FHandle, 0, SEEK_END);
+            // Reserving the space first keeps a full disk from tearing the file.
+            if (size > 0 && ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+                throw std::system_error(errno, std::generic_category());
+            const std::string sourceName =
+                FTempFileName.empty() ? "/proc/self/fd/" + std::to_string(FHandle) : FTempFileName;
+            const int source = ::open(sourceName.c_str(), O_RDONLY | O_CLOEXEC);
+            if (source < 0)
+                throw std::system_error(errno, std::generic_category());
+            try {
+                CopyContent(source, target);
+            } catch (...) {
+                ::close(source);
+                throw;
+            }
+            ::close(source);
+            if (::ftruncate(target, size) != 0 || ::fsync(target) != 0)
+                throw std::system_error(errno, std::generic_category());
+        } catch (const std::system_error& error) {
+            ::close(target);
+            throw EWinLastError(FFileName, error.code().value());
+        }
+        ::close(target);
+        Discard();
+        return;
+    }
+
+    const std::string folder = FolderOf(FTarget);
+    std::string named = FTempFileName;
+    if (named.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(FHandle);
+        for (int attempt = 0;; ++attempt) {
+            named = NewTemporaryName(folder);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt > 100)
+                throw EWinLastError(FFileName);
+        }
+        FTempFileName = named;
+    }
+    // rename() replaces the target in one step: there is no moment without it.
+    if (::rename(named.c_str(), FTarget.c_str()) != 0)
+        throw EWinLastError(FFileName);
     FTempFileName.clear();
-    SyncFolder(FolderOf(FFileName));
+    SyncFolder(folder);
 }
 
 TUnicodeCfgFile::TUnicodeCfgFile(const std::string& targetFileName, char c21, char c7, char c22)

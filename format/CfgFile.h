@@ -1,7 +1,8 @@
 // Writers for simulator configuration files. Nothing is written into the
 // target directly: text goes to a temporary file beside it, which replaces the
 // target on Close, keeping the first overwritten version as ".org" and the
-// previous one as ".~eng".
+// previous one as ".~eng" (".~wag" for wagons). A target reached through
+// symbolic links is the file they lead to; the links stay as they are.
 #pragma once
 
 #include "corvane1_export.h"
@@ -31,15 +32,31 @@ public:
 
     // Commits the temporary file over the target (with backups). Raises when
     // the file could not be completed; the target then stays as it was.
+    // Savers of one folder take turns: the whole backup-and-replace sequence
+    // runs under a lock on the folder.
     void Close();
+
+    // False: replace the target without making backups (a copy saved elsewhere).
+    void SetMakeBackups(bool makeBackups) { FMakeBackups = makeBackups; }
 
     bool IsOpen() const { return FHandle >= 0; }
     const std::string& FileName() const { return FFileName; }
+    // The file that is replaced: the file name with symbolic links followed.
+    const std::string& TargetFileName() const { return FTarget; }
+    // Empty while the temporary file has no name (an unnamed file of the
+    // folder's file system that gets a name only when it is complete).
     const std::string& TempFileName() const { return FTempFileName; }
 
-    // Backup names for a target: "Loco.eng" -> "Loco.eng.org" and "Loco.~eng".
+    // Backup names for a target: "Loco.eng" -> "Loco.eng.org" and "Loco.~eng";
+    // "Wagon.wag" -> "Wagon.wag.org" and "Wagon.~wag".
     static std::string FirstBackupName(const std::string& target);
     static std::string RollingBackupName(const std::string& target);
+
+    // How long Close waits for another saver of the same folder (milliseconds).
+    static void SetLockTimeout(int milliseconds);
+    // Temporary files of this writer ("crv" and six characters) older than
+    // `maxAgeSeconds` in `folder` are debris of an interrupted save; removes them.
+    static void RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds = 3600);
 
 protected:
     void WriteText(std::string_view text) { Write(text.data(), static_cast<unsigned>(text.size())); }
@@ -47,10 +64,13 @@ protected:
 private:
     void Discard();
     void WriteRaw(const void* data, size_t size);
+    void Commit();
 
     std::string FFileName;
     int FHandle = -1;
     std::string FTempFileName;
+    std::string FTarget;
+    bool FMakeBackups = true;
     int FFailedCode = 0;  // errno of the first failed write; such a file is never committed
     int FUncaughtAtOpen = 0;
 };

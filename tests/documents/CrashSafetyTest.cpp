@@ -99,7 +99,7 @@ TEST(CrashSafety, KilledSaverLeavesOneCompleteVersion)
         ASSERT_TRUE(read.Opened && read.Problems.empty()) << testing::PrintToString(read.Problems);
     }
 
-    const std::set<std::string> allowed = {"Wagon.wag", "Wagon.wag.org", "Wagon.~eng"};
+    const std::set<std::string> allowed = {"Wagon.wag", "Wagon.wag.org", "Wagon.~wag"};
     // Kill moments spread over a few saves, so that many fall inside one.
     const auto window = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4)
         + std::chrono::microseconds(500);

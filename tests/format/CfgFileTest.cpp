@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -94,47 +98,226 @@ TEST(CfgFile, BackupsOrgThenRolling)
     const std::string target = dir.File("Wagon1.wag");
     Save(target, "v1");
     EXPECT_FALSE(fs::exists(dir.File("Wagon1.wag.org"))) << "a first save over nothing makes no backup";
-    EXPECT_FALSE(fs::exists(dir.File("Wagon1.~eng")));
+    EXPECT_FALSE(fs::exists(dir.File("Wagon1.~wag")));
 
     Save(target, "v2");
     EXPECT_EQ(ReadFile(dir.File("Wagon1.wag.org")), Header() + Utf16le("v1"));
-    EXPECT_FALSE(fs::exists(dir.File("Wagon1.~eng")));
+    EXPECT_FALSE(fs::exists(dir.File("Wagon1.~wag")));
 
     Save(target, "v3");
     Save(target, "v4");
     EXPECT_EQ(ReadFile(dir.File("Wagon1.wag.org")), Header() + Utf16le("v1")) << ".org keeps the first version for good";
-    EXPECT_EQ(ReadFile(dir.File("Wagon1.~eng")), Header() + Utf16le("v3"));
+    EXPECT_EQ(ReadFile(dir.File("Wagon1.~wag")), Header() + Utf16le("v3"));
     EXPECT_EQ(ReadFile(target), Header() + Utf16le("v4"));
     EXPECT_TRUE(Leftovers(dir.Path()).empty());
+}
+
+// An engine and a wagon of the same name in one folder keep their previous
+// versions apart.
+TEST(CfgFile, EngineAndWagonOfOneNameHaveTheirOwnRollingBackups)
+{
+    TempDir dir;
+    for (const char* version : {"1", "2", "3"}) {
+        Save(dir.File("loco.eng"), std::string("eng") + version);
+        Save(dir.File("loco.wag"), std::string("wag") + version);
+    }
+    EXPECT_EQ(ReadFile(dir.File("loco.~eng")), Header() + Utf16le("eng2"));
+    EXPECT_EQ(ReadFile(dir.File("loco.~wag")), Header() + Utf16le("wag2"));
 }
 
 TEST(CfgFile, BackupNames)
 {
     EXPECT_EQ(TCfgFile::FirstBackupName("/x/Loco.eng"), "/x/Loco.eng.org");
     EXPECT_EQ(TCfgFile::RollingBackupName("/x/Loco.eng"), "/x/Loco.~eng");
-    EXPECT_EQ(TCfgFile::RollingBackupName("/x/Wagon1.wag"), "/x/Wagon1.~eng");
+    EXPECT_EQ(TCfgFile::RollingBackupName("/x/Wagon1.wag"), "/x/Wagon1.~wag");
+    EXPECT_EQ(TCfgFile::RollingBackupName("/x/Wagon1.WAG"), "/x/Wagon1.~wag");
 }
 
-TEST(CfgFile, TemporaryFileInTheTargetFolderWithPrefix)
+// While the file is written it is either unnamed (nothing to leave behind if
+// the program dies) or a "crv" file in the target's folder.
+TEST(CfgFile, TemporaryFileIsUnnamedOrInTheTargetFolderWithPrefix)
 {
     TempDir dir;
     TUnicodeCfgFile file(dir.File("t.eng"), 'D', '@', '0');
     file.Open();
-    EXPECT_EQ(fs::path(file.TempFileName()).parent_path(), dir.Path());
-    EXPECT_EQ(fs::path(file.TempFileName()).filename().string().rfind("crv", 0), 0u);
+    file.WriteStr(0, "body");
+    if (file.TempFileName().empty()) {
+        EXPECT_TRUE(fs::is_empty(dir.Path())) << "an unnamed temporary file shows no name while it is written";
+    } else {
+        EXPECT_EQ(fs::path(file.TempFileName()).parent_path(), dir.Path());
+        EXPECT_EQ(fs::path(file.TempFileName()).filename().string().rfind("crv", 0), 0u);
+    }
     file.Close();
-    EXPECT_TRUE(fs::exists(dir.File("t.eng")));
+    EXPECT_EQ(ReadFile(dir.File("t.eng")), Header() + Utf16le("body"));
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
 }
 
-TEST(CfgFile, UncreatableTemporaryFileRaisesWithItsName)
+// The message names the file being saved, not a temporary name the user never chose.
+TEST(CfgFile, UncreatableTemporaryFileRaisesWithTheTargetsName)
 {
     TUnicodeCfgFile file("/nonexistent-folder/Loco.eng", 'D', '@', '0');
     try {
         file.Open();
         FAIL() << "no exception";
     } catch (const EWinLastError& e) {
-        EXPECT_EQ(e.Message().rfind("/nonexistent-folder/crv", 0), 0u) << e.Message();
+        EXPECT_EQ(e.Message(), "/nonexistent-folder/Loco.eng: cannot create a temporary file in its folder: "
+                               "No such file or directory");
     }
+}
+
+TEST(CfgFile, StaleTemporariesOfTheWriterAreRemovedWhenSavingIntoTheFolder)
+{
+    TempDir dir;
+    const auto age = [](const std::string& path, int seconds) {
+        const auto when = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
+        fs::last_write_time(path, when);
+    };
+    WriteFile(dir.File("crvAb12Cd"), "stale");
+    age(dir.File("crvAb12Cd"), 2 * 3600);
+    WriteFile(dir.File("crvXy34Zw"), "another saver's, still being written");
+    WriteFile(dir.File("crvbook.txt"), "the user's own");
+    age(dir.File("crvbook.txt"), 2 * 3600);
+    fs::create_directory(dir.File("crvFolder"));
+    Save(dir.File("Loco.eng"), "v1");
+    EXPECT_FALSE(fs::exists(dir.File("crvAb12Cd")));
+    EXPECT_TRUE(fs::exists(dir.File("crvXy34Zw")));
+    EXPECT_TRUE(fs::exists(dir.File("crvbook.txt")));
+    EXPECT_TRUE(fs::exists(dir.File("crvFolder")));
+}
+
+// Saving through a symbolic link replaces the file it leads to; the link
+// stays a link and the backups lie beside the real file.
+TEST(CfgFile, SavingThroughASymbolicLinkUpdatesItsTarget)
+{
+    TempDir dir;
+    fs::create_directory(dir.File("real"));
+    const std::string real = dir.File("real/Loco.eng");
+    Save(real, "old");
+    fs::create_symlink("real/Loco.eng", dir.File("Link.eng"));
+    fs::create_symlink(dir.File("Link.eng"), dir.File("LinkToLink.eng"));
+
+    Save(dir.File("LinkToLink.eng"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir.File("Link.eng")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("LinkToLink.eng")));
+    EXPECT_EQ(ReadFile(real), Header() + Utf16le("new"));
+    EXPECT_EQ(ReadFile(dir.File("real/Loco.eng.org")), Header() + Utf16le("old"));
+    EXPECT_FALSE(fs::exists(dir.File("Link.eng.org")));
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
+    EXPECT_TRUE(Leftovers(dir.Path() / "real").empty());
+}
+
+// Every name of a hard-linked file sees the saved version; the backup is a
+// copy of the old content, not one more name of the rewritten file.
+TEST(CfgFile, SavingAHardLinkedFileKeepsTheLinks)
+{
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    Save(target, "old");
+    fs::create_hard_link(target, dir.File("Other.eng"));
+
+    Save(target, "new");
+    EXPECT_EQ(ReadFile(dir.File("Other.eng")), Header() + Utf16le("new"));
+    EXPECT_EQ(ReadFile(target), Header() + Utf16le("new"));
+    EXPECT_EQ(fs::hard_link_count(target), 2u);
+    EXPECT_EQ(ReadFile(dir.File("Loco.eng.org")), Header() + Utf16le("old"));
+    Save(target, "newer and longer");
+    EXPECT_EQ(ReadFile(dir.File("Other.eng")), Header() + Utf16le("newer and longer"));
+    EXPECT_EQ(ReadFile(dir.File("Loco.~eng")), Header() + Utf16le("new"));
+    Save(target, "short");
+    EXPECT_EQ(ReadFile(dir.File("Other.eng")), Header() + Utf16le("short")) << "a shorter version leaves no old tail";
+    EXPECT_EQ(ReadFile(dir.File("Loco.eng.org")), Header() + Utf16le("old"));
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
+}
+
+// A save interrupted between backup and replace leaves the backup as a second
+// name of the target; the next save must not mistake it for a hard link and
+// rewrite the backup with it.
+TEST(CfgFile, BackupLeftAsSecondNameByAnInterruptedSaveStaysTheOldVersion)
+{
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    Save(target, "old");
+    fs::create_hard_link(target, dir.File("Loco.eng.org"));
+    Save(target, "new");
+    EXPECT_EQ(ReadFile(dir.File("Loco.eng.org")), Header() + Utf16le("old"));
+    EXPECT_EQ(ReadFile(target), Header() + Utf16le("new"));
+}
+
+TEST(CfgFile, SavedFileKeepsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    Save(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+    Save(target, "new");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+}
+
+// Savers of the same file at once take turns: the first backup always holds
+// the version from before any of them saved.
+TEST(CfgFile, ConcurrentSaversOfOneFileKeepTheOriginalInTheFirstBackup)
+{
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    WriteFile(target, Header() + Utf16le("original"));
+    std::vector<pid_t> savers;
+    for (int s = 0; s < 6; ++s) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int code = 0;
+            for (int i = 0; i < 15; ++i) {
+                try {
+                    Save(target, "saver " + std::to_string(s) + " " + std::string(2000, 'x'));
+                } catch (...) {
+                    code = 1;
+                }
+            }
+            ::_exit(code);
+        }
+        savers.push_back(pid);
+    }
+    for (pid_t pid : savers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a saver failed";
+    }
+    EXPECT_EQ(ReadFile(dir.File("Loco.eng.org")), Header() + Utf16le("original"));
+    EXPECT_EQ(ReadFile(target).rfind(Header() + Utf16le("saver "), 0), 0u);
+    EXPECT_EQ(ReadFile(dir.File("Loco.~eng")).rfind(Header() + Utf16le("saver "), 0), 0u);
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
+}
+
+// A saver that cannot get its turn gives up with a message and leaves the
+// target alone.
+TEST(CfgFile, SaverWaitingTooLongForTheFolderFailsClearly)
+{
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    Save(target, "old");
+    const int folder = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    TCfgFile::SetLockTimeout(100);
+    TUnicodeCfgFile file(target, 'D', '@', '0');
+    file.Open();
+    file.WriteStr(0, "new");
+    try {
+        file.Close();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), target + ": not saved: another save into the same folder did not finish; try again");
+    }
+    TCfgFile::SetLockTimeout(10000);
+    ::close(folder);
+    EXPECT_EQ(ReadFile(target), Header() + Utf16le("old"));
+    EXPECT_FALSE(fs::exists(dir.File("Loco.eng.org")));
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
 }
 
 // A failed write must leave the target and its backups exactly as they were

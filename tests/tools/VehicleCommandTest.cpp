@@ -73,13 +73,13 @@ TEST(VehicleCommands, ResaveInPlaceKeepsTheEditorsBackups)
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.ErrLines().back(), "1 files, 0 errors, 0 warnings, 0 fatal");
     EXPECT_EQ(ReadFile(dir.Path() / "Wagon1.wag.org"), original);
-    EXPECT_FALSE(fs::exists(dir.Path() / "Wagon1.~eng"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "Wagon1.~wag"));
     const std::string firstSave = ReadFile(file);
 
     run = RunCli({"resave", file.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(ReadFile(dir.Path() / "Wagon1.wag.org"), original);
-    EXPECT_EQ(ReadFile(dir.Path() / "Wagon1.~eng"), firstSave);
+    EXPECT_EQ(ReadFile(dir.Path() / "Wagon1.~wag"), firstSave);
     EXPECT_EQ(ReadFile(file), firstSave);
 }
 

@@ -71,8 +71,8 @@ int RunResave(const QStringList& arguments)
 {
     TCommandLine line("resave",
                       "Reads each file through the model and saves it again: in place with the\n"
-                      "editor's backups (.org for the first version saved over, .~eng for the\n"
-                      "previous one), or with --output into DIR under the same name without backups.\n"
+                      "editor's backups (.org for the first version saved over, .~eng or .~wag\n"
+                      "for the previous one), or with --output into DIR under the same name without backups.\n"
                       "A file that cannot be read is left untouched. Problems go to standard error.\n"
                       "Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.",
                       "FILE...");

@@ -125,16 +125,10 @@ TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
 
 std::string SaveIntoFolder(TDocument& document, const std::string& folder)
 {
-    // Saving makes backups of a file it replaces; a copy for another folder is
-    // saved alone in a scratch folder there and then moved into place.
     const fs::path target = fs::path(folder) / document.GetDisplayName();
-    TScratchFolder scratch(folder);
-    const fs::path saved = scratch.Path() / document.GetDisplayName();
-    document.Save(saved.string());
-    std::error_code error;
-    fs::rename(saved, target, error);
-    if (error)
-        throw EWinLastError(target.string(), error.value());
+    if (auto* vehicle = dynamic_cast<TEngDocument*>(&document))
+        vehicle->SetSaveBackups(false);
+    document.Save(target.string());
     return target.string();
 }
 
