@@ -1,8 +1,10 @@
 #include "components/ACEImage.h"
 
 #include "support/ACE.h"
+#include "support/Translate.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstring>
@@ -14,7 +16,7 @@ EInvalidGraphicOperation::~EInvalidGraphicOperation() = default;
 QImage ACEBitmapToImage(const TBitmap& bitmap, const TBitmap* mask)
 {
     if (bitmap.BitsPerPixel() != 32 || bitmap.Width() <= 0 || bitmap.Height() <= 0)
-        throw EInvalidGraphicOperation(SACEStreamLoad);
+        throw EInvalidGraphicOperation(ACEText(SACEStreamLoad));
     const bool transparent = mask && mask->Width() >= bitmap.Width() && mask->Height() >= bitmap.Height();
     QImage image(bitmap.Width(), bitmap.Height(), transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
@@ -30,6 +32,8 @@ QImage ACEBitmapToImage(const TBitmap& bitmap, const TBitmap* mask)
     }
     return image;
 }
+
+std::string ACEText(const char* text) { return QCoreApplication::translate("TACEGraphic", text).toStdString(); }
 
 TACEGraphic::TACEGraphic() = default;
 
@@ -56,7 +60,7 @@ void TACEGraphic::LoadFromFile(const std::string& fileName)
     if (ACEFailed(result) || !bitmap) {
         char message[256];
         ACEErrorMessage(message, sizeof message, result);
-        throw EInvalidGraphicOperation(Format(SACEFileLoad, fileName.c_str(), message));
+        throw EInvalidGraphicOperation(Filled(QCoreApplication::translate("TACEGraphic", SACEFileLoad), fileName, message));
     }
     AssignHandles(std::move(bitmap), std::move(mask));
 }
@@ -65,24 +69,24 @@ void TACEGraphic::LoadFromStream(QIODevice& stream)
 {
     auto* memory = qobject_cast<QBuffer*>(&stream);
     if (!memory)
-        throw EInvalidGraphicOperation(SACEStreamLoad);
+        throw EInvalidGraphicOperation(ACEText(SACEStreamLoad));
     const QByteArray& data = memory->data();
     std::unique_ptr<TBitmap> bitmap;
     std::unique_ptr<TBitmap> mask;
     TACESize size;
     const uint32_t result = ACEToBitmap(data.constData(), static_cast<size_t>(data.size()), bitmap, mask, size);
     if (ACEFailed(result) || !bitmap)
-        throw EInvalidGraphicOperation(SACEStreamLoad);
+        throw EInvalidGraphicOperation(ACEText(SACEStreamLoad));
     AssignHandles(std::move(bitmap), std::move(mask));
 }
 
-void TACEGraphic::SaveToFile(const std::string&) const { throw EInvalidGraphicOperation(SACESave); }
+void TACEGraphic::SaveToFile(const std::string&) const { throw EInvalidGraphicOperation(ACEText(SACESave)); }
 
-void TACEGraphic::SaveToStream(QIODevice&) const { throw EInvalidGraphicOperation(SACESave); }
+void TACEGraphic::SaveToStream(QIODevice&) const { throw EInvalidGraphicOperation(ACEText(SACESave)); }
 
-void TACEGraphic::LoadFromClipboardFormat() { throw EInvalidGraphicOperation(SACEClipboard); }
+void TACEGraphic::LoadFromClipboardFormat() { throw EInvalidGraphicOperation(ACEText(SACEClipboard)); }
 
-void TACEGraphic::SaveToClipboardFormat() const { throw EInvalidGraphicOperation(SACEClipboard); }
+void TACEGraphic::SaveToClipboardFormat() const { throw EInvalidGraphicOperation(ACEText(SACEClipboard)); }
 
 TACEImage::TACEImage(QWidget* parent) : QWidget(parent) {}
 
@@ -149,7 +153,7 @@ void TACEImage::paintEvent(QPaintEvent*)
 TOpenACEDialog::TOpenACEDialog(QWidget* parent) : QFileDialog(parent)
 {
     // The stored filter is "description (pattern)|pattern"; Qt wants the first half.
-    const QString filter = QString::fromUtf8(SACEFilter);
+    const QString filter = QCoreApplication::translate("TACEGraphic", SACEFilter);
     setNameFilter(filter.left(filter.indexOf(QLatin1Char('|'))));
     setDefaultSuffix(QStringLiteral("ace"));
     setFileMode(QFileDialog::ExistingFile);

@@ -8,6 +8,7 @@
 #include "support/Bitmap.h"
 #include "support/Exception.h"
 
+#include <QtGlobal>
 #include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
@@ -18,13 +19,16 @@
 
 class QIODevice;
 
-// The texts of the ACE picture format.
-inline constexpr const char* SACEClipboard = "ACEGraphic: Clipboard-Operationen sind nicht erlaubt";
-inline constexpr const char* SACEFileLoad = "ACEGraphic: Datei %s kann nicht gelesen werden. [%s]";
-inline constexpr const char* SACEStreamLoad = "ACEGraphic: Datei kann nicht gelesen werden.";
-inline constexpr const char* SACESave = "ACEGraphic: Speichern ist nicht erlaubt";
-inline constexpr const char* SACEFilter = "ACE-Grafikdateien (*.ace)|*.ace";
-inline constexpr const char* SACEDescription = "ACE-Grafikdateien";
+// The texts of the ACE picture format, shown through ACEText.
+inline constexpr const char* SACEClipboard = QT_TRANSLATE_NOOP("TACEGraphic", "ACEGraphic: Clipboard-Operationen sind nicht erlaubt");
+inline constexpr const char* SACEFileLoad = QT_TRANSLATE_NOOP("TACEGraphic", "ACEGraphic: Datei %1 kann nicht gelesen werden. [%2]");
+inline constexpr const char* SACEStreamLoad = QT_TRANSLATE_NOOP("TACEGraphic", "ACEGraphic: Datei kann nicht gelesen werden.");
+inline constexpr const char* SACESave = QT_TRANSLATE_NOOP("TACEGraphic", "ACEGraphic: Speichern ist nicht erlaubt");
+inline constexpr const char* SACEFilter = QT_TRANSLATE_NOOP("TACEGraphic", "ACE-Grafikdateien (*.ace)|*.ace");
+inline constexpr const char* SACEDescription = QT_TRANSLATE_NOOP("TACEGraphic", "ACE-Grafikdateien");
+
+// One of the texts above in the user-interface language.
+PANELKIT_EXPORT std::string ACEText(const char* text);
 
 // Raised for every operation a picture cannot carry out.
 class PANELKIT_EXPORT EInvalidGraphicOperation : public Exception {

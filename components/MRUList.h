@@ -6,6 +6,7 @@
 #include "panelkit_export.h"
 #include "support/StringList.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 
@@ -101,8 +102,8 @@ private:
     QAction* FSeparator = nullptr;
     QAction* FEmptyItem = nullptr;
     std::vector<QAction*> FFileItems;
-    std::string FClearListCaption = "&Liste löschen";
-    std::string FEmptyCaption = "<leer>";
+    std::string FClearListCaption = QCoreApplication::translate("TMRUList", "&Liste löschen").toStdString();
+    std::string FEmptyCaption = QCoreApplication::translate("TMRUList", "<leer>").toStdString();
     TMRUListClickEvent FOnClick;
     TStrings FList;
 };

@@ -2,8 +2,10 @@
 
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
+#include "support/Translate.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-const char* const NoUnitCaption = "<none>";
+const char* const NoUnitCaption = QT_TRANSLATE_NOOP("TMeasure", "<none>");
 
 // A caption split at its superscript mark: "m^3" = "m", "3", "".
 struct CaptionParts {
@@ -60,8 +62,8 @@ void TMeasuredEdit::SetMeasureControl(TMeasure* label)
     if (label && parentWidget()) {
         for (TMeasuredEdit* other : parentWidget()->findChildren<TMeasuredEdit*>(Qt::FindDirectChildrenOnly))
             if (other != this && other->FMeasureControl == label)
-                throw Exception(Format("%s ist bereits mit %s verknüpft", label->objectName().toStdString().c_str(),
-                                       other->objectName().toStdString().c_str()));
+                throw Exception(Filled(QCoreApplication::translate("TMeasuredEdit", "%1 ist bereits mit %2 verknüpft"),
+                                       label->objectName(), other->objectName()));
     }
     if (FMeasureControl)
         FMeasureControl->FEdit = nullptr;
@@ -157,7 +159,7 @@ TMeasure::TMeasure(QWidget* parent) : QLabel(parent), FPopupMenu(new QMenu(this)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::blue);
     setPalette(colours);
-    setText(QString::fromLatin1(NoUnitCaption));
+    setText(QCoreApplication::translate("TMeasure", NoUnitCaption));
     BuildPopupMenu();
 }
 
@@ -275,7 +277,7 @@ void TMeasure::EnableMenuEntries()
 void TMeasure::UpdateCaption()
 {
     if (FMeasure == 0) {
-        setText(QString::fromLatin1(NoUnitCaption));
+        setText(QCoreApplication::translate("TMeasure", NoUnitCaption));
         return;
     }
     const std::string caption = ConvShortDescription(FMeasure);

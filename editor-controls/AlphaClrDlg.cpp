@@ -1,6 +1,7 @@
 #include "editor-controls/AlphaClrDlg.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +11,12 @@
 TAlphaColorDialog::TAlphaColorDialog(QWidget* parent) : QColorDialog(parent)
 {
     setOption(QColorDialog::DontUseNativeDialog);
-    setWindowTitle("Color");
+    setWindowTitle(QCoreApplication::translate("TAlphaColorDialog", "Color"));
 
     auto* column = new QGroupBox(this);
     column->setObjectName("AlphaFrame");
     auto* layout = new QVBoxLayout(column);
-    auto* caption = new QLabel("&Alpha:", column);
+    auto* caption = new QLabel(QCoreApplication::translate("TAlphaColorDialog", "&Alpha:"), column);
     layout->addWidget(caption);
     layout->addWidget(new QLabel("0", column), 0, Qt::AlignHCenter);
     FSlider = new QSlider(Qt::Vertical, column);

@@ -2,6 +2,7 @@
 
 #include "support/Strings.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -28,9 +29,9 @@ TFrictionGrid::TFrictionGrid(QWidget* parent) : QTableWidget(Rows, DataCols + 1,
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const char* const captions[Rows] = {"gerade", "seitlich"};
+    const char* const captions[Rows] = {QT_TRANSLATE_NOOP("TFrictionGrid", "gerade"), QT_TRANSLATE_NOOP("TFrictionGrid", "seitlich")};
     for (int row = 0; row < Rows; ++row) {
-        auto* caption = new QTableWidgetItem(QString::fromUtf8(captions[row]));
+        auto* caption = new QTableWidgetItem(QCoreApplication::translate("TFrictionGrid", captions[row]));
         caption->setFlags(Qt::ItemIsEnabled);
         caption->setBackground(palette().button());
         setItem(row, 0, caption);

@@ -204,6 +204,44 @@
     </message>
 </context>
 <context>
+    <name>TACEGraphic</name>
+    <message>
+        <source>ACEGraphic: Clipboard-Operationen sind nicht erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACEGraphic: Datei %1 kann nicht gelesen werden. [%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACEGraphic: Datei kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACEGraphic: Speichern ist nicht erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACE-Grafikdateien (*.ace)|*.ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACE-Grafikdateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAlphaColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocument</name>
     <message>
         <source>%1 [schreibgeschützt]</source>
@@ -286,9 +324,63 @@
     </message>
 </context>
 <context>
+    <name>TFrictionGrid</name>
+    <message>
+        <source>gerade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seitlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPreview</name>
+    <message>
+        <source>Vorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMRUList</name>
+    <message>
+        <source>&amp;Liste löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;leer&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMSTSParser</name>
     <message>
         <source>Ungültiges Dateiformat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMeasure</name>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMeasuredEdit</name>
+    <message>
+        <source>%1 ist bereits mit %2 verknüpft</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPlugIn</name>
+    <message>
+        <source>Vorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not implemented yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -50,7 +50,7 @@ TFrmPreview::TFrmPreview(QWidget* owner)
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmPreview"));
-    setWindowTitle(QStringLiteral("Vorschau"));
+    setWindowTitle(tr("Vorschau"));
     setFixedSize(800, 600);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

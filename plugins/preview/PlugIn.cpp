@@ -6,6 +6,7 @@
 #include "support/MsgDlgs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstdlib>
@@ -19,7 +20,7 @@ std::unique_ptr<TPlugIn> Instance;
 // the host and may outlive this library's literal data.
 QAction* MakeAction(QObject* owner, int tag)
 {
-    auto* action = new QAction(QString::fromUtf8("Vorschau"), owner);
+    auto* action = new QAction(QCoreApplication::translate("TPlugIn", "Vorschau"), owner);
     action->setProperty("Tag", tag);
     action->setProperty("Category", QString::fromUtf8("PlugIns"));
     action->setEnabled(false);
@@ -98,7 +99,7 @@ void TPlugIn::ActPreviewExecute()
     }
 }
 
-void TPlugIn::ActNotImplementedExecute() { MessageResDlg(mtInformation, mbOK, "%s", "not implemented yet."); }
+void TPlugIn::ActNotImplementedExecute() { MessageResDlg(mtInformation, mbOK, "%s", QCoreApplication::translate("TPlugIn", "not implemented yet.").toStdString().c_str()); }
 
 TPlugInFlags RegisterPreviewPlugIn(TPlugInRecord* record)
 {

@@ -115,7 +115,7 @@ TEST_F(ACEGraphicTest, FailuresCarryTheirTextsAndKeepThePicture)
         graphic.LoadFromFile(missing);
         FAIL() << "a missing file loaded";
     } catch (const EInvalidGraphicOperation& e) {
-        EXPECT_EQ(e.Message(), Format(SACEFileLoad, missing.c_str(), std::strerror(ENOENT)));
+        EXPECT_EQ(e.Message(), "ACEGraphic: Datei " + missing + " kann nicht gelesen werden. [" + std::strerror(ENOENT) + "]");
     }
     EXPECT_EQ(graphic.Image(), before);
 
