@@ -910,6 +910,15 @@ void TCustomDataGrid::OnFocusChanged(QWidget* /*old*/, QWidget* now)
 
 bool TCustomDataGrid::event(QEvent* event)
 {
+    // F2 opens the cell editor while the grid has the focus, before any
+    // command of the program bound to the same key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && HasOption(goTabs)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

@@ -93,7 +93,7 @@ const TActionRow ActionRows[] = {
     {&TFrmMain::ActFileOpen, "ActFileOpen", "File", "Otevrít", "Otevřít stávající konfiguraci", "Ctrl+O", false, false, false, false, 0, QStyle::SP_DialogOpenButton},
     {&TFrmMain::ActFileSave, "ActFileSave", "File", "Uložit", "Uložit konfiguraci", "Ctrl+S", true, true, false, false, 0, QStyle::SP_DialogSaveButton},
     {&TFrmMain::ActFileSaveAs, "ActFileSaveAs", "File", "Uložit jako ...", "Uložení konfigurace pod jiným názvem", "F2", false, false, false, false, 0, -1},
-    {&TFrmMain::ActFileClose, "ActFileClose", "File", "Zavrít", "Zavrít konfiguraci", "", true, false, false, false, 0, QStyle::SP_DialogCloseButton},
+    {&TFrmMain::ActFileClose, "ActFileClose", "File", "Zavrít", "Zavrít konfiguraci", "Ctrl+W", true, false, false, false, 0, QStyle::SP_DialogCloseButton},
     {&TFrmMain::ActFileQuit, "ActFileQuit", "File", "Konec", "Corvane ukončit", "", false, false, false, false, 0, -1},
     {&TFrmMain::ActOptions, "ActOptions", "Options", "Nastavení ...", "Grundeinstellungen von Corvane verändern", "F8", false, false, false, false, 0, QStyle::SP_FileDialogDetailedView},
     {&TFrmMain::ActHelpHelp, "ActHelpHelp", "Help", "Nápoveda", "", "", false, false, false, false, 0, QStyle::SP_DialogHelpButton},
@@ -194,6 +194,8 @@ void TFrmMain::CreateActions()
         }
         if (*row.Shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
+        // The user works in the editor windows: the commands' keys must act there too.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         if (row.Icon >= 0)
             action->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.Icon)));
         action->setCheckable(row.Checkable);
@@ -308,7 +310,7 @@ void TFrmMain::UpdateActions()
             ++FNotifyLock;
             ActViewMessages->setChecked(view->WarningsVisible());
             --FNotifyLock;
-            caption = view->windowTitle();
+            caption = view->Caption();
         }
         parser = document->Parser();
         ActFileSaveAs->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "editor/app/ActionList.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
@@ -12,9 +13,15 @@
 TView::TView(TDocument& document, QWidget* owner)
     : QMainWindow(owner, Qt::Window), FDocument(&document), FMainWindow(document.Manager().MainWindow()), FActions(new TActionList(this))
 {
-    setWindowTitle(QStringLiteral("View"));
+    setWindowTitle(QStringLiteral("View[*]"));
     move(document.Manager().FormX(), document.Manager().FormY());
+    // Edits, saves and undo all change the flag; the title follows it whenever
+    // the program waits for the user.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TView::UpdateModifiedMarker);
 }
+
+void TView::UpdateModifiedMarker() { setWindowModified(FDocument && FDocument->Modified() != 0); }
 
 TView::~TView()
 {
@@ -26,7 +33,11 @@ TView::~TView()
 void TView::SetViewCaption(const std::string& caption)
 {
     const QString text = QString::fromStdString(caption);
-    setWindowTitle(text);
+    FCaption = text;
+    // "[*]" is where the title shows "*" while the document has unsaved edits;
+    // a literal "[*]" in the caption is doubled to stay text.
+    setWindowTitle(QString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
+    UpdateModifiedMarker();
     if (!FMenuEntry) {
         auto* menu = reinterpret_cast<QMenu*>(SendMessage(FMainWindow, PM_GETWINDOWMENU));
         if (!menu)

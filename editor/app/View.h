@@ -26,6 +26,10 @@ public:
     TActionList* ViewActions() const { return FActions; }
 
     void SetViewCaption(const std::string& caption) override;
+    // The document's caption, without the title's modified marker.
+    QString Caption() const { return FCaption; }
+    // The title's "*" follows the document's modified flag; run when idle.
+    void UpdateModifiedMarker();
     void BringViewToFront() override;
     void DocumentClosing() override;
     LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
@@ -50,4 +54,5 @@ private:
     TMessageTarget* FMainWindow;
     TActionList* FActions;
     QPointer<QAction> FMenuEntry;
+    QString FCaption;
 };

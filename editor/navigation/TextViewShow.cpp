@@ -16,7 +16,7 @@ void ShowTextViewAt(TFrmEngView& view, int line)
     textView->SetTokenList(document ? document->Parser() : nullptr);
     if (!textView->TokenList())
         return;
-    textView->setWindowTitle(view.windowTitle());
+    textView->setWindowTitle(view.Caption());
     // Shown first, so that the line is centred in the view's real height.
     textView->show();
     textView->GotoLine(line);

@@ -295,6 +295,20 @@ TEST_F(DataGridTest, TypingInTheGridOpensTheEditorWithTheKey)
     EXPECT_EQ(edits.size(), 1u) << "writing a cell is no edit";
 }
 
+TEST_F(DataGridTest, F2BelongsToTheFocusedGridBeforeAnyCommandKey)
+{
+    // The shortcut map asks the focused widget first: accepting keeps an
+    // application-wide F2 command from taking the key.
+    QKeyEvent f2(QEvent::ShortcutOverride, Qt::Key_F2, Qt::NoModifier);
+    f2.ignore();
+    QApplication::sendEvent(grid, &f2);
+    EXPECT_TRUE(f2.isAccepted());
+    QKeyEvent saveAs(QEvent::ShortcutOverride, Qt::Key_F2, Qt::ShiftModifier);
+    saveAs.ignore();
+    QApplication::sendEvent(grid, &saveAs);
+    EXPECT_FALSE(saveAs.isAccepted());
+}
+
 TEST_F(DataGridTest, DropDownColumnOffersItsItemsAndReportsTheChoice)
 {
     grid->AppendDataRow({1.0, 0});

@@ -115,9 +115,12 @@ protected:
     // The vehicles folder of the test.
     std::filesystem::path Base() const { return FDir.Path() / "vehicles"; }
 
-    TFrmMain& Main(QStringList arguments = {QStringLiteral("Corvane")}, const std::string& plugInFolder = std::string())
+    // `viewClass`: the document windows; default: the main window's plain ones.
+    TFrmMain& Main(QStringList arguments = {QStringLiteral("Corvane")}, const std::string& plugInFolder = std::string(),
+                   TFrmMain::TViewFactory viewClass = {})
     {
         TFrmMain::Setup setup;
+        setup.ViewClass = std::move(viewClass);
         setup.Dialogs = std::make_unique<ScriptedDialogs>(Script);
         setup.Arguments = std::move(arguments);
         setup.PlugInFolder = plugInFolder.empty() ? FNoPlugIns.Path().string() : plugInFolder;

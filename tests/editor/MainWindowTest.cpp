@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTableValues)
         {main.ActFileOpen, "File", "Otevrít", "Otevřít stávající konfiguraci", "Ctrl+O"},
         {main.ActFileSave, "File", "Uložit", "Uložit konfiguraci", "Ctrl+S"},
         {main.ActFileSaveAs, "File", "Uložit jako ...", "Uložení konfigurace pod jiným názvem", "F2"},
-        {main.ActFileClose, "File", "Zavrít", "Zavrít konfiguraci", ""},
+        {main.ActFileClose, "File", "Zavrít", "Zavrít konfiguraci", "Ctrl+W"},
         {main.ActFileQuit, "File", "Konec", "Corvane ukončit", ""},
         {main.ActOptions, "Options", "Nastavení ...", "Grundeinstellungen von Corvane verändern", "F8"},
         {main.ActHelpHelp, "Help", "Nápoveda", "", ""},
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, SaveOnANewDocumentAsksForAName)
     EXPECT_TRUE(fs::exists(target));
     auto* view = dynamic_cast<TView*>(document->View());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->windowTitle(), "Named.wag");
+    EXPECT_EQ(view->Caption(), "Named.wag");
 }
 
 TEST_F(MainWindowTest, SaveAsOfAnEngineOffersTheEngineFilter)

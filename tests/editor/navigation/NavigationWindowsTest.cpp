@@ -51,7 +51,7 @@ TEST_F(NavigationWindowsTest, BothWindowsFollowTheActiveDocument)
 
     main->UpdateActions();
     EXPECT_EQ(textView->TokenList(), static_cast<const TBaseParser*>(document->Parser()));
-    EXPECT_EQ(textView->windowTitle(), view->windowTitle());
+    EXPECT_EQ(textView->windowTitle(), view->Caption());
     main->ActViewText->trigger();
     EXPECT_TRUE(textView->isVisible());
     // Closing the text view only hides it and unchecks the command.
