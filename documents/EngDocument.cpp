@@ -3,6 +3,8 @@
 #include "documents/KeepingWriter.h"
 #include "format/CfgFile.h"
 #include "format/EngParser.h"
+#include "format/SimFormat.h"
+#include "format/SourceText.h"
 #include "format/TextCfgFiles.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
@@ -407,6 +409,27 @@ TTextNode* TEngDocument::LastValueToken(TTextNode* first) const
     while (node && node != first && (IsSpaceNode(node) || IsCommentNode(node)))
         node = node->Prior;
     return node;
+}
+
+std::vector<std::string> TEngDocument::ReadValuesFromText(TSimObjBase* node, const std::string& text)
+{
+    TDocManager manager;
+    TEngDocument scratch(manager, HeadlessTemplate(), std::string(), false);
+    TMSTSParser& parser = *scratch.Parser();
+    // The tokenizer starts after a header line, which the text has not.
+    const std::string bytes = std::string(SimFormat::HeaderLineBytes, ' ') + Utf16LeBytes(text + " )");
+    parser.SetBuffer(bytes.data(), bytes.size());
+    parser.ParseUnicode();
+    parser.SetBuffer(nullptr, 0);
+    parser.Reset();
+    scratch.ReadObject(node, false);
+    if (TTextNode* rest = parser.GetNextNode())
+        scratch.WarningFmt(true, 0, "Nalezena prebytecn  hodnota.  «%s»", NodeText(rest).c_str());
+    std::vector<std::string> warnings;
+    for (int i = 0; i < scratch.FWarnings.Count(); ++i)
+        warnings.push_back(scratch.FWarnings.Strings(i));
+    scratch.FWarnings.Clear();
+    return warnings;
 }
 
 bool TEngDocument::CanKeepText() const

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TEngine;
 class TSimObjBase;
@@ -46,6 +47,10 @@ public:
     bool IsEngineFile() const;
     // The name saving under the own name would use.
     std::string DefaultSaveName() const;
+
+    // Reads values given as file text ("180t", "2.5*176.1t") into the node as
+    // reading a file would; the warnings that reading gave, empty when none.
+    static std::vector<std::string> ReadValuesFromText(TSimObjBase* node, const std::string& text);
 
     TSaveStyle SaveStyle() const { return FSaveStyle; }
     void SetSaveStyle(TSaveStyle style) { FSaveStyle = style; }

@@ -4,13 +4,16 @@
 #include "documents/EngDocument.h"
 
 #include "common/TestSupport.h"
+#include "documents/ParameterPath.h"
 #include "model/Engine.h"
+#include "model/Lights.h"
 #include "model/Wagon.h"
 #include "support/ExceptionDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -27,7 +30,150 @@ struct TErrorCollector {
     }
 };
 
+std::vector<std::string> Lines(const std::string& utf16)
+{
+    const std::string text = testsupport::FromUtf16le(utf16);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The lines between the common beginning and the common end of two texts.
+struct TLineChange {
+    size_t head;  // index of the first changed line
+    std::vector<std::string> removed, added;
+};
+
+TLineChange Change(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, {before.begin() + static_cast<long>(head), before.end() - static_cast<long>(tail)},
+            {after.begin() + static_cast<long>(head), after.end() - static_cast<long>(tail)}};
+}
+
+using TEdit = std::function<void(TEngDocument&)>;
+
+TEdit SetTo(const std::string& path, const std::string& value)
+{
+    return [=](TEngDocument& document) {
+        std::string error;
+        TSimObjBase* node = FindParameter(document, path, error);
+        ASSERT_NE(node, nullptr) << error;
+        ASSERT_EQ(SetParameterText(node, value), "");
+    };
+}
+
+TEdit Clear(const std::string& path)
+{
+    return [=](TEngDocument& document) {
+        std::string error;
+        TSimObjBase* node = FindParameter(document, path, error);
+        ASSERT_NE(node, nullptr) << error;
+        node->Unused();
+    };
+}
+
+// The file the rewrite writes for a document.
+std::string Rewritten(TEngDocument& document, const std::string& target)
+{
+    document.SetSaveStyle(ssRewrite);
+    document.Save(target);
+    return testsupport::ReadFile(target);
+}
+
+// Reads a file and gives what the rewrite writes for it.
+std::string RewriteOfFile(const std::string& file, const std::string& target)
+{
+    TDocManager manager;
+    auto* document = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+    return document ? Rewritten(*document, target) : std::string("not readable");
+}
+
+const char* const EngineFile = "amtrak115__ORTS-Activity/TRAINS/TRAINSET/ATSF804/ATSF804.eng";
+
 }  // namespace
+
+// One edit of each kind on a real engine with comments, formulas and
+// aligned rows: the kept file differs only where expected and reads back to
+// the same model as the rewrite with the same edit.
+TEST(KeepingSave, EditsChangeOnlyTheirLines)
+{
+    const fs::path source = testsupport::CorpusDir() / EngineFile;
+    if (testsupport::CorpusDir().empty() || !fs::exists(source))
+        GTEST_SKIP() << "no corpus";
+    struct TCase {
+        const char* name;
+        TEdit edit;
+        std::vector<std::string> removed, added;
+        // A collection is written whole: only the first lines are compared,
+        // and the lines from the sound line on must be the file's own.
+        bool wholeBlock = false;
+    };
+    const auto removeLight = [](TEngDocument& document) { document.Wagon()->Lights()->Delete(3); };
+    const auto addLight = [](TEngDocument& document) {
+        TLight* light = document.Wagon()->Lights()->Add();
+        ASSERT_EQ(SetParameterText(light->QueryValueByName("Type"), "1"), "");
+    };
+    const TCase cases[] = {
+        {"number with unit", SetTo("Wagon.Mass", "180t"), {"\tMass ( 178.7t )"}, {"\tMass ( 180t )"}},
+        {"several numbers in a nested block", SetTo("Wagon.Coupling.Spring.Stiffness", "1.3e6N/m 4.6e6N/m"),
+         {"\t\t\tStiffness ( 1.2e6N/m 4.6e6N/m )"}, {"\t\t\tStiffness ( 1.3E6N/m 4.6E6N/m )"}},
+        {"text", SetTo("Wagon.WagonShape", "other.s"), {"\tWagonShape ( ATSF804.s )"}, {"\tWagonShape ( \"other.s\" )"}},
+        {"enumeration", SetTo("Wagon.Coupling.Type", "Chain"), {"\t\tType ( Automatic )"}, {"\t\tType ( Chain )"}},
+        {"set", SetTo("Wagon.BrakeEquipmentType", "\"Triple_valve,Auxilary_reservoir\""),
+         {"\tBrakeEquipmentType( \"Triple_valve, Auxilary_reservoir, Emergency_brake_reservoir\" )"},
+         {"\tBrakeEquipmentType( \"triple_valve,auxilary_reservoir\" )"}},
+        {"engine value after a comment on its line", SetTo("Engine.MaxPower", "3000kW"), {"\tMaxPower ( 2622.4kW )"},
+         {"\tMaxPower ( 3000kW )"}},
+        {"new boolean", SetTo("Wagon.Coupling.CouplingHasRigidConnection", "1"), {},
+         {"\t\tCouplingHasRigidConnection (  )"}},
+        {"cleared", Clear("Wagon.MaxBrakeForce"), {"\tMaxBrakeForce( 105.9kN )"}, {}},
+        {"removed light", removeLight, {"\tLights\t(\t10"}, {"\tLights ( 8"}, true},
+        {"added light", addLight, {"\tLights\t(\t10"}, {"\tLights ( 10"}, true},
+    };
+    TErrorCollector collector;
+    testsupport::TempDir dir;
+    const std::vector<std::string> original = Lines(testsupport::ReadFile(source));
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TDocManager manager;
+        auto* kept = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), source.string()));
+        ASSERT_NE(kept, nullptr);
+        test.edit(*kept);
+        kept->SetSaveStyle(ssKeepText);
+        const std::string keptFile = dir.File("kept.eng");
+        kept->Save(keptFile);
+        const TLineChange change = Change(original, Lines(testsupport::ReadFile(keptFile)));
+        if (test.wholeBlock) {
+            ASSERT_FALSE(change.removed.empty());
+            ASSERT_FALSE(change.added.empty());
+            EXPECT_EQ(change.removed.front(), test.removed.front());
+            EXPECT_EQ(change.added.front(), test.added.front());
+            const auto sound = std::find(original.begin(), original.end(), "\tSound (\t\"D9Eng.sms\" )");
+            EXPECT_LE(change.head + change.removed.size(), static_cast<size_t>(sound - original.begin()));
+        } else {
+            EXPECT_EQ(change.removed, test.removed);
+            EXPECT_EQ(change.added, test.added);
+        }
+
+        TDocManager otherManager;
+        auto* rewritten =
+            static_cast<TEngDocument*>(otherManager.OpenDocument(TEngDocument::HeadlessTemplate(), source.string()));
+        ASSERT_NE(rewritten, nullptr);
+        test.edit(*rewritten);
+        EXPECT_EQ(RewriteOfFile(keptFile, dir.File("a.eng")), Rewritten(*rewritten, dir.File("b.eng")));
+    }
+    EXPECT_TRUE(collector.errors.empty()) << collector.errors.front();
+}
 
 TEST(KeepingSave, EveryCorpusFileComesBackByteForByte)
 {
