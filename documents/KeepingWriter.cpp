@@ -43,7 +43,7 @@ std::string TKeepingWriter::Text(const std::vector<const TSimObjBase*>& roots)
 {
     FEdits.clear();
     for (const TSimObjBase* root : roots)
-        if (const TSourceSpan* span = root ? FMap.Find(root) : nullptr; span && span->nameToken && span->close)
+        if (const TSourceSpan* span = root ? FMap.Find(root) : nullptr; span && span->nameToken)
             Present(root, *span);
     if (FEdits.empty())
         return std::string(FSource);
@@ -52,7 +52,10 @@ std::string TKeepingWriter::Text(const std::vector<const TSimObjBase*>& roots)
 
 void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
 {
-    if (TSourceMap::IsCollection(node) && TSourceMap::ItemsOf(node) != span.items) {
+    // An item the file does not close (a damaged file ends inside it) can
+    // only have its values replaced and items added; it is never written whole.
+    const bool closed = span.close != nullptr;
+    if (closed && TSourceMap::IsCollection(node) && TSourceMap::ItemsOf(node) != span.items) {
         // Items added, removed or reordered: the whole collection as the rewrite writes it.
         const std::string text = TSourceMap::SaveText(node);
         if (text.empty())
@@ -66,7 +69,8 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
         if (now == span.text)
             return;
         if (now.empty()) {
-            FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
+            if (closed)
+                FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
             return;
         }
         // Only the values change when the item is written in the plain form;
@@ -77,7 +81,7 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
                 FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr, values});
             else
                 FEdits.push_back({ekInsertAt, span.open, span.open, nullptr, " " + values});
-        } else {
+        } else if (closed) {
             FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(now)});
         }
         return;
@@ -98,9 +102,9 @@ void TKeepingWriter::Walk(const TSimObjBase* node, const TSimObjBase* blockNode,
         const TSimObjBase* child = node->GetChild(i);
         const TSourceSpan* span = FMap.Find(child);
         if (span && span->nameToken) {
+            Present(child, *span);
             if (span->close)
-                Present(child, *span);
-            last = span;
+                last = span;
             continue;
         }
         if (span && TSourceMap::ItemsOf(child) != span->items) {
@@ -153,7 +157,7 @@ const TSourceSpan* TKeepingWriter::FirstPresent(const TSimObjBase* node) const
 void TKeepingWriter::Insert(const std::string& text, const TSimObjBase* blockNode, const TSourceSpan* block,
                             const TSourceSpan* last)
 {
-    if (!block || !block->open || !block->close)
+    if (!block || !block->open)
         return;
     if (last) {
         FEdits.push_back({ekInsertAfter, last->close, block->close, last->nameToken, text});
@@ -286,7 +290,7 @@ std::string TKeepingWriter::Apply() const
             std::string indent = IndentAt(start(edit.indentFrom));
             if (edit.extraTab)
                 indent += '\t';
-            if (start(edit.to) < lineBreak) {
+            if (edit.to && start(edit.to) < lineBreak) {
                 // The block closes on this line: the item joins it there.
                 edits.push_back({after, after, Encode(" " + FirstLine(edit.text), std::string())});
             } else if (breakLength == 0) {

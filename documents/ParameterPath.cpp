@@ -69,7 +69,10 @@ TSimObjBase* FindParameter(const TEngDocument& document, const std::string& path
     return node;
 }
 
-std::string ParameterText(const TSimObjBase* node) { return TSourceMap::LeafValuesText(node); }
+std::string ParameterText(const TSimObjBase* node)
+{
+    return node->IsUsed() ? TSourceMap::LeafValuesText(node) : std::string();
+}
 
 std::string SetParameterText(TSimObjBase* node, const std::string& text)
 {
@@ -86,7 +89,13 @@ std::string SetParameterText(TSimObjBase* node, const std::string& text)
     std::string error;
     const std::vector<std::string> warnings = TEngDocument::ReadValuesFromText(node, text);
     if (!warnings.empty()) {
+        // The reader's words without its "[Chyba] (Řádek 1): " prefix: the
+        // line is that of the given text.
         error = warnings.front();
+        if (const size_t prefix = error.find("): "); !error.empty() && error[0] == '[' && prefix != std::string::npos)
+            error.erase(0, prefix + 3);
+        else if (const size_t kind = error.find("] "); !error.empty() && error[0] == '[' && kind != std::string::npos)
+            error.erase(0, kind + 2);
     } else {
         // A list that starts with its length grows with it; every other
         // parameter needs all of its values.

@@ -14,7 +14,7 @@ class TSimObjBase;
 // The node of the path, or none with the reason in error.
 CORVANE1_EXPORT TSimObjBase* FindParameter(const TEngDocument& document, const std::string& path, std::string& error);
 
-// The parameter's values as saving writes them ("180t").
+// The parameter's values as saving writes them ("180t"); empty when it is not set.
 CORVANE1_EXPORT std::string ParameterText(const TSimObjBase* node);
 
 // Reads the values of the parameter from text in the file's own notation

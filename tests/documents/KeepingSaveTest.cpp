@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -199,4 +201,56 @@ TEST(KeepingSave, EveryCorpusFileComesBackByteForByte)
         fs::remove(out);
     }
     EXPECT_GT(opened, 0);
+}
+
+// Setting a value and reading it back works on every real file, and the
+// kept file differs from the original by that one line.
+TEST(KeepingSave, SetThenGetRoundTripsOnEveryCorpusFile)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    if (files.empty())
+        GTEST_SKIP() << "no corpus";
+    TErrorCollector collector;
+    const TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    testsupport::TempDir dir;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        TDocManager manager;
+        auto* document = static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, file.string()));
+        if (!document)
+            continue;
+        std::vector<std::pair<std::string, std::string>> assignments = {{"Wagon.Mass", "12.5t"}};
+        if (document->IsEngineFile())
+            assignments.emplace_back("Engine.MaxPower", "1000kW");
+        for (const auto& [path, value] : assignments) {
+            std::string error;
+            TSimObjBase* node = FindParameter(*document, path, error);
+            ASSERT_NE(node, nullptr) << error;
+            ASSERT_EQ(SetParameterText(node, value), "");
+        }
+        document->SetSaveStyle(ssKeepText);
+        const std::string out = dir.File("set" + file.extension().string());
+        document->Save(out);
+
+        // Each value changes or adds one line; no other line goes.
+        std::vector<std::string> before = Lines(testsupport::ReadFile(file)), after = Lines(testsupport::ReadFile(out));
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        std::vector<std::string> gone;
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
+        EXPECT_LE(gone.size(), assignments.size());
+        EXPECT_LE(after.size(), before.size() + assignments.size());
+        TDocManager readBack;
+        auto* saved = static_cast<TEngDocument*>(readBack.OpenDocument(docTemplate, out));
+        ASSERT_NE(saved, nullptr);
+        for (const auto& [path, value] : assignments) {
+            std::string error;
+            const TSimObjBase* node = FindParameter(*saved, path, error);
+            ASSERT_NE(node, nullptr) << error;
+            EXPECT_EQ(ParameterText(node), value) << path;
+        }
+        manager.Clear();
+        readBack.Clear();
+        fs::remove(out);
+    }
 }

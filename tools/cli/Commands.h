@@ -9,6 +9,8 @@ namespace cli {
 int RunCheck(const QStringList& arguments);
 int RunPrint(const QStringList& arguments);
 int RunResave(const QStringList& arguments);
+int RunGet(const QStringList& arguments);
+int RunSet(const QStringList& arguments);
 int RunAceToPng(const QStringList& arguments);
 int RunPngToAce(const QStringList& arguments);
 int RunUnpack(const QStringList& arguments);

@@ -23,6 +23,8 @@ const TCommand Commands[] = {
     {"check", "report the problems of wagon and engine files (files or folders)", &RunCheck},
     {"print", "write the text that saving a vehicle file would write", &RunPrint},
     {"resave", "read and save vehicle files through the model", &RunResave},
+    {"get", "print parameters of a vehicle file", &RunGet},
+    {"set", "set parameters in vehicle files, keeping their text", &RunSet},
     {"ace2png", "convert an ACE texture into a PNG picture", &RunAceToPng},
     {"png2ace", "convert a picture into a 24-bit ACE texture", &RunPngToAce},
     {"unpack", "decompress a compressed simulator file", &RunUnpack},

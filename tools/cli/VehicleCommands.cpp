@@ -1,11 +1,12 @@
 // "print" and "resave": reading a vehicle file through the model and writing
-// it back as saving does.
+// it back as saving does, rewritten whole or keeping the file's text.
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/Report.h"
 #include "tools/cli/VehicleFile.h"
 
 #include "documents/DocManager.h"
+#include "documents/EngDocument.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,7 @@ int RunPrint(const QStringList& arguments)
                       "error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.",
                       "FILE");
     line.AddPositional("FILE", "A wagon or engine file.");
+    line.AddFlag("keep", "Print what saving that keeps the file's text would write.");
     if (!line.Parse(arguments, 1, 1))
         return ecOk;
 
@@ -50,6 +52,9 @@ int RunPrint(const QStringList& arguments)
     }
     report.Findings = DocumentFindings(*document);
     ReportFindings(report);
+    if (line.IsSet("keep"))
+        if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
+            vehicle->SetSaveStyle(ssKeepText);
     std::string text;
     try {
         text = SavedText(*document);
@@ -73,11 +78,14 @@ int RunResave(const QStringList& arguments)
                       "Reads each file through the model and saves it again: in place with the\n"
                       "editor's backups (.org for the first version saved over, .~eng or .~wag\n"
                       "for the previous one), or with --output into DIR under the same name without backups.\n"
+                      "The file is rewritten whole in the simulator's order, or with --keep keeps its\n"
+                      "text and changes only what reading it changed.\n"
                       "A file that cannot be read is left untouched. Problems go to standard error.\n"
                       "Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.",
                       "FILE...");
     line.AddPositional("FILE", "A wagon or engine file.");
     line.AddValueOption({"o", "output"}, "Save into DIR instead of in place.", "DIR");
+    line.AddFlag("keep", "Keep the file's text.");
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool intoFolder = line.IsSet("output");
@@ -99,6 +107,9 @@ int RunResave(const QStringList& arguments)
         std::string fatal;
         if (TDocument* document = OpenVehicle(manager, fileName, fatal)) {
             report.Findings = DocumentFindings(*document);
+            if (line.IsSet("keep"))
+                if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
+                    vehicle->SetSaveStyle(ssKeepText);
             try {
                 if (intoFolder)
                     SaveIntoFolder(*document, folder);

@@ -1,0 +1,149 @@
+// "get" and "set": single parameters of vehicle files addressed by path, the
+// batch edit that would otherwise be a search-and-replace over many files.
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/Commands.h"
+#include "tools/cli/VehicleFile.h"
+
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
+#include "documents/ParameterPath.h"
+#include "support/Strings.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// An argument of the form Section.Name...=VALUE.
+bool IsAssignment(const std::string& argument)
+{
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos)
+        return false;
+    const std::string path = argument.substr(0, equals);
+    const std::string section = path.substr(0, path.find_first_of(".["));
+    return SameText(section, "Wagon") || SameText(section, "Engine");
+}
+
+TEngDocument* OpenForParameters(TDocManager& manager, const std::string& fileName)
+{
+    std::string fatal;
+    TDocument* document = OpenVehicle(manager, fileName, fatal);
+    auto* vehicle = dynamic_cast<TEngDocument*>(document);
+    if (!vehicle)
+        ReportFile(fileName, "error", document ? "not a vehicle file" : fatal);
+    return vehicle;
+}
+
+}  // namespace
+
+int RunGet(const QStringList& arguments)
+{
+    TCommandLine line("get",
+                      "Prints the value of each parameter, one line each, as saving writes it (an\n"
+                      "empty line when the file does not set it). PATH is the file's own block and\n"
+                      "parameter names from the section down, such as Wagon.Mass,\n"
+                      "Wagon.Coupling[2].Spring.Stiffness or Engine.EngineControllers.Throttle;\n"
+                      "case does not matter, [N] counts repeated blocks from 1.\n"
+                      "Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64.",
+                      "FILE PATH...");
+    line.AddPositional("FILE", "A wagon or engine file.");
+    line.AddPositional("PATH", "A parameter.");
+    if (!line.Parse(arguments, 2, SIZE_MAX))
+        return ecOk;
+    const std::string& fileName = line.Positional().front();
+    TDocManager manager;
+    TEngDocument* document = OpenForParameters(manager, fileName);
+    if (!document)
+        return ecFatal;
+    int result = ecOk;
+    for (size_t i = 1; i < line.Positional().size(); ++i) {
+        std::string error;
+        const TSimObjBase* node = FindParameter(*document, line.Positional()[i], error);
+        if (!node) {
+            ReportFile(fileName, "error", error);
+            result = ecFindings;
+            continue;
+        }
+        const std::string text = ParameterText(node) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    if (std::fflush(stdout) != 0) {
+        ReportFile(fileName, "error", "standard output cannot be written");
+        return ecFatal;
+    }
+    return result;
+}
+
+int RunSet(const QStringList& arguments)
+{
+    TCommandLine line("set",
+                      "Sets parameters in each file and saves it with the editor's backups, keeping\n"
+                      "the file's text: only the values set change. VALUE is written as in the file\n"
+                      "(180t, 2.5*176.1t, a quoted formula, a name); PATH as for get. A file where a\n"
+                      "path names no parameter or a value is refused is left as it was.\n"
+                      "Exit status: 0, 1 a path or value was refused, 2 a file could not be read or\n"
+                      "saved, 64.",
+                      "FILE... PATH=VALUE...");
+    line.AddPositional("FILE", "A wagon or engine file.");
+    line.AddPositional("PATH=VALUE", "A parameter and its new value.");
+    line.AddFlag("canonical", "Rewrite the whole file in the simulator's order instead.");
+    if (!line.Parse(arguments, 2, SIZE_MAX))
+        return ecOk;
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::string>> assignments;
+    for (const std::string& argument : line.Positional()) {
+        if (IsAssignment(argument)) {
+            const size_t equals = argument.find('=');
+            assignments.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
+        } else if (!assignments.empty()) {
+            throw EUsageError("files come before the assignments: " + argument);
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.empty() || assignments.empty())
+        throw EUsageError(files.empty() ? "no file given" : "no PATH=VALUE given");
+
+    int result = ecOk;
+    for (const std::string& fileName : files) {
+        TDocManager manager;
+        TEngDocument* document = OpenForParameters(manager, fileName);
+        if (!document) {
+            result = ecFatal;
+            continue;
+        }
+        if (document->GetReadOnly()) {
+            ReportFile(fileName, "error", "the file is read-only");
+            result = ecFatal;
+            continue;
+        }
+        std::string error;
+        for (const auto& [path, value] : assignments) {
+            TSimObjBase* node = FindParameter(*document, path, error);
+            if (node)
+                error = SetParameterText(node, value);
+            if (!error.empty())
+                break;
+        }
+        if (!error.empty()) {
+            ReportFile(fileName, "error", error);
+            result = std::max(result, int(ecFindings));
+            continue;
+        }
+        document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
+        try {
+            document->Save(document->GetFileName());
+        } catch (const std::exception& failure) {
+            ReportFile(fileName, "error", failure.what());
+            result = ecFatal;
+        }
+    }
+    return result;
+}
+
+}  // namespace cli
