@@ -5,6 +5,7 @@
 #include "support/Registry.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QMenu>
 #include <QString>
 
@@ -236,6 +237,14 @@ void TMRUList::Add(const std::string& fileName)
     while (FList.Count() > FCapacity)
         FList.Delete(FList.Count() - 1);
     RenewItems();
+    Changed();
+}
+
+void TMRUList::Changed()
+{
+    // Kept in the registry at once, so that a crash does not lose the list.
+    if (FAutoSave && !FReading)
+        WriteList();
 }
 
 void TMRUList::Delete(const std::string& fileName)
@@ -251,6 +260,7 @@ void TMRUList::Delete(int index)
         return;
     FList.Delete(index);
     RenewItems();
+    Changed();
 }
 
 void TMRUList::Clear()
@@ -284,6 +294,7 @@ void TMRUList::ReadList()
         TRegistry registry(RegRoot(FRootKey));
         if (!registry.OpenKeyReadOnly(RegistryKey()))
             return;
+        const QScopedValueRollback<bool> reading(FReading, true);
         for (int position = FCapacity; position >= 1; --position) {
             const std::string name = registry.ReadString(Format("File%d", position));
             if (!name.empty())

@@ -31,7 +31,7 @@ public:
     using TMRUListClickEvent = std::function<void(TMRUList& sender, QAction* menuItem, const std::string& fileName)>;
 
     explicit TMRUList(QObject* owner = nullptr);
-    // Writes the list with AutoSave.
+    // With AutoSave the list is written at each change and when destroyed.
     ~TMRUList() override;
 
     bool AutoLoad() const { return FAutoLoad; }
@@ -78,6 +78,7 @@ public:
 
     void ReadList();
     void WriteList();
+    void Changed();
 
     // The registry key of the list: "Software\<Key>\Recent File List".
     std::string RegistryKey() const;
@@ -91,6 +92,7 @@ private:
 
     bool FAutoLoad = true;
     bool FAutoSave = true;
+    bool FReading = false;
     int FCapacity = 10;
     int FDisplayLength = 64;
     std::string FKey;

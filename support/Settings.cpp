@@ -149,6 +149,18 @@ TSettings::TSettings(const std::string& programPath, TFirstRunHandler onFirstRun
             ShowException(failure);
         }
     }
+    // Defaults and fallbacks are stored at once: a program that is killed
+    // later must not start with the first-start questions again.
+    WriteNow();
+}
+
+void TSettings::WriteNow()
+{
+    try {
+        Write(spAll);
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    }
 }
 
 void TSettings::ReadValues()
@@ -202,6 +214,7 @@ void TSettings::SetCopyMode(uint8_t mode)
     if (mode != FCopyMode) {
         FCopyMode = mode;
         FDirty = true;
+        WriteNow();
     }
 }
 
@@ -210,6 +223,7 @@ void TSettings::SetPathMode(uint8_t mode)
     if (mode != FPathMode) {
         FPathMode = mode;
         FDirty = true;
+        WriteNow();
     }
 }
 
@@ -221,6 +235,7 @@ void TSettings::SetUserPath(const std::string& folder)
     if (value != FUserPath) {
         FUserPath = value;
         FDirty = true;
+        WriteNow();
     }
 }
 
@@ -232,6 +247,7 @@ void TSettings::SetPreferUnits(std::span<const TConvType> units)
     if (value != FPreferUnits) {
         FPreferUnits = value;
         FDirty = true;
+        WriteNow();
     }
 }
 
@@ -367,7 +383,7 @@ void TSettings::LoadSearchHistory(TStrings& list) const
     }
 }
 
-void TSettings::SaveSearchHistory(const TStrings& list)
+void TSettings::SaveSearchHistory(TStrings& list)
 {
     if (list.Empty())
         return;
@@ -403,6 +419,8 @@ void TSettings::SaveSearchHistory(const TStrings& list)
             const char letter = letters[static_cast<size_t>(i)];
             if (write[letter - 'a'])
                 registry.WriteString(std::string(1, letter), list.Strings(i));
+            // The entry keeps its letter, so that saving again rewrites nothing.
+            list.SetObject(i, SearchLetterObject(letter));
         }
     } catch (const std::exception& failure) {
         ShowException(failure);

@@ -1,6 +1,7 @@
 // The editor's user settings: folders, copy and path modes, preferred units,
 // the user-interface languages and the search history, read from the
-// registry layer at creation and written back when destroyed. It also owns the
+// registry layer at creation and written back at once when they change (and
+// once more when destroyed), so that a crash loses nothing. It also owns the
 // light clipboard that editor windows share, and keeps "." as the process's
 // decimal separator while it lives.
 #pragma once
@@ -65,6 +66,7 @@ public:
     bool FirstRun() const { return FFirstRun; }
     bool Dirty() const { return FDirty; }
 
+    // Each setter stores a changed value in the registry at once.
     void SetCopyMode(uint8_t mode);
     void SetPathMode(uint8_t mode);
     // Adds the trailing "/" when missing.
@@ -90,7 +92,8 @@ public:
     // The search history, most recent first; each object is the entry's letter
     // 'a'..'z' (SearchLetterOf), none for a text not yet stored.
     void LoadSearchHistory(TStrings& list) const;
-    void SaveSearchHistory(const TStrings& list);
+    // Entries without a letter get theirs in `list`.
+    void SaveSearchHistory(TStrings& list);
     static char SearchLetterOf(const void* object);
     static void* SearchLetterObject(char letter);
 
@@ -105,6 +108,8 @@ public:
 
 private:
     void ReadValues();
+    // Write(spAll), showing a failure instead of raising it.
+    void WriteNow();
     void BuildLanguageList();
 
     std::string FNumericLocale;

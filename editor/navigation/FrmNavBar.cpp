@@ -300,6 +300,7 @@ void TFrmNavBar::RememberPattern(const QString& pattern)
     }
     FCbxSearch->insertItem(0, pattern, letter);
     FCbxSearch->setCurrentIndex(0);
+    SaveSearchHistory();
 }
 
 void TFrmNavBar::LoadSearchHistory()
@@ -326,6 +327,8 @@ void TFrmNavBar::SaveSearchHistory()
         history.Add(FCbxSearch->itemText(i).toStdString(), object);
     }
     FSettings->SaveSearchHistory(history);
+    for (int i = 0; i < FCbxSearch->count() && i < history.Count(); ++i)
+        FCbxSearch->setItemData(i, QVariant(int(TSettings::SearchLetterOf(history.Objects(i)))), HistoryLetterRole);
 }
 
 void TFrmNavBar::contextMenuEvent(QContextMenuEvent* event) { FPopup->popup(event->globalPos()); }

@@ -169,16 +169,27 @@ TEST_F(MRUListTest, RegistryRoundTripKeepsOrderAndForgetsRemovedPositions)
     EXPECT_TRUE(registry.GetValueNames().empty());
 }
 
-TEST_F(MRUListTest, AutoSaveWritesWhenDestroyed)
+TEST_F(MRUListTest, AutoSaveWritesEachChangeAtOnce)
 {
-    {
-        TMRUList saving;
-        saving.SetKey("Quorlin\\MRUTest");
-        saving.Add("/v/kept.eng");
-    }
+    TMRUList saving;
+    saving.SetKey("Quorlin\\MRUTest");
+    saving.Add("/v/kept.eng");
+    saving.Add("/v/second.eng");
+    // While the list lives: a crash later loses nothing.
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Quorlin\\MRUTest\\Recent File List"));
+    EXPECT_EQ(registry.ReadString("File1"), "/v/second.eng");
+    EXPECT_EQ(registry.ReadString("File2"), "/v/kept.eng");
+    saving.Delete("/v/second.eng");
     EXPECT_EQ(registry.ReadString("File1"), "/v/kept.eng");
+    EXPECT_FALSE(registry.ValueExists("File2"));
+
+    // Without AutoSave nothing is written.
+    TMRUList quiet;
+    quiet.SetKey("Quorlin\\MRUQuiet");
+    quiet.SetAutoSave(false);
+    quiet.Add("/v/other.eng");
+    EXPECT_FALSE(TRegistry().OpenKeyReadOnly("Software\\Quorlin\\MRUQuiet\\Recent File List"));
 }
 
 }  // namespace

@@ -84,9 +84,12 @@ TEST_F(SettingsTest, FirstStartWithNoSettings)
         EXPECT_EQ(settings.UserPath(), "");
         EXPECT_EQ(settings.PreferUnits(), DefaultPreferUnits);
         EXPECT_TRUE(settings.FirstRun());
-        EXPECT_TRUE(settings.Dirty());
         EXPECT_EQ(settings.InstallPath(), BinFolder());
         EXPECT_EQ(settings.Languages().Count(), 0);
+        // Everything is stored before the program ends (it may be killed).
+        EXPECT_FALSE(settings.Dirty());
+        EXPECT_EQ(Stored().ReadInteger("CopyMode"), cmAskCopy);
+        EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), DefaultUnitBytes);
     }
     EXPECT_TRUE(FErrors.empty());
 
@@ -117,10 +120,10 @@ TEST_F(SettingsTest, PreferUnitsOf24BytesAreRejected)
     {
         TSettings settings(FProgram);
         EXPECT_EQ(settings.PreferUnits(), DefaultPreferUnits);
-        EXPECT_TRUE(settings.Dirty());
         EXPECT_EQ(settings.CopyMode(), cmLink);
+        // The fallback is rewritten at once.
+        EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), DefaultUnitBytes);
     }
-    EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), DefaultUnitBytes);
 
     // 28 bytes are taken as they are.
     std::string units = DefaultUnitBytes;
@@ -142,8 +145,9 @@ TEST_F(SettingsTest, UnreadableValuesFallBack)
     EXPECT_EQ(settings.CopyMode(), cmCopyAuto);
     EXPECT_EQ(settings.PathMode(), pmMSTS);
     EXPECT_EQ(settings.UserPath(), "");
-    EXPECT_TRUE(settings.Dirty());
     EXPECT_TRUE(settings.FirstRun());
+    EXPECT_EQ(Stored().ReadInteger("CopyMode"), cmCopyAuto);
+    EXPECT_EQ(Stored().ReadInteger("PathMode"), pmMSTS);
 }
 
 TEST_F(SettingsTest, WithoutSimulatorTheUserFolderIsUsed)
@@ -154,11 +158,10 @@ TEST_F(SettingsTest, WithoutSimulatorTheUserFolderIsUsed)
         TSettings settings(FProgram);
         EXPECT_EQ(settings.MSTSPath(), "");
         EXPECT_EQ(settings.PathMode(), pmUser);
-        EXPECT_TRUE(settings.Dirty());
         EXPECT_FALSE(settings.FirstRun());
+        EXPECT_EQ(Stored().ReadInteger("PathMode"), pmUser);
+        EXPECT_EQ(Stored().ReadString("UserPath"), "/home/author/trains/");
     }
-    EXPECT_EQ(Stored().ReadInteger("PathMode"), pmUser);
-    EXPECT_EQ(Stored().ReadString("UserPath"), "/home/author/trains/");
 
     // With no user folder known either, the options dialog opens.
     StoreCompleteSettings();
@@ -168,34 +171,39 @@ TEST_F(SettingsTest, WithoutSimulatorTheUserFolderIsUsed)
     EXPECT_TRUE(dialog);
 }
 
-TEST_F(SettingsTest, SettersMarkChangesAndWriteSelectsParts)
+TEST_F(SettingsTest, SettersStoreChangesAtOnce)
 {
     InstallSimulator();
     StoreCompleteSettings();
     TSettings settings(FProgram);
     ASSERT_FALSE(settings.Dirty());
+    Stored().DeleteValue("CopyMode");
+    // Setting what is already set writes nothing.
     settings.SetCopyMode(cmLink);
     settings.SetPreferUnits(DefaultPreferUnits);
-    EXPECT_FALSE(settings.Dirty());
+    EXPECT_FALSE(Stored().ValueExists("CopyMode"));
 
+    // Each change is in the registry before the program ends; a write stores
+    // every part, so the one missing value comes back too.
     settings.SetUserPath("/data/vehicles");
     EXPECT_EQ(settings.UserPath(), "/data/vehicles/");
-    EXPECT_TRUE(settings.Dirty());
+    EXPECT_FALSE(settings.Dirty());
+    EXPECT_EQ(Stored().ReadInteger("CopyMode"), cmLink);
+    settings.SetPathMode(pmUser);
+    EXPECT_EQ(Stored().ReadInteger("PathMode"), pmUser);
+    EXPECT_EQ(Stored().ReadString("UserPath"), "/data/vehicles/");
     settings.SetPathMode(pmAskPath);
+    EXPECT_EQ(Stored().ReadString("UserPath"), "");  // only path mode 1 keeps the folder
     const TConvType two[] = {duFeet, puBar};
     settings.SetPreferUnits(two);
     EXPECT_EQ(settings.PreferUnits()[puiPressure], puBar);
     EXPECT_EQ(settings.PreferUnits()[puiMass], 0);
-
-    settings.Write(spPathMode | spUserPath);
-    EXPECT_FALSE(settings.Dirty());
-    EXPECT_EQ(Stored().ReadInteger("PathMode"), pmAskPath);
-    EXPECT_EQ(Stored().ReadString("UserPath"), "");  // only path mode 1 keeps the folder
-    EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), DefaultUnitBytes);
+    // Feet (15) and bar (137) as 32-bit little-endian numbers, then zeros.
+    EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), std::string("\x0f\0\0\0\x89", 5) + std::string(23, '\0'));
 
     settings.ResetPreferUnits();
-    EXPECT_TRUE(settings.Dirty());
     EXPECT_EQ(settings.PreferUnits(), DefaultPreferUnits);
+    EXPECT_EQ(Stored().ReadBinaryData("PreferUnits"), DefaultUnitBytes);
 }
 
 TEST_F(SettingsTest, ApplicationKeyThatCannotBeCreated)
@@ -280,6 +288,12 @@ TEST_F(SettingsTest, SearchHistoryOf30TextsKeeps26)
     EXPECT_EQ(key.ReadString("MRU"), "cabdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(key.ReadString("c"), "newest");
     EXPECT_EQ(key.ReadString("a"), "changed elsewhere");
+    // The new text keeps its letter: saving the list again takes no other one.
+    EXPECT_EQ(TSettings::SearchLetterOf(loaded.Objects(0)), 'c');
+    key.WriteString("c", "changed elsewhere");
+    settings.SaveSearchHistory(loaded);
+    EXPECT_EQ(key.ReadString("MRU"), "cabdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(key.ReadString("c"), "changed elsewhere");
 }
 
 TEST_F(SettingsTest, SearchHistoryLoadSkipsWhatItCannotUse)
@@ -303,9 +317,11 @@ TEST_F(SettingsTest, SearchHistoryLoadSkipsWhatItCannotUse)
     EXPECT_TRUE(FErrors.empty());
 
     // Nothing is stored for an empty list; a letter held twice is given anew.
-    settings.SaveSearchHistory(TStrings());
+    TStrings none;
+    settings.SaveSearchHistory(none);
     EXPECT_EQ(key.ReadString("MRU"), "B-a?cD");
-    settings.SaveSearchHistory(History({{"x", 'b'}, {"y", 'b'}, {"z", 0}}));
+    TStrings clash = History({{"x", 'b'}, {"y", 'b'}, {"z", 0}});
+    settings.SaveSearchHistory(clash);
     EXPECT_EQ(key.ReadString("MRU"), "bac");
     EXPECT_EQ(key.ReadString("a"), "y");
     EXPECT_EQ(key.ReadString("c"), "z");

@@ -263,7 +263,9 @@ TEST_F(DlgOptionsTest, DefaultUnitsAreStoredAtOnceEvenWhenCancelled)
         EXPECT_EQ(settings->PreferUnits(), DefaultPreferUnits);
     }, false));
     EXPECT_EQ(settings->PreferUnits(), DefaultPreferUnits);
-    EXPECT_TRUE(settings->Dirty());
+    // Stored in the registry at once.
+    EXPECT_FALSE(settings->Dirty());
+    EXPECT_EQ(TSettings(settings->ProgramPath()).PreferUnits(), DefaultPreferUnits);
 }
 
 TEST_F(DlgOptionsTest, FolderButtonPutsTheConfirmedFolderIntoTheEdit)

@@ -308,6 +308,11 @@ TEST_F(FrmNavBarTest, SearchHistoryComesFromAndGoesToTheSettings)
         bar.ActSearchExecute();  // no window: the pattern is only remembered
         box->setEditText("Coupling*");
         bar.ActSearchExecute();
+        // Stored while the bar lives, so that a crash keeps it.
+        TStrings meanwhile;
+        settings.LoadSearchHistory(meanwhile);
+        ASSERT_EQ(meanwhile.Count(), 3);
+        EXPECT_EQ(meanwhile.Strings(0), "Coupling*");
     }
     TStrings loaded;
     settings.LoadSearchHistory(loaded);
