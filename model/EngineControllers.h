@@ -64,7 +64,8 @@ enum TLinkControl { lcThrottle, lcDynamic, lcTrain, lcIndependent };
 
 constexpr int LinkControlCount = lcIndependent + 1;
 
-// File tokens and display names, indexed by controller.
+// File tokens and display names (translation context "EngineControllers"),
+// indexed by controller.
 extern CORVANE1_EXPORT const std::array<const char*, EngineControllerCount> EngineControllerStrings;
 extern CORVANE1_EXPORT const std::array<const char*, EngineControllerCount> EngineControllerNames;
 extern CORVANE1_EXPORT const std::array<const char*, LinkControlCount> LinkControlStrings;

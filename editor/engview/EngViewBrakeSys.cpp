@@ -22,47 +22,47 @@ constexpr int BrakeSystemId = 346;
 constexpr int BrakesEngineControllersId = 497;
 // The key of the twin-pipe warning among the document's warnings.
 constexpr int TwinPipeWarningKey = -8;
-const char* const TwinPipeWarning =
-    "Pro \"Typ brzd=dvojokruhové vzduchové\" by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.";
+const char* const TwinPipeWarning = QT_TRANSLATE_NOOP(
+    "TFrmEngView", "Pro \"Typ brzd=dvojokruhové vzduchové\" by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.");
 
 constexpr unsigned Bit(TBrakeEquipment item) { return BrakeEquipmentBit(item); }
 
 // clang-format off
 const TPageRow BrakeSysRows[] = {
-    {nullptr, " Brzdný systém ", rkRadio, "RgrpBrakeSystem", BrakeSystemId, "RgrpBrakeSystemClick", 0,
-     {.Items = "1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|"
-               "EP Brzdy|ECP Brzdy|Tlakovzdušné potrubí|Podtlakové potrubí"}},
-    {"Brzdy", "Ruční brzda", rkCheck, "CbxBEHandbrake", MakePackedID(345, Bit(beHandbrake)),
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Brzdný systém "), rkRadio, "RgrpBrakeSystem", BrakeSystemId, "RgrpBrakeSystemClick", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|"
+               "EP Brzdy|ECP Brzdy|Tlakovzdušné potrubí|Podtlakové potrubí")}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Ruční brzda"), rkCheck, "CbxBEHandbrake", MakePackedID(345, Bit(beHandbrake)),
      "BrakeEquipmentChanged", 0, {.Disabled = true, .PageColumn = 1}},
-    {"Brzdy", "Ventil (3 stavový)", rkCheck, "CbxBERetainer3Pos", MakePackedID(345, Bit(beRetainer3Pos)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Ventil (3 stavový)"), rkCheck, "CbxBERetainer3Pos", MakePackedID(345, Bit(beRetainer3Pos)),
      "CbxBERetainer3PosClick", 0, {.Disabled = true}},
-    {"Brzdy", "Ventil (4 stavový)", rkCheck, "CbxBERetainer4Pos", MakePackedID(345, Bit(beRetainer4Pos)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Ventil (4 stavový)"), rkCheck, "CbxBERetainer4Pos", MakePackedID(345, Bit(beRetainer4Pos)),
      "CbxBERetainer4PosClick", 0, {.Disabled = true}},
-    {"Brzdy", "Třícestný ventil", rkCheck, "CbxBETripleValve", MakePackedID(345, Bit(beTripleValve)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Třícestný ventil"), rkCheck, "CbxBETripleValve", MakePackedID(345, Bit(beTripleValve)),
      "CbxBETripleValveClick", 0, {.Disabled = true}},
-    {"Brzdy", "Stupňovitý třícestný ventil", rkCheck, "CbxBEGraduatedTripleValve",
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Stupňovitý třícestný ventil"), rkCheck, "CbxBEGraduatedTripleValve",
      MakePackedID(345, Bit(beGraduatedReleaseTripleValve)), "CbxBEGraduatedTripleValveClick", 0, {.Disabled = true}},
-    {"Brzdy", "Pomocná brzda", rkCheck, "CbxBEAuxiliaryRes", MakePackedID(345, Bit(beAuxiliaryReservoir)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Pomocná brzda"), rkCheck, "CbxBEAuxiliaryRes", MakePackedID(345, Bit(beAuxiliaryReservoir)),
      "BrakeEquipmentChanged", 0, {.Disabled = true}},
-    {"Brzdy", "Nouzová brzda", rkCheck, "CbxBEEmergencyRes", MakePackedID(345, Bit(beEmergencyBrakeReservoir)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Nouzová brzda"), rkCheck, "CbxBEEmergencyRes", MakePackedID(345, Bit(beEmergencyBrakeReservoir)),
      "BrakeEquipmentChanged", 0, {.Disabled = true}},
-    {"Brzdy", "Brzdový rozdělovač", rkCheck, "CbxBEDistributor", MakePackedID(345, Bit(beDistributor)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Brzdový rozdělovač"), rkCheck, "CbxBEDistributor", MakePackedID(345, Bit(beDistributor)),
      "BrakeEquipmentChanged", 0, {.Disabled = true}},
-    {"Brzdy", "2-okruhové tlakovzdušné brzdy", rkCheck, "CbxBEAirTwinPipe", MakePackedID(345, Bit(beAirTwinPipe)),
+    {QT_TRANSLATE_NOOP("TPageRow", "Brzdy"), QT_TRANSLATE_NOOP("TPageRow", "2-okruhové tlakovzdušné brzdy"), rkCheck, "CbxBEAirTwinPipe", MakePackedID(345, Bit(beAirTwinPipe)),
      "BrakeEquipmentChanged", 0, {.Disabled = true}},
-    {"Ovladač loko brzdy", "Kombinovaný Jízda/Brzda ovladač", rkCheck, "CbxBECCombined", MakePackedID(497, 1),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Kombinovaný Jízda/Brzda ovladač"), rkCheck, "CbxBECCombined", MakePackedID(497, 1),
      "BrakesEngineControllerChanged", 0, {.Disabled = true}},
-    {"Ovladač loko brzdy", "Vlaková brzda", rkCheck, "CbxBECTrain", MakePackedID(497, 2),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), rkCheck, "CbxBECTrain", MakePackedID(497, 2),
      "BrakesEngineControllerChanged"},
-    {"Ovladač loko brzdy", "Nezávislá loko brzda", rkCheck, "CbxBECIndependent", MakePackedID(497, 4),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Nezávislá loko brzda"), rkCheck, "CbxBECIndependent", MakePackedID(497, 4),
      "BrakesEngineControllerChanged"},
-    {"Ovladač loko brzdy", "Nezávislá loko brzda (Pára)", rkCheck, "CbxBECSteam", MakePackedID(497, 16),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Nezávislá loko brzda (Pára)"), rkCheck, "CbxBECSteam", MakePackedID(497, 16),
      "BrakesEngineControllerChanged"},
-    {"Ovladač loko brzdy", "Dynamická brzda", rkCheck, "CbxBECDynamic", MakePackedID(497, 8),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Dynamická brzda"), rkCheck, "CbxBECDynamic", MakePackedID(497, 8),
      "BrakesEngineControllerChanged", 0, {.Disabled = true}},
-    {"Ovladač loko brzdy", "Automat. dyn. brzda kombinovaná s vlakovou brzdou", rkCheck, "CbxBECBlended",
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Automat. dyn. brzda kombinovaná s vlakovou brzdou"), rkCheck, "CbxBECBlended",
      MakePackedID(497, 32), "BrakesEngineControllerChanged", 0, {.Disabled = true}},
-    {"Ovladač loko brzdy", "Ruční brzda", rkCheck, "CbxBECHand", MakePackedID(497, 64),
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Ruční brzda"), rkCheck, "CbxBECHand", MakePackedID(497, 64),
      "BrakesEngineControllerChanged"},
 };
 // clang-format on
@@ -76,13 +76,13 @@ struct TBrakeGroup {
     unsigned Equipment;
 };
 const TBrakeGroup BrakeGroups[] = {
-    {"Ruční brzda", Bit(beHandbrake)},
-    {"Řadič zpět. chodu", Bit(beRetainer3Pos) | Bit(beRetainer4Pos)},
-    {"Trojcestný ventil", Bit(beSingleValve) | Bit(beTripleValve) | Bit(beGraduatedReleaseTripleValve) |
+    {QT_TRANSLATE_NOOP("TPageRow", "Ruční brzda"), Bit(beHandbrake)},
+    {QT_TRANSLATE_NOOP("TPageRow", "Řadič zpět. chodu"), Bit(beRetainer3Pos) | Bit(beRetainer4Pos)},
+    {QT_TRANSLATE_NOOP("TPageRow", "Trojcestný ventil"), Bit(beSingleValve) | Bit(beTripleValve) | Bit(beGraduatedReleaseTripleValve) |
                               Bit(beEPBrake) | Bit(beECPBrake) | Bit(beAirTwinPipe)},
-    {"Pomocná brzda", Bit(beEPBrake) | Bit(beECPBrake) | Bit(beAuxiliaryReservoir) | Bit(beAirTwinPipe)},
-    {"Nouzová brzda", Bit(beEPBrake) | Bit(beECPBrake) | Bit(beEmergencyBrakeReservoir) | Bit(beAirTwinPipe)},
-    {"Rozdělovač", Bit(beDistributor) | Bit(beAirTwinPipe)},
+    {QT_TRANSLATE_NOOP("TPageRow", "Pomocná brzda"), Bit(beEPBrake) | Bit(beECPBrake) | Bit(beAuxiliaryReservoir) | Bit(beAirTwinPipe)},
+    {QT_TRANSLATE_NOOP("TPageRow", "Nouzová brzda"), Bit(beEPBrake) | Bit(beECPBrake) | Bit(beEmergencyBrakeReservoir) | Bit(beAirTwinPipe)},
+    {QT_TRANSLATE_NOOP("TPageRow", "Rozdělovač"), Bit(beDistributor) | Bit(beAirTwinPipe)},
 };
 
 bool IsAir(int system) { return system == bsAirSinglePipe || system == bsAirTwinPipe; }
@@ -257,7 +257,7 @@ private:
     {
         for (QGroupBox* group : FView.PageContent(piBrakeSettings1)->findChildren<QGroupBox*>()) {
             for (const TBrakeGroup& brakeGroup : BrakeGroups) {
-                if (group->title() != QString::fromUtf8(brakeGroup.Caption))
+                if (group->title() != PageText(brakeGroup.Caption))
                     continue;
                 const bool enabled = (equipment & brakeGroup.Equipment) != 0;
                 group->setEnabled(enabled);
@@ -284,7 +284,7 @@ void TFrmEngView::BuildBrakeSysPage()
         [this] {
             if (FBrakeWarning)
                 return;
-            FEngDocument->Warning(TwinPipeWarning, false, TwinPipeWarningKey);
+            FEngDocument->Warning(tr(TwinPipeWarning).toStdString(), false, TwinPipeWarningKey);
             FBrakeWarning = true;
         },
         [this] {

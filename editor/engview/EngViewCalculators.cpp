@@ -7,6 +7,8 @@
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A value in the edit's unit expressed in `to`; an edit without unit counts in `to`.
@@ -25,7 +27,7 @@ void OpenBrakeForceCalculator(TFrmEngView& view)
     if (!force)
         return;
     if (!mass || mass->Value() == 0) {
-        MessageResDlg(mtWarning, mbOK, "%s", "Hmotnost vozidla nebyla ještě dostatečně určena.");
+        MessageResDlg(mtWarning, mbOK, QCoreApplication::translate("TFrmEngView", "%s").toStdString().c_str(), "Hmotnost vozidla nebyla ještě dostatečně určena.");
         return;
     }
     try {

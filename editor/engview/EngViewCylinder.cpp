@@ -7,6 +7,7 @@
 #include "model/Engine.h"
 #include "support/MsgDlgs.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <numbers>
@@ -19,25 +20,25 @@ constexpr int NumCylindersId = 291;
 
 // clang-format off
 const TPageRow CylinderRows[] = {
-    {"Válce", "Počet válců:", rkInteger, "EdNumCylinders", 0, "EdNumCylindersChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Počet válců:"), rkInteger, "EdNumCylinders", 0, "EdNumCylindersChange", NoUnit,
      {.Min = 2, .Max = 10, .Default = 2}},
-    {"Válce", "Zdvih:", rkMeasured, "EdCylinderStroke", CylinderStrokeId, "EdCylinderStrokeChange", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Zdvih:"), rkMeasured, "EdCylinderStroke", CylinderStrokeId, "EdCylinderStrokeChange", 0,
      {.Default = 24}},
-    {"Válce", "Průměr:", rkMeasured, "EdCylinderDiameter", CylinderDiameterId, "EdCylinderDiameterChange", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Průměr:"), rkMeasured, "EdCylinderDiameter", CylinderDiameterId, "EdCylinderDiameterChange", 0,
      {.Default = 18}},
-    {"Válce", "Objem:", rkMeasured, "EdCylinderVolume", 273, "EngineDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Objem:"), rkMeasured, "EdCylinderVolume", 273, "EngineDoubleValChanged", 0,
      {.Button = "EdCylinderVolumeButtonClick"}},
-    {"Válce", "Efektivita:", rkMeasured, "EdCylinderEffectivity", 274, "EngineDoubleValChanged", 0, {.Default = 1}},
-    {"Válce", "Počet válců:", rkUpDown, "UpdNumCylinders", NumCylindersId, nullptr, 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Efektivita:"), rkMeasured, "EdCylinderEffectivity", 274, "EngineDoubleValChanged", 0, {.Default = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Počet válců:"), rkUpDown, "UpdNumCylinders", NumCylindersId, nullptr, 0,
      {.Buddy = "EdNumCylinders", .SpinMin = 2, .SpinMax = 8}},
-    {"Válce", "Efektivita při otevřených válcích:", rkMeasured, "EdCylinderCocksPowerEfficiency", 310,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Efektivita při otevřených válcích:"), rkMeasured, "EdCylinderCocksPowerEfficiency", 310,
      "EngineDoubleValChanged", 0, {.Default = 0.85}},
-    {"Válce", "Autom. přepočet:", rkCheck, "CbxAutoCalcCylinderVolume", 0, "CbxAutoCalcCylinderVolumeClick"},
-    {nullptr, " Ovládání uzávěrů válců ", rkRadio, "RgrpSteamCylinderCocksOperation", 532, "EngineEnumValChanged", 0,
-     {.Items = "automatické|ruční", .Columns = 2, .PageColumn = 1}},
-    {"Pojistný ventil", "Množství páry:", rkMeasured, "EdSafetyValvesSteamUsage", 288, "EngineDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Válce"), QT_TRANSLATE_NOOP("TPageRow", "Autom. přepočet:"), rkCheck, "CbxAutoCalcCylinderVolume", 0, "CbxAutoCalcCylinderVolumeClick"},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Ovládání uzávěrů válců "), rkRadio, "RgrpSteamCylinderCocksOperation", 532, "EngineEnumValChanged", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "automatické|ruční"), .Columns = 2, .PageColumn = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Pojistný ventil"), QT_TRANSLATE_NOOP("TPageRow", "Množství páry:"), rkMeasured, "EdSafetyValvesSteamUsage", 288, "EngineDoubleValChanged", 0,
      {.Default = 800, .PageColumn = 1}},
-    {"Pojistný ventil", "Tolerance tlaku:", rkMeasured, "EdSafetyValvePressureDifference", 153,
+    {QT_TRANSLATE_NOOP("TPageRow", "Pojistný ventil"), QT_TRANSLATE_NOOP("TPageRow", "Tolerance tlaku:"), rkMeasured, "EdSafetyValvePressureDifference", 153,
      "EngineDoubleValChanged", 0, {.Default = 5}},
 };
 // clang-format on
@@ -110,7 +111,7 @@ void TFrmEngView::EdCylinderDiameterChange(QObject* sender)
 
 void TFrmEngView::EdCylinderVolumeButtonClick(QObject*)
 {
-    if (Question("%s", "Vypočítat objem válců?"))
+    if (Question(QCoreApplication::translate("TFrmEngView", "%s").toStdString().c_str(), "Vypočítat objem válců?"))
         ControlAs<TMeasuredEdit>("EdCylinderVolume")->SetValue(ComputedCylinderVolume());
 }
 

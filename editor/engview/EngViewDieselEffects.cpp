@@ -7,6 +7,7 @@
 #include "model/Effects.h"
 #include "model/Engine.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 using namespace effectgrid;
@@ -14,19 +15,19 @@ using namespace effectgrid;
 namespace {
 
 constexpr int MaxDieselEffects = 2;
-const char* const ExhaustGroup = "Výfuk (Všechny údaje v m)";
+const char* const ExhaustGroup = QT_TRANSLATE_NOOP("TPageRow", "Výfuk (Všechny údaje v m)");
 
 // clang-format off
 const TPageRow DieselEffectsRows[] = {
-    {"Nastavení", "Výchozí množství:", rkMeasured, "EdDieselSmokeEffectInitialMagnitude", 342,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení"), QT_TRANSLATE_NOOP("TPageRow", "Výchozí množství:"), rkMeasured, "EdDieselSmokeEffectInitialMagnitude", 342,
      "EngineDoubleValChanged"},
-    {"Nastavení", "Max. množství:", rkMeasured, "EdDieselSmokeEffectMaxMagnitude", 341, "EngineDoubleValChanged"},
-    {"Nastavení", "Počáteční množství kouře:", rkMeasured, "EdDieselSmokeEffectInitialSmokeRate", 343,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení"), QT_TRANSLATE_NOOP("TPageRow", "Max. množství:"), rkMeasured, "EdDieselSmokeEffectMaxMagnitude", 341, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení"), QT_TRANSLATE_NOOP("TPageRow", "Počáteční množství kouře:"), rkMeasured, "EdDieselSmokeEffectInitialSmokeRate", 343,
      "EngineDoubleValChanged"},
-    {"Nastavení", "Max. množství kouře:", rkMeasured, "EdDieselSmokeEffectMaxSmokeRate", 344,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení"), QT_TRANSLATE_NOOP("TPageRow", "Max. množství kouře:"), rkMeasured, "EdDieselSmokeEffectMaxSmokeRate", 344,
      "EngineDoubleValChanged"},
-    {ExhaustGroup, "+", rkButton, "BtnAddDieselEffect", 0, "BtnAddDieselEffectClick"},
-    {ExhaustGroup, "-", rkButton, "BtnDelDieseleffect", 0, "BtnDelDieselEffectClick", 0,
+    {ExhaustGroup, QT_TRANSLATE_NOOP("TPageRow", "+"), rkButton, "BtnAddDieselEffect", 0, "BtnAddDieselEffectClick"},
+    {ExhaustGroup, QT_TRANSLATE_NOOP("TPageRow", "-"), rkButton, "BtnDelDieseleffect", 0, "BtnDelDieselEffectClick", 0,
      {.Disabled = true, .SameRow = true}},
 };
 // clang-format on
@@ -48,10 +49,10 @@ void TFrmEngView::BuildDieselEffectsPage()
     numbers->SetWidth(24);
     grid->SetConsecNums(true);
     grid->SetConsecNumStart(1);
-    SetVectorColumn(grid, OffsetCol, "Offset X");
-    SetVectorColumn(grid, DirectionCol, "Richtung X");
+    SetVectorColumn(grid, OffsetCol, QT_TRANSLATE_NOOP("TFrmEngView", "Offset X"));
+    SetVectorColumn(grid, DirectionCol, QT_TRANSLATE_NOOP("TFrmEngView", "Richtung X"));
     TGridColumn* opening = grid->Columns().Items(OpeningCol);
-    opening->SetText("Öffnung");
+    opening->SetText(QCoreApplication::translate("TFrmEngView", "Öffnung").toStdString());
     opening->SetEditStyle(gesFloat);
     opening->SetAutoSize(true);
     grid->setMinimumHeight(90);

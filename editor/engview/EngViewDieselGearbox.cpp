@@ -13,6 +13,7 @@
 #include "support/ExceptionDisplay.h"
 #include "support/Strings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,29 +35,29 @@ constexpr int ForceUnitCol = 4;
 constexpr TConvType SpeedUnits[] = {suMeterPerSec, suKmh, suMilesPerHour};
 constexpr TConvType ForceUnits[] = {fuNewton, fuPoundsForce, fuKiloNewton};
 
-const char* const GearsGroup = "Stupně";
+const char* const GearsGroup = QT_TRANSLATE_NOOP("TPageRow", "Stupně");
 
 // clang-format off
 const TPageRow DieselGearboxRows[] = {
-    {GearsGroup, "Počet:", rkInteger, "EdGearBoxNumberOfGears", 0, "EdGearBoxNumberOfGearsChange", NoUnit,
+    {GearsGroup, QT_TRANSLATE_NOOP("TPageRow", "Počet:"), rkInteger, "EdGearBoxNumberOfGears", 0, "EdGearBoxNumberOfGearsChange", NoUnit,
      {.Max = 20}},
-    {GearsGroup, "Počet:", rkUpDown, "UpdGearBoxNumberOfGears", 206, nullptr, 0,
+    {GearsGroup, QT_TRANSLATE_NOOP("TPageRow", "Počet:"), rkUpDown, "UpdGearBoxNumberOfGears", 206, nullptr, 0,
      {.Buddy = "EdGearBoxNumberOfGears", .SpinMin = 1, .SpinMax = 20}},
-    {nullptr, " Motorová brzda ", rkRadio, "RgrpGearBoxEngineBraking", GearBoxEngineBrakingId,
-     "RgrpGearBoxEngineBrakingClick", 0, {.Disabled = true, .Items = "žádná|na stupeň #|všechny stupně", .Columns = 3}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Motorová brzda "), rkRadio, "RgrpGearBoxEngineBraking", GearBoxEngineBrakingId,
+     "RgrpGearBoxEngineBrakingClick", 0, {.Disabled = true, .Items = QT_TRANSLATE_NOOP("TPageRow", "žádná|na stupeň #|všechny stupně"), .Columns = 3}},
     {nullptr, nullptr, rkInteger, "EdGearBoxDirectDriveGear", 0, "EdGearBoxDirectDriveGearChange", NoUnit,
      {.Min = 1, .Max = 16, .Disabled = true}},
     {nullptr, nullptr, rkUpDown, "UpdGearBoxDirectDriveGear", DirectDriveGearId, nullptr, 0,
      {.Buddy = "EdGearBoxDirectDriveGear", .SpinMin = 1, .SpinMax = 16, .Disabled = true}},
-    {nullptr, "Poruchovost při překr. rychlosti:", rkMeasured, "EdGearBoxOverspeedPercentageForFailure", 210,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Poruchovost při překr. rychlosti:"), rkMeasured, "EdGearBoxOverspeedPercentageForFailure", 210,
      "EngineDoubleValChanged"},
-    {nullptr, "Reakce:", rkMeasured, "EdGearBoxBackLoadForce", 211, "EngineDoubleValChanged"},
-    {nullptr, "Síla naprázdno:", rkMeasured, "EdGearBoxCoastingForce", 212, "EngineDoubleValChanged"},
-    {nullptr, " Řazení ", rkRadio, "RgrpGearBoxOperation", GearBoxOperationId, "RgrpGearBoxOperationClick", 0,
-     {.Items = "ruční|automatické", .Columns = 2, .PageColumn = 1}},
-    {"Automatické řazení", "Poměr řazení nahoru:", rkMeasured, "EdGearBoxUpGearProportion", 213,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Reakce:"), rkMeasured, "EdGearBoxBackLoadForce", 211, "EngineDoubleValChanged"},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Síla naprázdno:"), rkMeasured, "EdGearBoxCoastingForce", 212, "EngineDoubleValChanged"},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Řazení "), rkRadio, "RgrpGearBoxOperation", GearBoxOperationId, "RgrpGearBoxOperationClick", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "ruční|automatické"), .Columns = 2, .PageColumn = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Automatické řazení"), QT_TRANSLATE_NOOP("TPageRow", "Poměr řazení nahoru:"), rkMeasured, "EdGearBoxUpGearProportion", 213,
      "EngineDoubleValChanged", 0, {.Disabled = true, .PageColumn = 1}},
-    {"Automatické řazení", "Poměr řazení dolů:", rkMeasured, "EdGearBoxDownGearProportion", 214,
+    {QT_TRANSLATE_NOOP("TPageRow", "Automatické řazení"), QT_TRANSLATE_NOOP("TPageRow", "Poměr řazení dolů:"), rkMeasured, "EdGearBoxDownGearProportion", 214,
      "EngineDoubleValChanged", 0, {.Disabled = true, .PageColumn = 1}},
 };
 // clang-format on
@@ -114,10 +115,10 @@ void TFrmEngView::BuildDieselGearboxPage()
     numbers->SetWidth(24);
     grid->SetConsecNums(true);
     grid->SetConsecNumStart(1);
-    grid->Columns().Items(SpeedCol)->SetText("Rychlost");
+    grid->Columns().Items(SpeedCol)->SetText(QCoreApplication::translate("TFrmEngView", "Rychlost").toStdString());
     grid->Columns().Items(SpeedCol)->SetEditStyle(gesFloat);
     SetUnitColumn(grid, SpeedUnitCol, SpeedUnits);
-    grid->Columns().Items(ForceCol)->SetText("Síla");
+    grid->Columns().Items(ForceCol)->SetText(QCoreApplication::translate("TFrmEngView", "Síla").toStdString());
     grid->Columns().Items(ForceCol)->SetEditStyle(gesFloat);
     SetUnitColumn(grid, ForceUnitCol, ForceUnits);
     grid->Columns().Items(ForceUnitCol)->SetAutoSize(true);

@@ -26,31 +26,31 @@ constexpr int FrictionV2Col = 2;
 
 // clang-format off
 const TPageRow DrivesRows[] = {
-    {"Kola", "Počet (Wagon):", rkInteger, "EdNumWheels", 0, "EdNumWheelsChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Počet (Wagon):"), rkInteger, "EdNumWheels", 0, "EdNumWheelsChange", NoUnit,
      {.Min = 1, .Max = 12, .Default = 4}},
-    {"Kola", "Poháněná:", rkMeasured, "EdWheelRadius1", 2022, "EngineDoubleValChanged", duMeters,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Poháněná:"), rkMeasured, "EdWheelRadius1", 2022, "EngineDoubleValChanged", duMeters,
      {.Min = 0.0254, .Max = 2.4384, .Default = 1.016}},
-    {"Kola", "Nepoháněná:", rkMeasured, "EdWheelRadius2", 258, "WagonDoubleValChanged", duMeters,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Nepoháněná:"), rkMeasured, "EdWheelRadius2", 258, "WagonDoubleValChanged", duMeters,
      {.Min = 0.0254, .Max = 2.4384, .Default = 1.016}},
-    {"Kola", "Počet (Wagon):", rkUpDown, "UpdNumWheels", 297, nullptr, 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Počet (Wagon):"), rkUpDown, "UpdNumWheels", 297, nullptr, 0,
      {.Buddy = "EdNumWheels", .SpinMin = 1, .SpinMax = 12}},
-    {"Kola", "Počet (Engine):", rkInteger, "EdAdheasionDivider", 0, "EdAdheasionDividerChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Počet (Engine):"), rkInteger, "EdAdheasionDivider", 0, "EdAdheasionDividerChange", NoUnit,
      {.Min = 1, .Max = 12, .Default = 2}},
-    {"Kola", "Počet (Engine):", rkUpDown, "UpdAdheasionDivider", 2020, nullptr, 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kola"), QT_TRANSLATE_NOOP("TPageRow", "Počet (Engine):"), rkUpDown, "UpdAdheasionDivider", 2020, nullptr, 0,
      {.Buddy = "EdAdheasionDivider", .SpinMin = 1, .SpinMax = 12}},
-    {"Součinitel tření", "Prokluz:", rkMeasured, "EdAdheasion1", 319, "WagonDoubleValChanged", 0, {.Default = 0.2}},
-    {"Součinitel tření", "Normální:", rkMeasured, "EdAdheasion2", MakePackedID(319, 1), "WagonDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Součinitel tření"), QT_TRANSLATE_NOOP("TPageRow", "Prokluz:"), rkMeasured, "EdAdheasion1", 319, "WagonDoubleValChanged", 0, {.Default = 0.2}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Součinitel tření"), QT_TRANSLATE_NOOP("TPageRow", "Normální:"), rkMeasured, "EdAdheasion2", MakePackedID(319, 1), "WagonDoubleValChanged", 0,
      {.Default = 0.4}},
-    {"Součinitel tření", "S pískem:", rkMeasured, "EdAdheasion3", MakePackedID(319, 2), "WagonDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Součinitel tření"), QT_TRANSLATE_NOOP("TPageRow", "S pískem:"), rkMeasured, "EdAdheasion3", MakePackedID(319, 2), "WagonDoubleValChanged", 0,
      {.Default = 2}},
-    {"Součinitel tření", "Rezervováno:", rkMeasured, "EdAdheasion4", MakePackedID(319, 3), "WagonDoubleValChanged"},
-    {"Třecí síla", "Nastavení", rkButton, "BtnSetFriction", 0, "BtnSetFrictionClick", 0, {.PageColumn = 1}},
-    {"Vykolejení", "Max. výškový rozdíl:", rkMeasured, "EdDerailRailHeight", 265, "WagonDoubleValChanged"},
-    {"Vykolejení", "Max. síla vykolejení:", rkMeasured, "EdDerailRailForce", 267, "WagonDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Součinitel tření"), QT_TRANSLATE_NOOP("TPageRow", "Rezervováno:"), rkMeasured, "EdAdheasion4", MakePackedID(319, 3), "WagonDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Třecí síla"), QT_TRANSLATE_NOOP("TPageRow", "Nastavení"), rkButton, "BtnSetFriction", 0, "BtnSetFrictionClick", 0, {.PageColumn = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Vykolejení"), QT_TRANSLATE_NOOP("TPageRow", "Max. výškový rozdíl:"), rkMeasured, "EdDerailRailHeight", 265, "WagonDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Vykolejení"), QT_TRANSLATE_NOOP("TPageRow", "Max. síla vykolejení:"), rkMeasured, "EdDerailRailForce", 267, "WagonDoubleValChanged", 0,
      {.Button = "EdDerailRailForceButtonClick"}},
-    {"Vykolejení", "Max. síla nárazu dvou vozů:", rkMeasured, "EdDerailBufferForce", 266, "WagonDoubleValChanged"},
-    {"Vykolejení", "&Max. náklon:", rkMeasured, "EdMaxTilt", 236, "WagonDoubleValChanged"},
-    {nullptr, "Anti-Blok-System", rkCheck, "CbxAntislip", 539, "WagonBoolValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Vykolejení"), QT_TRANSLATE_NOOP("TPageRow", "Max. síla nárazu dvou vozů:"), rkMeasured, "EdDerailBufferForce", 266, "WagonDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Vykolejení"), QT_TRANSLATE_NOOP("TPageRow", "&Max. náklon:"), rkMeasured, "EdMaxTilt", 236, "WagonDoubleValChanged"},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Anti-Blok-System"), rkCheck, "CbxAntislip", 539, "WagonBoolValChanged"},
 };
 // clang-format on
 
@@ -195,7 +195,7 @@ void TFrmEngView::BuildDrivesPage()
                     [this](QObject*) { OpenForceCalculator(*this, "EdDerailRailForce", 2.5); });
     BuildPage(piDrives, DrivesRows);
     for (QGroupBox* group : PageContent(piDrives)->findChildren<QGroupBox*>())
-        if (group->title() == QStringLiteral("Třecí síla"))
+        if (group->title() == PageText("Třecí síla"))
             *friction = std::make_unique<TFrictionGroup>(*this, group);
     if (*friction)
         AddFillStep([friction] { (*friction)->Fill(); });

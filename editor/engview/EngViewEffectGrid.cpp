@@ -6,6 +6,7 @@
 #include "support/Exception.h"
 #include "support/Strings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -41,7 +42,7 @@ std::string VectorText(const TEffect* effect, int first)
 void SetVectorColumn(TDataGrid* grid, int col, const char* title)
 {
     TGridColumn* column = grid->Columns().Items(col);
-    column->SetText(title);
+    column->SetText(QCoreApplication::translate("TFrmEngView", title).toStdString());
     column->SetButtonStyle(gbsEllipsis);
     column->SetWidth(120);
     column->DataList().Clear();
@@ -105,7 +106,7 @@ double NumberOrZero(const std::string& text)
 void PlaceInGroup(TFrmEngView& view, int page, const char* group, QWidget* grid)
 {
     for (QGroupBox* box : view.PageContent(page)->findChildren<QGroupBox*>())
-        if (box->title() == QString::fromUtf8(group))
+        if (box->title() == PageText(group))
             if (auto* layout = qobject_cast<QGridLayout*>(box->layout())) {
                 grid->setParent(box);
                 layout->addWidget(grid, layout->rowCount(), 0, 1, -1);

@@ -6,20 +6,20 @@ namespace {
 
 // clang-format off
 const TPageRow EngBrakeAirRows[] = {
-    {"Kompresor", "Výkon:", rkMeasured, "EdAirBrakesAirCompressorWattage", 386, "EngineDoubleValChanged"},
-    {"Kompresor", "Plnící poměr:", rkMeasured, "EdAirBrakesAirCompressorPowerRating", 382, "EngineDoubleValChanged"},
-    {"Kompresor", "Nejnižší tlak:", rkMeasured, "EdAirBrakesCompressorRestartPressure", 387, "EngineDoubleValChanged"},
-    {"Kompresor", "Spotřeba páry:", rkMeasured, "EdAirBrakesSteamUsageRate", 388, "EngineDoubleValChanged"},
-    {"Zásobník", "Nejmenší tlak:", rkMeasured, "EdAirBrakesMainMinResAirPressure", 383, "EngineDoubleValChanged"},
-    {"Zásobník", "Max. objem:", rkMeasured, "EdAirBrakesMainResVolume", 385, "EngineDoubleValChanged"},
-    {"Zásobník", "Max. tlak:", rkMeasured, "EdAirBrakesMainMaxAirPressure", 384, "EngineDoubleValChanged"},
-    {"Zásobník", "Spotřeba vzduchu:", rkMeasured, "EdAirBrakesAirUsedPerPoundsOfBrakePipePressure", 389,
+    {QT_TRANSLATE_NOOP("TPageRow", "Kompresor"), QT_TRANSLATE_NOOP("TPageRow", "Výkon:"), rkMeasured, "EdAirBrakesAirCompressorWattage", 386, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Kompresor"), QT_TRANSLATE_NOOP("TPageRow", "Plnící poměr:"), rkMeasured, "EdAirBrakesAirCompressorPowerRating", 382, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Kompresor"), QT_TRANSLATE_NOOP("TPageRow", "Nejnižší tlak:"), rkMeasured, "EdAirBrakesCompressorRestartPressure", 387, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Kompresor"), QT_TRANSLATE_NOOP("TPageRow", "Spotřeba páry:"), rkMeasured, "EdAirBrakesSteamUsageRate", 388, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Nejmenší tlak:"), rkMeasured, "EdAirBrakesMainMinResAirPressure", 383, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Max. objem:"), rkMeasured, "EdAirBrakesMainResVolume", 385, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Max. tlak:"), rkMeasured, "EdAirBrakesMainMaxAirPressure", 384, "EngineDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Spotřeba vzduchu:"), rkMeasured, "EdAirBrakesAirUsedPerPoundsOfBrakePipePressure", 389,
      "EngineDoubleValChanged"},
-    {"Zásobník", "Minimální zkoušený tlak:", rkCheck, "CbxAirBrakesHasLowPressureTest", 390, "EngineBoolValChanged"},
-    {"Zásobník", "Max. tlak brzd. potrubí:", rkMeasured, "EdAirBrakeMaxMainResPipePressure", 381,
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Minimální zkoušený tlak:"), rkCheck, "CbxAirBrakesHasLowPressureTest", 390, "EngineBoolValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Zásobník"), QT_TRANSLATE_NOOP("TPageRow", "Max. tlak brzd. potrubí:"), rkMeasured, "EdAirBrakeMaxMainResPipePressure", 381,
      "EngineDoubleValChanged"},
-    {nullptr, " Typ kompresoru ", rkRadio, "RgrpIsCompressorElectricOrMechanical", 391, "EngineEnumValChanged", 0,
-     {.Items = "elektrický|mechanický"}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Typ kompresoru "), rkRadio, "RgrpIsCompressorElectricOrMechanical", 391, "EngineEnumValChanged", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "elektrický|mechanický")}},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "model/Engine.h"
 #include "support/MsgDlgs.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 namespace {
@@ -16,35 +17,35 @@ constexpr int TrainBrakesControllerEmergencyBrakeTimePenaltyId = 449;
 
 // clang-format off
 const TPageRow EngBrakeTrainRows[] = {
-    {"Vlaková brzda", "Max. poměr 'Brždění':", rkMeasured, "EdTrainBrakesControllerMaxApplicationRate", 443,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. poměr 'Brždění':"), rkMeasured, "EdTrainBrakesControllerMaxApplicationRate", 443,
      "EngineDoubleValChanged", 0, {.Default = 19}},
-    {"Vlaková brzda", "Max. poměr 'Odbrždění':", rkMeasured, "EdTrainBrakesControllerMaxReleaseRate", 445,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. poměr 'Odbrždění':"), rkMeasured, "EdTrainBrakesControllerMaxReleaseRate", 445,
      "EngineDoubleValChanged", 0, {.Default = 16}},
-    {"Vlaková brzda", "Min. tlak systému:", rkMeasured, "EdTrainBrakesControllerMinSystemPressure", 447,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Min. tlak systému:"), rkMeasured, "EdTrainBrakesControllerMinSystemPressure", 447,
      "EngineDoubleValChanged"},
-    {"Vlaková brzda", "Max. tlak systému:", rkMeasured, "EdTrainBrakesControllerMaxSystemPressure", 448,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. tlak systému:"), rkMeasured, "EdTrainBrakesControllerMaxSystemPressure", 448,
      "EngineDoubleValChanged", 0, {.Default = 70}},
-    {"Vlaková brzda", "Min. pokles tlaku:", rkMeasured, "EdTrainBrakesControllerMinPressureReduction", 450,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Min. pokles tlaku:"), rkMeasured, "EdTrainBrakesControllerMinPressureReduction", 450,
      "EngineDoubleValChanged"},
-    {"Vlaková brzda", "Pokles tlaku při 'Plné brzdy':", rkMeasured, "EdTrainBrakesControllerFullServicePressureDrop",
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Pokles tlaku při 'Plné brzdy':"), rkMeasured, "EdTrainBrakesControllerFullServicePressureDrop",
      451, "EngineDoubleValChanged", 0, {.Default = 26, .Button = "EdFullServicePressureDropButtonClick"}},
-    {"Vlaková brzda", "Max. poměr při 'Odbrždění':", rkMeasured, "EdTrainBrakesControllerEmergencyApplicationRate",
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. poměr při 'Odbrždění':"), rkMeasured, "EdTrainBrakesControllerEmergencyApplicationRate",
      446, "EngineDoubleValChanged", 0, {.Default = 55}},
-    {"Vlaková brzda", "Čas do nové účinnosti po nouzové brzdě:", rkMeasured,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Čas do nové účinnosti po nouzové brzdě:"), rkMeasured,
      "EdTrainBrakesControllerEmergencyBrakeTimePenalty", 0, "EdTrainBrakesControllerEmergencyBrakeTimePenaltyChange",
      tuSeconds, {.Default = 120}},
-    {"Vlaková brzda", "Max. pokles tlaku při normálním brždění:", rkMeasured,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. pokles tlaku při normálním brždění:"), rkMeasured,
      "EdTrainBrakesControllerMaxPressureDropInNormalApplication", 452, "EngineDoubleValChanged"},
-    {"Vlaková brzda", "'DirectControl'-Exponent:", rkMeasured, "EdTrainBrakesControllerDirectControlExponent", 420,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "'DirectControl'-Exponent:"), rkMeasured, "EdTrainBrakesControllerDirectControlExponent", 420,
      "EngineDoubleValChanged"},
-    {"Vlaková brzda", "Max. poměr 'Rychlé odbrždění':", rkMeasured, "EdTrainBrakesControllerMaxQuickReleaseRate", 444,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Max. poměr 'Rychlé odbrždění':"), rkMeasured, "EdTrainBrakesControllerMaxQuickReleaseRate", 444,
      "EngineDoubleValChanged"},
-    {"Vlaková brzda", "Čas do nové účinnosti po nouzové brzdě:", rkUpDown,
+    {QT_TRANSLATE_NOOP("TPageRow", "Vlaková brzda"), QT_TRANSLATE_NOOP("TPageRow", "Čas do nové účinnosti po nouzové brzdě:"), rkUpDown,
      "UpdTrainBrakesControllerEmergencyBrakeTimePenalty", TrainBrakesControllerEmergencyBrakeTimePenaltyId, nullptr, 0,
      {.Buddy = "EdTrainBrakesControllerEmergencyBrakeTimePenalty", .SpinMin = 0}},
-    {nullptr, " Brzdný systém ", rkRadio, "RgrpBrakesTrainBrakeType", 493, "EngineEnumValChanged", 0,
-     {.Items = "1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|"
-               "EP brzdy|ECP brzdy", .PageColumn = 1}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Brzdný systém "), rkRadio, "RgrpBrakesTrainBrakeType", 493, "EngineEnumValChanged", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|"
+               "EP brzdy|ECP brzdy"), .PageColumn = 1}},
 };
 // clang-format on
 
@@ -57,7 +58,7 @@ bool AskMissing(TMeasuredEdit* edit, const char* token, double& value)
 {
     while (value == 0) {
         std::string answer;
-        if (!InputQuery("Vynechána hodnota", token, answer))
+        if (!InputQuery(QCoreApplication::translate("TFrmEngView", "Vynechána hodnota").toStdString(), token, answer))
             return false;
         for (char& c : answer)
             if (c == ',')
@@ -92,7 +93,7 @@ void TFrmEngView::EdFullServicePressureDropButtonClick(QObject* sender)
     auto* target = qobject_cast<TMeasuredEdit*>(sender);
     if (!target)
         return;
-    if (!Question("%s", "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr."))
+    if (!Question(QCoreApplication::translate("TFrmEngView", "%s").toStdString().c_str(), "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr."))
         return;
     auto* pressureEdit = ControlAs<TMeasuredEdit>("EdBrakeCylinderPressureForMaxBrakeBrakeForce");
     auto* ratioEdit = ControlAs<TMeasuredEdit>("EdTripleValveRatio");

@@ -6,15 +6,15 @@ namespace {
 
 // clang-format off
 const TPageRow EngBrakeVacuumRows[] = {
-    {"Podtlakové brzdy", "Výkon malého sacího čerpadla při max. tlaku kotle:", rkMeasured,
+    {QT_TRANSLATE_NOOP("TPageRow", "Podtlakové brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Výkon malého sacího čerpadla při max. tlaku kotle:"), rkMeasured,
      "EdVacuumBrakesSmallEjectorPowerRating", 399, "EngineDoubleValChanged", 0, {.Default = 4}},
-    {"Podtlakové brzdy", "Spotřeba páry malého sacího čerpadla:", rkMeasured, "EdVacuumBrakesSmallEjectorUsageRate",
+    {QT_TRANSLATE_NOOP("TPageRow", "Podtlakové brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Spotřeba páry malého sacího čerpadla:"), rkMeasured, "EdVacuumBrakesSmallEjectorUsageRate",
      401, "EngineDoubleValChanged", 0, {.Default = 500}},
-    {"Podtlakové brzdy", "Spotřeba páry velkého sacího čerpadla:", rkMeasured, "EdVacuumBrakesLargeEjectorUsageRate",
+    {QT_TRANSLATE_NOOP("TPageRow", "Podtlakové brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Spotřeba páry velkého sacího čerpadla:"), rkMeasured, "EdVacuumBrakesLargeEjectorUsageRate",
      402, "EngineDoubleValChanged", 0, {.Default = 2700}},
-    {"Podtlakové brzdy", "Min tlak v kotli pro max. podtlak:", rkMeasured, "EdVacuumBrakesMinBoilerPressureMaxVacuum",
+    {QT_TRANSLATE_NOOP("TPageRow", "Podtlakové brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Min tlak v kotli pro max. podtlak:"), rkMeasured, "EdVacuumBrakesMinBoilerPressureMaxVacuum",
      400, "EngineDoubleValChanged", 0, {.Default = 100}},
-    {"Podtlakové brzdy", "Podtlaková čerpadla k dispozici:", rkCheck, "CbxVacuumBrakesHasVacuumPump", 403,
+    {QT_TRANSLATE_NOOP("TPageRow", "Podtlakové brzdy"), QT_TRANSLATE_NOOP("TPageRow", "Podtlaková čerpadla k dispozici:"), rkCheck, "CbxVacuumBrakesHasVacuumPump", 403,
      "EngineBoolValChanged"},
 };
 // clang-format on

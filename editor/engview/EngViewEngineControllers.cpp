@@ -13,7 +13,9 @@
 #include "model/Engine.h"
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
+#include "support/Translate.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,26 +32,26 @@ namespace {
 
 enum TNotchColumn { ncNumber, ncValue, ncSmooth, ncToken };
 
-const char* const LinkItems = "Ovl. rychlosti|Dynamická br.|Vlaková br.|Nezávislá br.";
+const char* const LinkItems = QT_TRANSLATE_NOOP("TPageRow", "Ovl. rychlosti|Dynamická br.|Vlaková br.|Nezávislá br.");
 
 // clang-format off
 const TPageRow EngineControllersRows[] = {
-    {nullptr, "Vypnutí", rkButton, "BtnDelEngineController", 0, "BtnDelEngineControllerClick", 0,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Vypnutí"), rkButton, "BtnDelEngineController", 0, "BtnDelEngineControllerClick", 0,
      {.Disabled = true}},
-    {"Hodnota", "&Min:", rkMeasured, "EdCtrlMinOrOff", 0, "EdCtrlMinOrOffChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Hodnota"), QT_TRANSLATE_NOOP("TPageRow", "&Min:"), rkMeasured, "EdCtrlMinOrOff", 0, "EdCtrlMinOrOffChange", NoUnit,
      {.Disabled = true, .PageColumn = 1}},
-    {"Hodnota", "Ma&x:", rkMeasured, "EdCtrlMaxOrOn", 0, "EdCtrlMaxOrOnChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Hodnota"), QT_TRANSLATE_NOOP("TPageRow", "Ma&x:"), rkMeasured, "EdCtrlMaxOrOn", 0, "EdCtrlMaxOrOnChange", NoUnit,
      {.Disabled = true, .PageColumn = 1}},
-    {"Hodnota", "Krok:", rkMeasured, "EdCtrlStepOrSplit", 0, "EdCtrlStepOrSplitChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Hodnota"), QT_TRANSLATE_NOOP("TPageRow", "Krok:"), rkMeasured, "EdCtrlStepOrSplit", 0, "EdCtrlStepOrSplitChange", NoUnit,
      {.Disabled = true, .PageColumn = 1}},
-    {"Hodnota", "Start:", rkMeasured, "EdCtrlDef", 0, "EdCtrlDefChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {nullptr, "", rkLabel, "LblControlType", 0, nullptr, NoUnit, {.PageColumn = 1}},
-    {nullptr, "Řadící stupně:", rkInteger, "EdNumNotches", 0, "EdNumNotchesChange", NoUnit,
+    {QT_TRANSLATE_NOOP("TPageRow", "Hodnota"), QT_TRANSLATE_NOOP("TPageRow", "Start:"), rkMeasured, "EdCtrlDef", 0, "EdCtrlDefChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", ""), rkLabel, "LblControlType", 0, nullptr, NoUnit, {.PageColumn = 1}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Řadící stupně:"), rkInteger, "EdNumNotches", 0, "EdNumNotchesChange", NoUnit,
      {.Disabled = true, .PageColumn = 2}},
-    {nullptr, "Řadící stupně:", rkUpDown, "UpdNumNotches", 0, nullptr, 0,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Řadící stupně:"), rkUpDown, "UpdNumNotches", 0, nullptr, 0,
      {.Buddy = "EdNumNotches", .SpinMin = 0, .Disabled = true, .PageColumn = 2}},
-    {nullptr, "Zachov. hodnoty", rkCheck, "CbxKeepNotchValues", 0, nullptr, 0, {.Disabled = true, .PageColumn = 2}},
-    {nullptr, "Vypočítat Krok/Rozsah ", rkButton, "BtnCalcStepNotches", 0, "BtnCalcStepNotchesClick", 0,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Zachov. hodnoty"), rkCheck, "CbxKeepNotchValues", 0, nullptr, 0, {.Disabled = true, .PageColumn = 2}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Vypočítat Krok/Rozsah "), rkButton, "BtnCalcStepNotches", 0, "BtnCalcStepNotchesClick", 0,
      {.Disabled = true, .PageColumn = 2}},
 };
 // clang-format on
@@ -61,14 +63,21 @@ struct TValueLabels {
     const char* Step;
 };
 const TValueLabels ValueLabels[] = {
-    {"&Vypnuto:", "&Zapnuto:", "n/a"},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "&Vypnuto:"), QT_TRANSLATE_NOOP("TFrmEngView", "&Zapnuto:"), QT_TRANSLATE_NOOP("TFrmEngView", "n/a")},
     {"&1:", "&2:", "&3:"},
-    {"&min:", "m&ax:", "&Krok:"},
-    {"&min:", "m&ax:", "&Dělení:"},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "&min:"), QT_TRANSLATE_NOOP("TFrmEngView", "m&ax:"), QT_TRANSLATE_NOOP("TFrmEngView", "&Krok:")},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "&min:"), QT_TRANSLATE_NOOP("TFrmEngView", "m&ax:"), QT_TRANSLATE_NOOP("TFrmEngView", "&Dělení:")},
 };
 const char* const ControlClassNames[] = {"TwoStateControl", "TriStateControl", "VarControl", "CombinedControl"};
 
-const char* const SmoothItems[] = {"aretace", "plynulý"};
+const char* const SmoothItems[] = {QT_TRANSLATE_NOOP("TFrmEngView", "aretace"), QT_TRANSLATE_NOOP("TFrmEngView", "plynulý")};
+
+std::string SmoothItem(int index) { return QCoreApplication::translate("TFrmEngView", SmoothItems[index]).toStdString(); }
+
+std::string ControllerName(int controller)
+{
+    return QCoreApplication::translate("EngineControllers", EngineControllerNames[static_cast<size_t>(controller)]).toStdString();
+}
 
 void* ControllerObject(TEngineController controller)
 {
@@ -175,11 +184,11 @@ void TEngineControllersPage::Setup(QWidget* page)
     FView.ControlAs<QCheckBox>("CbxKeepNotchValues")->setChecked(true);
 
     // The combined control's two links, below the class label.
-    FCombined = new QGroupBox(QStringLiteral("Kombinovaný ovl."), page);
+    FCombined = new QGroupBox(QCoreApplication::translate("TFrmEngView", "Kombinovaný ovl."), page);
     FCombined->setObjectName(QStringLiteral("GrpCombinedControl"));
     FCombined->setEnabled(false);
     auto* linkGrid = new QGridLayout(FCombined);
-    const char* const linkCaptions[] = {"C&ontrol 1:", "Co&ntrol 2:"};
+    const char* const linkCaptions[] = {QT_TRANSLATE_NOOP("TFrmEngView", "C&ontrol 1:"), QT_TRANSLATE_NOOP("TFrmEngView", "Co&ntrol 2:")};
     for (int i = 0; i < 2; ++i) {
         auto* box = new QComboBox(FCombined);
         box->setObjectName(QStringLiteral("CbxComCtrlLink%1").arg(i + 1));
@@ -187,7 +196,7 @@ void TEngineControllersPage::Setup(QWidget* page)
         box->addItems(SplitItems(LinkItems));
         box->setCurrentIndex(-1);
         box->setEnabled(false);
-        auto* caption = new QLabel(QString::fromUtf8(linkCaptions[i]), FCombined);
+        auto* caption = new QLabel(QCoreApplication::translate("TFrmEngView", linkCaptions[i]), FCombined);
         caption->setBuddy(box);
         linkGrid->addWidget(caption, i, 0);
         linkGrid->addWidget(box, i, 1);
@@ -206,15 +215,15 @@ void TEngineControllersPage::Setup(QWidget* page)
     number->SetFixed(true);
     number->SetWidth(24);
     TGridColumn* value = FGrid->Columns().Add();
-    value->SetText("Hodnota");
+    value->SetText(QCoreApplication::translate("TFrmEngView", "Hodnota").toStdString());
     value->SetEditStyle(gesFloat);
     TGridColumn* smooth = FGrid->Columns().Add();
-    smooth->SetText("Typ");
+    smooth->SetText(QCoreApplication::translate("TFrmEngView", "Typ").toStdString());
     smooth->SetButtonStyle(gbsDropDown);
-    for (const char* item : SmoothItems)
-        smooth->DataList().Add(item);
+    for (int item = 0; item < 2; ++item)
+        smooth->DataList().Add(SmoothItem(item));
     TGridColumn* token = FGrid->Columns().Add();
-    token->SetText("Funkce");
+    token->SetText(QCoreApplication::translate("TFrmEngView", "Funkce").toStdString());
     token->SetButtonStyle(gbsDropDown);
     token->SetWidth(150);
     token->SetAutoSize(true);
@@ -238,7 +247,7 @@ void TEngineControllersPage::FillAvailables()
     const TEngineControllerSet availables = Controllers()->GetAvailables();
     for (int i = 0; i < EngineControllerCount; ++i)
         if (availables.test(i))
-            items.Add(EngineControllerNames[i], ControllerObject(static_cast<TEngineController>(i)));
+            items.Add(ControllerName(i), ControllerObject(static_cast<TEngineController>(i)));
     FList->SetContainerItems(items);
 }
 
@@ -250,7 +259,7 @@ void TEngineControllersPage::Fill()
     const TEngineControllerSet present = Controllers()->GetControls();
     for (int i = 0; i < EngineControllerCount; ++i)
         if (present.test(i))
-            FList->AddItem(EngineControllerNames[i], Controllers()->GetItem(static_cast<TEngineController>(i)));
+            FList->AddItem(ControllerName(i), Controllers()->GetItem(static_cast<TEngineController>(i)));
     const bool any = FList->count() > 0;
     SetValueGroupEnabled(any);
     FView.EnableControl("BtnDelEngineController", any);
@@ -308,7 +317,7 @@ void TEngineControllersPage::ShowSelected()
         {"EdCtrlMinOrOff", labels.Min}, {"EdCtrlMaxOrOn", labels.Max}, {"EdCtrlStepOrSplit", labels.Step}};
     for (const auto& [edit, text] : captions)
         if (QLabel* caption = CaptionOf(FView.Control(edit)))
-            caption->setText(QString::fromUtf8(text));
+            caption->setText(QCoreApplication::translate("TFrmEngView", text));
     FView.EnableControl("EdCtrlStepOrSplit", type != ctTwoState);
     SetNotchAreaEnabled(type == ctVarControl);
     SetCombinedEnabled(type == ctCombinedControl);
@@ -360,7 +369,7 @@ void TEngineControllersPage::InsertController(void* object)
     }
     int row = FList->count() - 1;
     for (int i = 0; i < FList->count(); ++i)
-        if (FList->ItemObject(i) == object && FList->ItemText(i) == EngineControllerNames[controller])
+        if (FList->ItemObject(i) == object && FList->ItemText(i) == ControllerName(controller))
             row = i;
     FList->item(row)->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
     SetValueGroupEnabled(true);
@@ -506,14 +515,16 @@ void TEngineControllersPage::NotchEdit(int col, int row, const std::string& text
         }
         const double maximum = control->GetValue(1);
         if (number > maximum) {
-            DisplayWarning("Hodnota %g je větší než maximální %g.", number, maximum);
+            DisplayWarning("%s", Filled(QCoreApplication::translate("TFrmEngView", "Hodnota %1 je větší než maximální %2."),
+                                        Format("%g", number), Format("%g", maximum))
+                                     .c_str());
             return;
         }
         FView.SetDoubleValue(notch->GetItemValue(0), number, true, 0);
         break;
     }
     case ncSmooth:
-        FView.SetIntValueNoUnit(notch->GetItemValue(1), text == SmoothItems[1] ? 1 : 0, true);
+        FView.SetIntValueNoUnit(notch->GetItemValue(1), text == SmoothItem(1) ? 1 : 0, true);
         FView.SetModified();
         break;
     case ncToken:

@@ -25,12 +25,12 @@ constexpr int PreviewProceduresTag = 1025;
 
 // clang-format off
 const TPageRow EngineDescrRows[] = {
-    {"Ovládání", nullptr, rkMemo, "MemoEngineOperatingProcedures", EngineOperatingProceduresId,
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovládání"), nullptr, rkMemo, "MemoEngineOperatingProcedures", EngineOperatingProceduresId,
      "MemoEngineOperatingProceduresChange"},
-    {"Ovládání", "Náhled", rkButton, "BtnPreviewEop", 0, nullptr, 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Ovládání"), QT_TRANSLATE_NOOP("TPageRow", "Náhled"), rkButton, "BtnPreviewEop", 0, nullptr, 0,
      {.Disabled = true, .Tag = PreviewProceduresTag}},
-    {"Popis", nullptr, rkMemo, "MemoDescription", DescriptionId, "MemoDescriptionChange"},
-    {"Popis", "Náhled", rkButton, "BtnPreviewDescr", 0, nullptr, 0, {.Disabled = true, .Tag = PreviewDescriptionTag}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Popis"), nullptr, rkMemo, "MemoDescription", DescriptionId, "MemoDescriptionChange"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Popis"), QT_TRANSLATE_NOOP("TPageRow", "Náhled"), rkButton, "BtnPreviewDescr", 0, nullptr, 0, {.Disabled = true, .Tag = PreviewDescriptionTag}},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "support/Strings.h"
 #include "support/Units.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -21,22 +22,28 @@
 
 namespace {
 
+// The freight names of the model in the user-interface language.
+std::string FreightName(TFreightType type)
+{
+    return QCoreApplication::translate("FreightTypes", FreightTypesAlias[type].c_str()).toStdString();
+}
+
 constexpr int PassengerCapacityId = 1174;
 
 // Grid columns after the running numbers.
 enum TIntakeColumn { icDistance = 1, icDistanceUnit, icSize, icSizeUnit, icFreight };
 
-const char* const IntakeGroup = "Plnící hrdlo";
+const char* const IntakeGroup = QT_TRANSLATE_NOOP("TPageRow", "Plnící hrdlo");
 
 // clang-format off
 const TPageRow FreightRows[] = {
-    {IntakeGroup, "+", rkButton, "BtnAddIntake", 0, "BtnAddIntakeClick"},
-    {IntakeGroup, "-", rkButton, "BtnDelIntake", 0, "BtnDelIntakeClick", 0, {.Disabled = true, .SameRow = true}},
-    {"Animovaný náklad", nullptr, rkPath, "EdFreightAnim", 559, "WagonStringValChanged"},
-    {"Animovaný náklad", "Poč. hodnota:", rkMeasured, "EdFreightAnim1", MakePackedID(559, 1), "WagonDoubleValChanged"},
-    {"Animovaný náklad", "Kon. hodnota:", rkMeasured, "EdFreightAnim2", MakePackedID(559, 2), "WagonDoubleValChanged"},
-    {nullptr, "Kapacita-pasažérů:", rkInteger, "EdPassengerCapacity", 0, "EdPassengerCapacityChange", NoUnit},
-    {nullptr, "Kapacita-pasažérů:", rkUpDown, "UpdPassengerCapacity", PassengerCapacityId, nullptr, 0,
+    {IntakeGroup, QT_TRANSLATE_NOOP("TPageRow", "+"), rkButton, "BtnAddIntake", 0, "BtnAddIntakeClick"},
+    {IntakeGroup, QT_TRANSLATE_NOOP("TPageRow", "-"), rkButton, "BtnDelIntake", 0, "BtnDelIntakeClick", 0, {.Disabled = true, .SameRow = true}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Animovaný náklad"), nullptr, rkPath, "EdFreightAnim", 559, "WagonStringValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Animovaný náklad"), QT_TRANSLATE_NOOP("TPageRow", "Poč. hodnota:"), rkMeasured, "EdFreightAnim1", MakePackedID(559, 1), "WagonDoubleValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Animovaný náklad"), QT_TRANSLATE_NOOP("TPageRow", "Kon. hodnota:"), rkMeasured, "EdFreightAnim2", MakePackedID(559, 2), "WagonDoubleValChanged"},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Kapacita-pasažérů:"), rkInteger, "EdPassengerCapacity", 0, "EdPassengerCapacityChange", NoUnit},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Kapacita-pasažérů:"), rkUpDown, "UpdPassengerCapacity", PassengerCapacityId, nullptr, 0,
      {.Buddy = "EdPassengerCapacity", .SpinMin = 0, .SpinMax = 200}},
 };
 // clang-format on
@@ -112,7 +119,7 @@ public:
         TStrings& names = FGrid->Columns().Items(icFreight)->DataList();
         names.Clear();
         for (const TFreightType type : Allowed())
-            names.Add(FreightTypesAlias[type]);
+            names.Add(FreightName(type));
     }
 
     void Fill()
@@ -126,7 +133,7 @@ public:
             const TSimValue* size = ItemValue(item, 1);
             const TSimValue* freight = ItemValue(item, 2);
             FGrid->AppendDataRow({NumberText(distance), UnitText(distance), NumberText(size), UnitText(size),
-                                  freight->Assigned() ? QString::fromStdString(FreightTypesAlias[item->GetType()])
+                                  freight->Assigned() ? QString::fromStdString(FreightName(item->GetType()))
                                                       : QString()});
         }
         FGrid->EndUpdate();
@@ -204,7 +211,7 @@ private:
     TFreightType FreightTypeOfName(const std::string& name) const
     {
         for (const TFreightType type : Allowed())
-            if (FreightTypesAlias[type] == name)
+            if (FreightName(type) == name)
                 return type;
         return ftFreightGrain;
     }
@@ -234,14 +241,14 @@ TDataGrid* CreateIntakeGrid(QWidget* parent)
     TGridColumn* numbers = grid->Columns().Items(0);
     numbers->SetFixed(true);
     numbers->SetWidth(24);
-    const auto addColumn = [grid](const char* title, TMaskEditStyle style, int width) {
+    const auto addColumn = [grid](const std::string& title, TMaskEditStyle style, int width) {
         TGridColumn* column = grid->Columns().Add();
         column->SetText(title);
         column->SetEditStyle(style);
         column->SetWidth(width);
         return column;
     };
-    addColumn("Vzdálenost", gesFloat, 80);
+    addColumn(QCoreApplication::translate("TFrmEngView", "Vzdálenost").toStdString(), gesFloat, 80);
     const auto addUnitColumn = [&] {
         TGridColumn* unit = addColumn("", gesSimple, 36);
         unit->SetButtonStyle(gbsDropDown);
@@ -249,9 +256,9 @@ TDataGrid* CreateIntakeGrid(QWidget* parent)
             unit->DataList().Add(text);
     };
     addUnitColumn();
-    addColumn("Velikost", gesFloat, 80);
+    addColumn(QCoreApplication::translate("TFrmEngView", "Velikost").toStdString(), gesFloat, 80);
     addUnitColumn();
-    TGridColumn* freight = addColumn("Náklad", gesSimple, 90);
+    TGridColumn* freight = addColumn(QCoreApplication::translate("TFrmEngView", "Náklad").toStdString(), gesSimple, 90);
     freight->SetButtonStyle(gbsDropDown);
     freight->SetAutoSize(true);
     grid->setMinimumHeight(110);
@@ -275,7 +282,7 @@ void TFrmEngView::BuildFreightPage()
 
     QGroupBox* group = nullptr;
     for (QGroupBox* box : PageContent(piFreight)->findChildren<QGroupBox*>())
-        if (box->title() == QString::fromUtf8(IntakeGroup))
+        if (box->title() == PageText(IntakeGroup))
             group = box;
     auto* layout = static_cast<QGridLayout*>(group->layout());
     TDataGrid* grid = CreateIntakeGrid(group);

@@ -15,6 +15,7 @@
 #include "support/Settings.h"
 #include "support/Strings.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -53,14 +54,14 @@ struct TConditionBox {
 
 // clang-format off
 const TConditionBox ConditionBoxes[] = {
-    {"CbxLightCondHeadlight", "Přepínač sv.:", "Headlight", "ignoruj |vypnuto|tlumená|dálková|tlum+dálk"},
-    {"CbxLightCondUnit", "Souprava:", "Unit", "ignoruj |v soupravě|první|poslední|prvni pro rev.|posledni pro rev."},
-    {"CbxLightCondPenalty", "Nouzový stav:", "Penalty", "ignoruj |vypnuto|zapnuto"},
-    {"CbxLightCondControl", "Ovládaní:", "Control", "ignoruj |počítač|hráč"},
-    {"CbxLightCondService", "Provoz:", "Service", "ignoruj |vypnuto|zapnuto"},
-    {"CbxLightCondTimeOfDay", "Denní doba:", "TimeOfDay", "ignoruj |den|noc"},
-    {"CbxLightCondWeather", "Počasí:", "Weather", "ignoruj |jasno|déšť|sníh"},
-    {"CbxLightCondCoupling", "Spřáhlo:", "Coupling", "ignoruj |vpředu|vzadu|obě"},
+    {"CbxLightCondHeadlight", QT_TRANSLATE_NOOP("TFrmEngView", "Přepínač sv.:"), "Headlight", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |vypnuto|tlumená|dálková|tlum+dálk")},
+    {"CbxLightCondUnit", QT_TRANSLATE_NOOP("TFrmEngView", "Souprava:"), "Unit", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |v soupravě|první|poslední|prvni pro rev.|posledni pro rev.")},
+    {"CbxLightCondPenalty", QT_TRANSLATE_NOOP("TFrmEngView", "Nouzový stav:"), "Penalty", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |vypnuto|zapnuto")},
+    {"CbxLightCondControl", QT_TRANSLATE_NOOP("TFrmEngView", "Ovládaní:"), "Control", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |počítač|hráč")},
+    {"CbxLightCondService", QT_TRANSLATE_NOOP("TFrmEngView", "Provoz:"), "Service", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |vypnuto|zapnuto")},
+    {"CbxLightCondTimeOfDay", QT_TRANSLATE_NOOP("TFrmEngView", "Denní doba:"), "TimeOfDay", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |den|noc")},
+    {"CbxLightCondWeather", QT_TRANSLATE_NOOP("TFrmEngView", "Počasí:"), "Weather", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |jasno|déšť|sníh")},
+    {"CbxLightCondCoupling", QT_TRANSLATE_NOOP("TFrmEngView", "Spřáhlo:"), "Coupling", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |vpředu|vzadu|obě")},
 };
 
 enum TStateCol { scDuration, scColour, scPosition, scRadius, scAzimuth, scElevation, scTransition, scAngle };
@@ -72,13 +73,13 @@ struct TStateColumn {
 };
 
 const TStateColumn StateColumns[] = {
-    {"Doba", 48, "Duration"},      {"Barva", 72, "LightColour"}, {"Pozice", 128, "Position"},
-    {"Dosah", 48, "Radius"},       {"Směr", 104, "Azimuth"},     {"Sklon", 104, "Elevation"},
-    {"Přechod", 56, "Transition"}, {"Úhel", 48, "Angle"},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "Doba"), 48, "Duration"},      {QT_TRANSLATE_NOOP("TFrmEngView", "Barva"), 72, "LightColour"}, {QT_TRANSLATE_NOOP("TFrmEngView", "Pozice"), 128, "Position"},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "Dosah"), 48, "Radius"},       {QT_TRANSLATE_NOOP("TFrmEngView", "Směr"), 104, "Azimuth"},     {QT_TRANSLATE_NOOP("TFrmEngView", "Sklon"), 104, "Elevation"},
+    {QT_TRANSLATE_NOOP("TFrmEngView", "Přechod"), 56, "Transition"}, {QT_TRANSLATE_NOOP("TFrmEngView", "Úhel"), 48, "Angle"},
 };
 // clang-format on
 
-const char* const TransitionItems[] = {" ", "vyp", "zap"};
+const char* const TransitionItems[] = {" ", QT_TRANSLATE_NOOP("TFrmEngView", "vyp"), QT_TRANSLATE_NOOP("TFrmEngView", "zap")};
 
 const char* const PositionRows[] = {"x", "y", "z"};
 const char* const RangeRows[] = {"min", "centre", "max"};
@@ -122,18 +123,18 @@ bool ShowConfirmLights(QWidget* owner, const QStringList& names)
 {
     QDialog dialog(owner);
     dialog.setObjectName("DlgConfirmLights");
-    dialog.setWindowTitle("Potvrdit");
+    dialog.setWindowTitle(QCoreApplication::translate("TFrmEngView", "Potvrdit"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("JIž existuje jedno nebo více světel  s podobnými vlastnostmi:", &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TFrmEngView", "JIž existuje jedno nebo více světel  s podobnými vlastnostmi:"), &dialog));
     auto* list = new QListWidget(&dialog);
     list->setObjectName("ListBox1");
     list->setSortingEnabled(true);
     list->addItems(names);
     layout->addWidget(list);
-    layout->addWidget(new QLabel("Chcete přesto světlo vytvořit?", &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TFrmEngView", "Chcete přesto světlo vytvořit?"), &dialog));
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* yes = buttons->addButton("&Ano", QDialogButtonBox::YesRole);
-    QPushButton* no = buttons->addButton("&Ne", QDialogButtonBox::NoRole);
+    QPushButton* yes = buttons->addButton(QCoreApplication::translate("TFrmEngView", "&Ano"), QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(QCoreApplication::translate("TFrmEngView", "&Ne"), QDialogButtonBox::NoRole);
     no->setDefault(true);
     QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -273,13 +274,13 @@ void TEngViewLights::BuildWidgets(QWidget* page)
         const char* Hint;
         QColor Color;
     };
-    const TFilter filterActions[] = {{"ActLightFilterOff", "Alle anzeigen", Qt::yellow},
-                                     {"ActLightFilterPlayer", "Světla ovládaná hráčem", Qt::green},
-                                     {"ActLightFilterComputer", "AI-světla", Qt::blue}};
+    const TFilter filterActions[] = {{"ActLightFilterOff", QT_TRANSLATE_NOOP("TFrmEngView", "Alle anzeigen"), Qt::yellow},
+                                     {"ActLightFilterPlayer", QT_TRANSLATE_NOOP("TFrmEngView", "Světla ovládaná hráčem"), Qt::green},
+                                     {"ActLightFilterComputer", QT_TRANSLATE_NOOP("TFrmEngView", "AI-světla"), Qt::blue}};
     for (int tag = 0; tag < 3; ++tag) {
         QAction* action = tools->addAction(FilterIcon(filterActions[tag].Color), QString());
         action->setObjectName(filterActions[tag].Name);
-        action->setToolTip(QString::fromUtf8(filterActions[tag].Hint));
+        action->setToolTip(QCoreApplication::translate("TFrmEngView", filterActions[tag].Hint));
         action->setCheckable(true);
         action->setChecked(tag == 0);
         action->setProperty("Tag", tag);
@@ -315,17 +316,17 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     FPopup = new QMenu(FList);
     FPopup->setObjectName("PopLights");
     auto addAction = [this](const char* name, const char* caption, void (TEngViewLights::*handler)()) {
-        auto* action = new QAction(QString::fromUtf8(caption), &FView);
+        auto* action = new QAction(QCoreApplication::translate("TFrmEngView", caption), &FView);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    FPopup->addAction(addAction("ActLightCut", "Vystřihnout", &TEngViewLights::ActLightCutExecute));
-    FPopup->addAction(addAction("ActLightCopy", "Kopírovat", &TEngViewLights::ActLightCopyExecute));
-    FPopup->addAction(addAction("ActLightPaste", "Vložit", &TEngViewLights::ActLightPasteExecute));
-    FPopup->addAction(addAction("ActLightDel", "Smazat", &TEngViewLights::DeleteSelectedLight));
+    FPopup->addAction(addAction("ActLightCut", QT_TRANSLATE_NOOP("TFrmEngView", "Vystřihnout"), &TEngViewLights::ActLightCutExecute));
+    FPopup->addAction(addAction("ActLightCopy", QT_TRANSLATE_NOOP("TFrmEngView", "Kopírovat"), &TEngViewLights::ActLightCopyExecute));
+    FPopup->addAction(addAction("ActLightPaste", QT_TRANSLATE_NOOP("TFrmEngView", "Vložit"), &TEngViewLights::ActLightPasteExecute));
+    FPopup->addAction(addAction("ActLightDel", QT_TRANSLATE_NOOP("TFrmEngView", "Smazat"), &TEngViewLights::DeleteSelectedLight));
     FPopup->addSeparator();
-    QAction* createAI = addAction("ActLightCreateAI", "Přidat AI Světlo", &TEngViewLights::ActLightCreateAIExecute);
+    QAction* createAI = addAction("ActLightCreateAI", QT_TRANSLATE_NOOP("TFrmEngView", "Přidat AI Světlo"), &TEngViewLights::ActLightCreateAIExecute);
     FPopup->addAction(createAI);
     connect(FList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopLightsPopup();
@@ -339,14 +340,14 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     details->addLayout(topRow);
     auto* leftOfConditions = new QVBoxLayout;
     topRow->addLayout(leftOfConditions);
-    FType = new TCRVRadioGroup(" T&yp ", page);
+    FType = new TCRVRadioGroup(QCoreApplication::translate("TFrmEngView", " T&yp "), page);
     FType->setObjectName("RgrpLightType");
-    FType->SetItems({"Normální", "Sv. kužel"});
+    FType->SetItems({QCoreApplication::translate("TFrmEngView", "Normální"), QCoreApplication::translate("TFrmEngView", "Sv. kužel")});
     FType->SetOnClick([this](TXPRadioGroup&) { RgrpLightTypeClick(); });
     FTypeBox = FType;
     leftOfConditions->addWidget(FType);
 
-    auto* fade = new QGroupBox(" Přechod (v sec) ", page);
+    auto* fade = new QGroupBox(QCoreApplication::translate("TFrmEngView", " Přechod (v sec) "), page);
     FFadeBox = fade;
     auto* fadeGrid = new QGridLayout(fade);
     FFadeIn = new TMeasuredEdit(fade);
@@ -357,11 +358,11 @@ void TEngViewLights::BuildWidgets(QWidget* page)
         edit->SetEditStyle(gesFloat);
         edit->setMaximumWidth(64);
     }
-    fadeGrid->addWidget(new QLabel("Rozsvícení:", fade), 0, 0);
+    fadeGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmEngView", "Rozsvícení:"), fade), 0, 0);
     fadeGrid->addWidget(FFadeIn, 0, 1);
-    fadeGrid->addWidget(new QLabel("Zhasnutí:", fade), 1, 0);
+    fadeGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmEngView", "Zhasnutí:"), fade), 1, 0);
     fadeGrid->addWidget(FFadeOut, 1, 1);
-    FCycle = new TCRVCheckBox("Cyklus:", fade);
+    FCycle = new TCRVCheckBox(QCoreApplication::translate("TFrmEngView", "Cyklus:"), fade);
     FCycle->setObjectName("CbxLightCycle");
     FCycle->setTristate(true);
     FCycle->setLayoutDirection(Qt::RightToLeft);
@@ -373,7 +374,7 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     connect(FFadeOut, &QLineEdit::textChanged, this, [this] { EdLightFadeOutChange(); });
     connect(FCycle, &QCheckBox::clicked, this, [this] { CbxLightCycleClick(); });
 
-    auto* conditions = new QGroupBox(" Svítí když..: ", page);
+    auto* conditions = new QGroupBox(QCoreApplication::translate("TPageRow", " Svítí když..: "), page);
     FCondBox = conditions;
     auto* condGrid = new QGridLayout(conditions);
     condGrid->setVerticalSpacing(2);
@@ -384,7 +385,7 @@ void TEngViewLights::BuildWidgets(QWidget* page)
         box->setProperty("Tag", tag);
         box->addItems(SplitItems(row.Items));
         box->setCurrentIndex(-1);
-        condGrid->addWidget(new QLabel(QString::fromUtf8(row.Caption), conditions), tag, 0);
+        condGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmEngView", row.Caption), conditions), tag, 0);
         condGrid->addWidget(box, tag, 1);
         FConditions[tag] = box;
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { CbxLightConditionChange(box); });
@@ -394,14 +395,14 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     // The states and the AI button.
     auto* stateRow = new QHBoxLayout;
     details->addLayout(stateRow);
-    FStateLabel = new QLabel("Stav:", page);
+    FStateLabel = new QLabel(QCoreApplication::translate("TFrmEngView", "Stav:"), page);
     FAddState = new QPushButton("+", page);
     FAddState->setObjectName("BtnAddLightState");
     FDelState = new QPushButton("-", page);
     FDelState->setObjectName("BtnDelLightState");
     for (QPushButton* button : {FAddState, FDelState})
         button->setFixedWidth(28);
-    auto* createButton = new QPushButton("Přidat AI Světlo", page);
+    auto* createButton = new QPushButton(QCoreApplication::translate("TFrmEngView", "Přidat AI Světlo"), page);
     createButton->setObjectName("BtnCreateAILight");
     connect(createButton, &QPushButton::clicked, createAI, &QAction::trigger);
     connect(createAI, &QAction::enabledChanged, createButton, &QWidget::setEnabled);
@@ -415,14 +416,14 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     BuildGrid(page);
     details->addWidget(FGrid, 1);
 
-    FRenameLabel = new QLabel("Přejmenování světla (Budou vloženy komentáře):", page);
+    FRenameLabel = new QLabel(QCoreApplication::translate("TFrmEngView", "Přejmenování světla (Budou vloženy komentáře):"), page);
     details->addWidget(FRenameLabel);
     auto* renameRow = new QHBoxLayout;
     details->addLayout(renameRow);
     FComments = new QComboBox(page);
     FComments->setObjectName("CbxLightComments");
     FComments->setEditable(true);
-    FUseName = new QPushButton("Použij", page);
+    FUseName = new QPushButton(QCoreApplication::translate("TFrmEngView", "Použij"), page);
     FUseName->setObjectName("BtnUseLightName");
     renameRow->addWidget(FComments, 1);
     renameRow->addWidget(FUseName);
@@ -438,7 +439,7 @@ void TEngViewLights::BuildGrid(QWidget* parent)
     FGrid->SetConsecNums(false);
     for (int col = 0; col < static_cast<int>(std::size(StateColumns)); ++col) {
         TGridColumn* column = FGrid->Columns().Items(col);
-        column->SetText(StateColumns[col].Title);
+        column->SetText(QCoreApplication::translate("TFrmEngView", StateColumns[col].Title).toStdString());
         column->SetWidth(StateColumns[col].Width);
         switch (col) {
         case scColour:
@@ -455,7 +456,7 @@ void TEngViewLights::BuildGrid(QWidget* parent)
         case scTransition:
             column->SetButtonStyle(gbsDropDown);
             for (const char* item : TransitionItems)
-                column->DataList().Add(item);
+                column->DataList().Add(QCoreApplication::translate("TFrmEngView", item).toStdString());
             break;
         default:
             column->SetEditStyle(gesFloat);
@@ -705,7 +706,7 @@ void TEngViewLights::GridSetEditText(int col, int row, const std::string& text)
         case scTransition: {
             int position = -1;
             for (int i = 0; i < 3; ++i)
-                if (text == TransitionItems[i])
+                if (text == QCoreApplication::translate("TFrmEngView", TransitionItems[i]).toStdString())
                     position = i;
             FView.SetIntValueNoUnit(state->Param("Transition"), std::max(position - 1, 0), position - 1 >= 0);
             break;

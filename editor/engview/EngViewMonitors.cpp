@@ -10,6 +10,7 @@
 #include "model/Engine.h"
 #include "model/Monitors.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 
@@ -18,87 +19,87 @@
 
 namespace {
 
-constexpr const char* TimeGroup = "Čas (v sec)";
-constexpr const char* LevelGroup = "Toleranční meze";
-constexpr const char* TriggerGroup = "Iniciováno ...";
-constexpr const char* ResetGroup = "Vynulovat při...";
-constexpr const char* AppliesGroup = "Spouštění:";
+constexpr const char* TimeGroup = QT_TRANSLATE_NOOP("TPageRow", "Čas (v sec)");
+constexpr const char* LevelGroup = QT_TRANSLATE_NOOP("TPageRow", "Toleranční meze");
+constexpr const char* TriggerGroup = QT_TRANSLATE_NOOP("TPageRow", "Iniciováno ...");
+constexpr const char* ResetGroup = QT_TRANSLATE_NOOP("TPageRow", "Vynulovat při...");
+constexpr const char* AppliesGroup = QT_TRANSLATE_NOOP("TPageRow", "Spouštění:");
 
 constexpr TRowNotes Setting = {.Disabled = true};
 constexpr TRowNotes Flag = {.Disabled = true, .AllowGrayed = true};
 
 // clang-format off
 const TPageRow MonitorsRows[] = {
-    {nullptr, "Smazat", rkButton, "BtnDelMonitor", 0, "BtnDelMonitorClick", 0, Setting},
-    {TimeGroup, "Tolerance:", rkInteger, "EdMonitoringDeviceMonitorTimeLimit", 1056,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Smazat"), rkButton, "BtnDelMonitor", 0, "BtnDelMonitorClick", 0, Setting},
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Tolerance:"), rkInteger, "EdMonitoringDeviceMonitorTimeLimit", 1056,
      "EdMonitoringDeviceMonitorTimeLimitChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TimeGroup, "Trvání alarmu:", rkInteger, "EdMonitoringDeviceAlarmTimeLimit", 1057,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Trvání alarmu:"), rkInteger, "EdMonitoringDeviceAlarmTimeLimit", 1057,
      "EdMonitoringDeviceAlarmTimeLimitChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TimeGroup, "Prodleva po nulování:", rkInteger, "EdMonitoringDevicePenaltyTimeLimit", 1058,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Prodleva po nulování:"), rkInteger, "EdMonitoringDevicePenaltyTimeLimit", 1058,
      "EdMonitoringDevicePenaltyTimeLimitChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TimeGroup, "Doba alarmu při překročení rychlosti:", rkInteger, "EdMonitoringDeviceAlarmTimeBeforeOverSpeed", 1065,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Doba alarmu při překročení rychlosti:"), rkInteger, "EdMonitoringDeviceAlarmTimeBeforeOverSpeed", 1065,
      "EdMonitoringDeviceAlarmTimeBeforeOverSpeedChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TimeGroup, "Tolerance:", rkUpDown, "UpdMonitoringDeviceMonitorTimeLimit", 0, nullptr, 0,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Tolerance:"), rkUpDown, "UpdMonitoringDeviceMonitorTimeLimit", 0, nullptr, 0,
      {.Buddy = "EdMonitoringDeviceMonitorTimeLimit", .SpinMin = -1, .Disabled = true}},
-    {TimeGroup, "Trvání alarmu:", rkUpDown, "UpdMonitoringDeviceAlarmTimeLimit", 0, nullptr, 0,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Trvání alarmu:"), rkUpDown, "UpdMonitoringDeviceAlarmTimeLimit", 0, nullptr, 0,
      {.Buddy = "EdMonitoringDeviceAlarmTimeLimit", .SpinMin = 0, .Disabled = true}},
-    {TimeGroup, "Prodleva po nulování:", rkUpDown, "UpdMonitoringDevicePenaltyTimeLimit", 0, nullptr, 0,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Prodleva po nulování:"), rkUpDown, "UpdMonitoringDevicePenaltyTimeLimit", 0, nullptr, 0,
      {.Buddy = "EdMonitoringDevicePenaltyTimeLimit", .SpinMin = 0, .Disabled = true}},
-    {TimeGroup, "Doba alarmu při překročení rychlosti:", rkUpDown, "UpdMonitoringDeviceAlarmTimeBeforeOverSpeed", 0,
+    {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Doba alarmu při překročení rychlosti:"), rkUpDown, "UpdMonitoringDeviceAlarmTimeBeforeOverSpeed", 0,
      nullptr, 0, {.Buddy = "EdMonitoringDeviceAlarmTimeBeforeOverSpeed", .SpinMin = 0, .Disabled = true}},
-    {LevelGroup, "Doběh:", rkMeasured, "EdMonitoringDeviceCriticalLevel", 1059, "EdMonitoringDeviceCriticalLevelChange",
+    {LevelGroup, QT_TRANSLATE_NOOP("TPageRow", "Doběh:"), rkMeasured, "EdMonitoringDeviceCriticalLevel", 1059, "EdMonitoringDeviceCriticalLevelChange",
      NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {LevelGroup, "Náběh:", rkMeasured, "EdMonitoringDeviceResetLevel", 1060, "EdMonitoringDeviceResetLevelChange",
+    {LevelGroup, QT_TRANSLATE_NOOP("TPageRow", "Náběh:"), rkMeasured, "EdMonitoringDeviceResetLevel", 1060, "EdMonitoringDeviceResetLevelChange",
      NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TriggerGroup, "Tolerance:", rkMeasured, "EdMonitoringDeviceTriggerOnTrackOverspeedMargin", 1081,
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Tolerance:"), rkMeasured, "EdMonitoringDeviceTriggerOnTrackOverspeedMargin", 1081,
      "EdMonitoringDeviceTriggerOnTrackOverspeedMarginChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
-    {TriggerGroup, "Překročení maximální přípustné rychlosti", rkCheck, "CbxMonitoringDeviceTriggerOnTrackOverspeed",
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Překročení maximální přípustné rychlosti"), rkCheck, "CbxMonitoringDeviceTriggerOnTrackOverspeed",
      1080, "CbxMonitoringDeviceTriggerOnTrackOverspeedChange", 0, Flag},
-    {TriggerGroup, "Rychlost vyšší než..", rkMeasured, "EdMonitoringDeviceTriggerOnOverspeed", 1076,
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Rychlost vyšší než.."), rkMeasured, "EdMonitoringDeviceTriggerOnOverspeed", 1076,
      "EdMonitoringDeviceTriggerOnOverspeedChange", NoUnit, Setting},
-    {TriggerGroup, "Proud vyšší než", rkMeasured, "EdMonitoringDeviceTriggerOnHighCurrent", 1077,
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Proud vyšší než"), rkMeasured, "EdMonitoringDeviceTriggerOnHighCurrent", 1077,
      "EdMonitoringDeviceTriggerOnHighCurrentChange", NoUnit, Setting},
-    {TriggerGroup, "Nižší tlaK v hlavním brzdovém válci než", rkMeasured,
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Nižší tlaK v hlavním brzdovém válci než"), rkMeasured,
      "EdMonitoringDeviceTriggerOnLowMainResPressire", 1078, "EdMonitoringDeviceTriggerOnLowMainResPressireChange",
      NoUnit, Setting},
-    {TriggerGroup, "Otáčky motoru vyšší než", rkMeasured, "EdMonitoringDeviceTriggerOnOverRPM", 1079,
+    {TriggerGroup, QT_TRANSLATE_NOOP("TPageRow", "Otáčky motoru vyšší než"), rkMeasured, "EdMonitoringDeviceTriggerOnOverRPM", 1079,
      "EdMonitoringDeviceTriggerOnOverRPMChange", NoUnit, Setting},
-    {ResetGroup, "Stání", rkCheck, "CbxMonitoringDeviceResetOnZeroSpeed", 1066,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Stání"), rkCheck, "CbxMonitoringDeviceResetOnZeroSpeed", 1066,
      "CbxMonitoringDeviceResetOnZeroSpeedClick", 0, {.Disabled = true, .AllowGrayed = true, .PageColumn = 2}},
-    {ResetGroup, "Ovladač rychlosti '0'", rkCheck, "CbxMonitoringDeviceResetOnZeroThrottle", 1067,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Ovladač rychlosti '0'"), rkCheck, "CbxMonitoringDeviceResetOnZeroThrottle", 1067,
      "CbxMonitoringDeviceResetOnZeroThrottleClick", 0, Flag},
-    {ResetGroup, "Řadič směru 'neutral'", rkCheck, "CbxMonitoringDeviceResetOnDirectionNeutral", 1068,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Řadič směru 'neutral'"), rkCheck, "CbxMonitoringDeviceResetOnDirectionNeutral", 1068,
      "CbxMonitoringDeviceResetOnDirectionNeutralClick", 0, Flag},
-    {ResetGroup, "Volnoběh", rkCheck, "CbxMonitoringDeviceResetOnEngineAtIdle", 1069,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Volnoběh"), rkCheck, "CbxMonitoringDeviceResetOnEngineAtIdle", 1069,
      "CbxMonitoringDeviceResetOnEngineAtIdleClick", 0, Flag},
-    {ResetGroup, "Odbržděno", rkCheck, "CbxMonitoringDeviceResetOnBrakeOff", 1070,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Odbržděno"), rkCheck, "CbxMonitoringDeviceResetOnBrakeOff", 1070,
      "CbxMonitoringDeviceResetOnBrakeOffClick", 0, Flag},
-    {ResetGroup, "Plné brzdy", rkCheck, "CbxMonitoringDeviceResetOnBrakeFullyOn", 1071,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Plné brzdy"), rkCheck, "CbxMonitoringDeviceResetOnBrakeFullyOn", 1071,
      "CbxMonitoringDeviceResetOnBrakeFullyOnClick", 0, Flag},
-    {ResetGroup, "Dynamická brzda 'vypnuto'", rkCheck, "CbxMonitoringDeviceResetOnDynamicBrakeOff", 1072,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Dynamická brzda 'vypnuto'"), rkCheck, "CbxMonitoringDeviceResetOnDynamicBrakeOff", 1072,
      "CbxMonitoringDeviceResetOnDynamicBrakeOffClick", 0, Flag},
-    {ResetGroup, "Dynamická brzda 'zapnuto'", rkCheck, "CbxMonitoringDeviceResetOnDynamicBrakeOn", 1073,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Dynamická brzda 'zapnuto'"), rkCheck, "CbxMonitoringDeviceResetOnDynamicBrakeOn", 1073,
      "CbxMonitoringDeviceResetOnDynamicBrakeOnClick", 0, Flag},
-    {ResetGroup, "Stisk Reset", rkCheck, "CbxMonitoringDeviceResetOnResetButton", 1074,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Stisk Reset"), rkCheck, "CbxMonitoringDeviceResetOnResetButton", 1074,
      "CbxMonitoringDeviceResetOnResetButtonClick", 0, Flag},
-    {ResetGroup, "Potlačení resetu monitorem", rkCheck, "CbxMonitoringDeviceDoesSuppressionReset", 1075,
+    {ResetGroup, QT_TRANSLATE_NOOP("TPageRow", "Potlačení resetu monitorem"), rkCheck, "CbxMonitoringDeviceDoesSuppressionReset", 1075,
      "CbxMonitoringDeviceDoesSuppressionResetClick", 0, Flag},
-    {AppliesGroup, "Plné brzdy", rkCheck, "CbxMonitoringDeviceAppliesFullBrake", 1061,
+    {AppliesGroup, QT_TRANSLATE_NOOP("TPageRow", "Plné brzdy"), rkCheck, "CbxMonitoringDeviceAppliesFullBrake", 1061,
      "CbxMonitoringDeviceAppliesFullBrakeClick", 0, {.Disabled = true, .AllowGrayed = true, .PageColumn = 2}},
-    {AppliesGroup, "Nouzová brzda", rkCheck, "CbxMonitoringDeviceAppliesEmergencyBrake", 1062,
+    {AppliesGroup, QT_TRANSLATE_NOOP("TPageRow", "Nouzová brzda"), rkCheck, "CbxMonitoringDeviceAppliesEmergencyBrake", 1062,
      "CbxMonitoringDeviceAppliesEmergencyBrakeClick", 0, Flag},
-    {AppliesGroup, "Vypnutí proudu", rkCheck, "CbxMonitoringDeviceAppliesCutsPower", 1063,
+    {AppliesGroup, QT_TRANSLATE_NOOP("TPageRow", "Vypnutí proudu"), rkCheck, "CbxMonitoringDeviceAppliesCutsPower", 1063,
      "CbxMonitoringDeviceAppliesCutsPowerClick", 0, Flag},
-    {AppliesGroup, "Vypnutí stroje", rkCheck, "CbxMonitoringDeviceAppliesShutsDownEngine", 1064,
+    {AppliesGroup, QT_TRANSLATE_NOOP("TPageRow", "Vypnutí stroje"), rkCheck, "CbxMonitoringDeviceAppliesShutsDownEngine", 1064,
      "CbxMonitoringDeviceAppliesShutsDownEngineClick", 0, Flag},
 };
 // clang-format on
 
 const char* const MonitorNames[MonitorTypeCount] = {
-    "Monitorování návěstí",
-    "Tlačítko bdělosti",
-    "Odbržděno",
-    "Překročení povolené rychlosti",
+    QT_TRANSLATE_NOOP("TFrmEngView", "Monitorování návěstí"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Tlačítko bdělosti"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Odbržděno"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Překročení povolené rychlosti"),
 };
 
 void* MonitorObject(int type) { return reinterpret_cast<void*>(static_cast<intptr_t>(type)); }
@@ -167,7 +168,7 @@ void TMonitorsPage::Setup(QWidget* page)
             first->setStretch(first->count() - 1, 0);
         }
     for (int type = 0; type < MonitorTypeCount; ++type)
-        FList->AddContainerItem(MonitorNames[type], MonitorObject(type));
+        FList->AddContainerItem(QCoreApplication::translate("TFrmEngView", MonitorNames[type]).toStdString(), MonitorObject(type));
     connect(FList, &QListWidget::currentRowChanged, this, [this] {
         if (FView.Updating() == 0)
             ShowSelected();

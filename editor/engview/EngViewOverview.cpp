@@ -37,24 +37,24 @@ constexpr int ThumbnailId = 543;
 
 // clang-format off
 const TPageRow OverviewRows[] = {
-    {nullptr, " Typ vozidla ", rkRadio, "RgrpWagonType", 581, "RgrpWagonTypeClick", 0,
-     {.Items = "Lokomotiva|Nákladní vúz|Osobní vůz|Tendr", .Columns = 2}},
-    {nullptr, " Typ pohonu ", rkRadio, "RgrpEngineType", 1184, "RgrpEngineTypeClick", 0,
-     {.Items = "Parní|Diesel|Elektrický", .Columns = 3}},
-    {"Data", "ID:", rkText, "EdID", 0, "EdIDChange"},
-    {"Data", "Název:", rkText, "EdWagonName", 0, "EdWagonNameChange"},
-    {"Soubory", "Model:", rkPath, "EdWagonShape", 257, "EdWagonShapeChange"},
-    {"Soubory", "Wagon-Zvuk:", rkPath, "EdWagonSound", 2009, "WagonStringValChanged"},
-    {"Soubory", "Loko-Zvuk:", rkPath, "EdEngineSound", 2021, "EngineStringValChanged"},
-    {"Soubory", "Kabina:", rkPath, "EdCabView", 810, "EdCabViewChange"},
-    {"Miniatura", nullptr, rkPath, "EdThumbnail", ThumbnailId, "EdThumbnailChange", 0, {.PageColumn = 1}},
-    {"Copyright", nullptr, rkMemo, "MemoCopyright", 0, "MemoCopyrightChange", 0, {.PageColumn = 1}},
-    {"Copyright", "Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne", rkLabel, "LblCopyrightWarning", 0,
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Typ vozidla "), rkRadio, "RgrpWagonType", 581, "RgrpWagonTypeClick", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "Lokomotiva|Nákladní vúz|Osobní vůz|Tendr"), .Columns = 2}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Typ pohonu "), rkRadio, "RgrpEngineType", 1184, "RgrpEngineTypeClick", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "Parní|Diesel|Elektrický"), .Columns = 3}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Data"), QT_TRANSLATE_NOOP("TPageRow", "ID:"), rkText, "EdID", 0, "EdIDChange"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Data"), QT_TRANSLATE_NOOP("TPageRow", "Název:"), rkText, "EdWagonName", 0, "EdWagonNameChange"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Soubory"), QT_TRANSLATE_NOOP("TPageRow", "Model:"), rkPath, "EdWagonShape", 257, "EdWagonShapeChange"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Soubory"), QT_TRANSLATE_NOOP("TPageRow", "Wagon-Zvuk:"), rkPath, "EdWagonSound", 2009, "WagonStringValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Soubory"), QT_TRANSLATE_NOOP("TPageRow", "Loko-Zvuk:"), rkPath, "EdEngineSound", 2021, "EngineStringValChanged"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Soubory"), QT_TRANSLATE_NOOP("TPageRow", "Kabina:"), rkPath, "EdCabView", 810, "EdCabViewChange"},
+    {QT_TRANSLATE_NOOP("TPageRow", "Miniatura"), nullptr, rkPath, "EdThumbnail", ThumbnailId, "EdThumbnailChange", 0, {.PageColumn = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), nullptr, rkMemo, "MemoCopyright", 0, "MemoCopyrightChange", 0, {.PageColumn = 1}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne"), rkLabel, "LblCopyrightWarning", 0,
      nullptr},
-    {"Copyright", "Uložit", rkButton, "BtnCopyrightSave", 0, "BtnCopyrightSaveClick", 0, {.Disabled = true}},
-    {"Copyright", "Jako standard", rkButton, "BtnCopyrightStandard", 0, "BtnCopyrightStandardClick", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Uložit"), rkButton, "BtnCopyrightSave", 0, "BtnCopyrightSaveClick", 0, {.Disabled = true}},
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Jako standard"), rkButton, "BtnCopyrightStandard", 0, "BtnCopyrightStandardClick", 0,
      {.Disabled = true, .SameRow = true}},
-    {"Copyright", "Zrušit", rkButton, "BtnCopyrightCancel", 0, "BtnCopyrightCancelClick", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Zrušit"), rkButton, "BtnCopyrightCancel", 0, "BtnCopyrightCancelClick", 0,
      {.Disabled = true, .SameRow = true}},
 };
 // clang-format on
@@ -169,7 +169,7 @@ void TFrmEngView::ApplyTypeRules()
                              "EdAdheasionDivider", "CbxAntislip", "CbxDoesBrakeCutPower"})
         EnableControl(name, isEngine);
     for (QGroupBox* group : findChildren<QGroupBox*>())
-        if (group->title().trimmed() == QStringLiteral("Ovladač loko brzdy"))
+        if (group->title().trimmed() == PageText("Ovladač loko brzdy"))
             group->setEnabled(isEngine);
     for (const char* name : {"CbxBECCombined", "CbxBECDynamic", "CbxBECBlended", "EdMaxCurrent"})
         EnableControl(name, dieselOrElectric);

@@ -10,24 +10,24 @@ namespace {
 
 // clang-format off
 const TPageRow RegulatorRows[] = {
-    {"Nastavení ventilu", "Účinek otevření hlavního ventilu:", rkMeasured, "EdRegulatorMainValveInitialOpenning", 503,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení ventilu"), QT_TRANSLATE_NOOP("TPageRow", "Účinek otevření hlavního ventilu:"), rkMeasured, "EdRegulatorMainValveInitialOpenning", 503,
      "EngineDoubleValChanged", 0, {.Default = 0.5}},
-    {"Nastavení ventilu", "Účinek otevření regulačního ventilu:", rkMeasured, "EdRegulatorPilotValveFullOpenning",
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení ventilu"), QT_TRANSLATE_NOOP("TPageRow", "Účinek otevření regulačního ventilu:"), rkMeasured, "EdRegulatorPilotValveFullOpenning",
      502, "EngineDoubleValChanged", 0, {.Default = 0.4}},
-    {"Nastavení ventilu", "Exponent regulačního ventilu:", rkMeasured, "EdRegulatorPilotValveExponent", 500,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení ventilu"), QT_TRANSLATE_NOOP("TPageRow", "Exponent regulačního ventilu:"), rkMeasured, "EdRegulatorPilotValveExponent", 500,
      "EngineDoubleValChanged", 0, {.Default = 1}},
-    {"Nastavení ventilu", "Výchozí poloha 2. ventilu:", rkMeasured, "EdRegulatorSecondValveStartPosition", 499,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení ventilu"), QT_TRANSLATE_NOOP("TPageRow", "Výchozí poloha 2. ventilu:"), rkMeasured, "EdRegulatorSecondValveStartPosition", 499,
      "EngineDoubleValChanged", 0, {.Default = 0.5, .Disabled = true}},
-    {"Nastavení ventilu", "Exponent 2. ventilu:", rkMeasured, "EdRegulatorSecondValveExponent", 501,
+    {QT_TRANSLATE_NOOP("TPageRow", "Nastavení ventilu"), QT_TRANSLATE_NOOP("TPageRow", "Exponent 2. ventilu:"), rkMeasured, "EdRegulatorSecondValveExponent", 501,
      "EngineDoubleValChanged", 0, {.Default = 1, .Disabled = true}},
-    {"Regulátor rychlosti", "Max. Dopředu:", rkMeasured, "EdCutoffMaxForward", 534, "EngineDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Regulátor rychlosti"), QT_TRANSLATE_NOOP("TPageRow", "Max. Dopředu:"), rkMeasured, "EdCutoffMaxForward", 534, "EngineDoubleValChanged", 0,
      {.Default = 0.75}},
-    {"Regulátor rychlosti", "Max. Dozadu:", rkMeasured, "EdCutoffMaxReverse", 533, "EngineDoubleValChanged", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Regulátor rychlosti"), QT_TRANSLATE_NOOP("TPageRow", "Max. Dozadu:"), rkMeasured, "EdCutoffMaxReverse", 533, "EngineDoubleValChanged", 0,
      {.Default = -0.75}},
-    {"Regulátor rychlosti", "Nejmenší nastavení:", rkMeasured, "EdSteamSmallestCutoff", 535,
+    {QT_TRANSLATE_NOOP("TPageRow", "Regulátor rychlosti"), QT_TRANSLATE_NOOP("TPageRow", "Nejmenší nastavení:"), rkMeasured, "EdSteamSmallestCutoff", 535,
      "EngineDoubleValChanged"},
-    {nullptr, " Typ ventilu ", rkRadio, "RgrpRegulatorValveType", 498, "RgrpRegulatorValveTypeClick", 0,
-     {.Items = "Jednokanálový-ventil|Dvoukanálový-Ventil", .Columns = 2}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", " Typ ventilu "), rkRadio, "RgrpRegulatorValveType", 498, "RgrpRegulatorValveTypeClick", 0,
+     {.Items = QT_TRANSLATE_NOOP("TPageRow", "Jednokanálový-ventil|Dvoukanálový-Ventil"), .Columns = 2}},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "support/ExceptionDisplay.h"
 #include "support/Strings.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 using namespace effectgrid;
@@ -16,15 +17,15 @@ using namespace effectgrid;
 namespace {
 
 constexpr int TypeCol = 0;
-const char* const EffectsGroup = "Efekty";
+const char* const EffectsGroup = QT_TRANSLATE_NOOP("TPageRow", "Efekty");
 
 // The types the type column offers, in its order.
 constexpr TEffectType SteamEffectTypes[] = {fxCylinders, fxDrainpipe, fxSafetyValves, fxStack, fxWhistle};
 
 // clang-format off
 const TPageRow SteamEffectsRows[] = {
-    {EffectsGroup, "+", rkButton, "BtnAddSteamEffect", 0, "BtnAddSteamEffectClick"},
-    {EffectsGroup, "-", rkButton, "BtnDelSteamEffect", 0, "BtnDelSteamEffectClick", 0,
+    {EffectsGroup, QT_TRANSLATE_NOOP("TPageRow", "+"), rkButton, "BtnAddSteamEffect", 0, "BtnAddSteamEffectClick"},
+    {EffectsGroup, QT_TRANSLATE_NOOP("TPageRow", "-"), rkButton, "BtnDelSteamEffect", 0, "BtnDelSteamEffectClick", 0,
      {.Disabled = true, .SameRow = true}},
 };
 // clang-format on
@@ -51,15 +52,15 @@ void TFrmEngView::BuildSteamEffectsPage()
         grid->Columns().Add();
     grid->SetConsecNums(false);
     TGridColumn* type = grid->Columns().Items(TypeCol);
-    type->SetText("Typ");
+    type->SetText(QCoreApplication::translate("TFrmEngView", "Typ").toStdString());
     type->SetWidth(110);
     type->SetButtonStyle(gbsDropDown);
     for (TEffectType item : SteamEffectTypes)
         type->DataList().Add(EffectNames[item]);
-    SetVectorColumn(grid, OffsetCol, "Offset (in m)");
-    SetVectorColumn(grid, DirectionCol, "Směr (v deg)");
+    SetVectorColumn(grid, OffsetCol, QT_TRANSLATE_NOOP("TFrmEngView", "Offset (in m)"));
+    SetVectorColumn(grid, DirectionCol, QT_TRANSLATE_NOOP("TFrmEngView", "Směr (v deg)"));
     TGridColumn* opening = grid->Columns().Items(OpeningCol);
-    opening->SetText("Otvor");
+    opening->SetText(QCoreApplication::translate("TFrmEngView", "Otvor").toStdString());
     opening->SetEditStyle(gesFloat);
     opening->SetAutoSize(true);
     grid->setMinimumHeight(200);

@@ -5,6 +5,9 @@
 #include "support/MsgDlgs.h"
 #include "support/Settings.h"
 #include "support/Strings.h"
+#include "support/Translate.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <filesystem>
@@ -13,12 +16,23 @@
 namespace fs = std::filesystem;
 
 const TFileKind FileKinds[FileKindCount] = {
-    {"s", "Model"}, {"sms", "Zvuky"}, {"ace", "Grafická data"}, {"cvf", "CabView-data"}, {"ace", ""},
+    {"s", QT_TRANSLATE_NOOP("TFrmEngView", "Model")},
+    {"sms", QT_TRANSLATE_NOOP("TFrmEngView", "Zvuky")},
+    {"ace", QT_TRANSLATE_NOOP("TFrmEngView", "Grafická data")},
+    {"cvf", QT_TRANSLATE_NOOP("TFrmEngView", "CabView-data")},
+    {"ace", ""},
 };
 
 const char* const FileDialogTitles[9] = {
-    "Model",           "Miniatura",    "Zvuky pro vagón",    "Zvuky pro lokomotivu", "Animace nákladu",
-    "Interiér",        "Zvuky pro interiért", "Kabina", "ACE-volba dat",
+    QT_TRANSLATE_NOOP("TFrmEngView", "Model"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Miniatura"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Zvuky pro vagón"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Zvuky pro lokomotivu"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Animace nákladu"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Interiér"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Zvuky pro interiért"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "Kabina"),
+    QT_TRANSLATE_NOOP("TFrmEngView", "ACE-volba dat"),
 };
 
 namespace {
@@ -55,11 +69,11 @@ void CopyOne(const std::string& from, const std::string& to, const std::string& 
     const fs::path source = ResolveDiskPath(from + name);
     const fs::path target = ResolveDiskPath(to + name);
     if (fs::exists(target, error)) {
-        if (fs::equivalent(source, target, error) || !Question(SOverwriteFile, name.c_str()))
+        if (fs::equivalent(source, target, error) || !Question("%s", Filled(QCoreApplication::translate("TFrmEngView", SOverwriteFile), name).c_str()))
             return;
     }
     if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) || error)
-        throw Exception(SCopyFailed);
+        throw Exception(QCoreApplication::translate("TFrmEngView", SCopyFailed).toStdString());
 }
 
 void CopyIntoBase(const std::string& chosenFolder, const std::string& name, const std::string& base, int kind)
@@ -67,7 +81,7 @@ void CopyIntoBase(const std::string& chosenFolder, const std::string& name, cons
     std::error_code error;
     fs::create_directories(base, error);
     if (error || !fs::is_regular_file(ResolveDiskPath(chosenFolder + name), error))
-        throw Exception(SCopyFailed);
+        throw Exception(QCoreApplication::translate("TFrmEngView", SCopyFailed).toStdString());
     CopyOne(chosenFolder, base, name);
     if (kind == fkShape) {
         const std::string companion = fs::path(name).replace_extension(".sd").string();
@@ -100,9 +114,12 @@ std::optional<std::string> ChooseFile(const TFileChoice& choice, const TRunFileD
 {
     const TFileKind& kind = FileKinds[choice.Kind];
     TFileDialogSetup setup;
-    setup.Filter = Format("%s (*.%s)|*.%s|celkem dat (*.*)|*.*", kind.Description, kind.Extension, kind.Extension);
+    setup.Filter = Filled(QCoreApplication::translate("TFrmEngView", "%1 (*.%2)|*.%2|celkem dat (*.*)|*.*"),
+                          QCoreApplication::translate("TFrmEngView", kind.Description), kind.Extension);
     setup.DefaultExt = kind.Extension;
-    setup.Title = choice.Title >= 0 && choice.Title < 9 ? FileDialogTitles[choice.Title] : "";
+    setup.Title = choice.Title >= 0 && choice.Title < 9
+                      ? QCoreApplication::translate("TFrmEngView", FileDialogTitles[choice.Title]).toStdString()
+                      : "";
     const std::string base = BaseFolderOf(choice.DocumentFile, choice.Kind);
     setup.InitialDir = choice.Kind == fkSound ? FolderOf(choice.ResolvedPath) : RememberedFolder(choice.Kind);
     if (setup.InitialDir.empty())
@@ -126,7 +143,8 @@ std::optional<std::string> ChooseFile(const TFileChoice& choice, const TRunFileD
         if (choice.CopyMode == cmLink) {
             link = true;
         } else if (choice.CopyMode == cmAskCopy) {
-            const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "%s", SCopyOrLink);
+            const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "%s",
+                                             QCoreApplication::translate("TFrmEngView", SCopyOrLink).toStdString().c_str());
             if (answer != mrYes && answer != mrNo)
                 return std::nullopt;
             link = answer == mrNo;
@@ -136,7 +154,7 @@ std::optional<std::string> ChooseFile(const TFileChoice& choice, const TRunFileD
         const std::string relative = CreateRelativePath(WindowsPath(chosenFolder), WindowsPath(base));
         if (!relative.empty())
             return relative + name;
-        MessageResDlg(mtError, mbOK, "%s", SNoRelativePath);
+        MessageResDlg(mtError, mbOK, "%s", QCoreApplication::translate("TFrmEngView", SNoRelativePath).toStdString().c_str());
     }
     CopyIntoBase(chosenFolder, name, base, choice.Kind);
     return name;

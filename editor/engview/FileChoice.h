@@ -5,6 +5,7 @@
 
 #include "corvaneeditor_export.h"
 
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,15 +18,17 @@ struct TFileKind {
 inline constexpr int FileKindCount = 5;
 enum : int { fkShape = 0, fkSound = 1, fkPicture = 2, fkCabView = 3 };
 CORVANEEDITOR_EXPORT extern const TFileKind FileKinds[FileKindCount];
+// The texts below are shown translated (context "TFrmEngView").
 // The dialog titles by the number the edits' Tags carry in their high 16 bits.
 CORVANEEDITOR_EXPORT extern const char* const FileDialogTitles[9];
 
-inline constexpr const char* SCopyOrLink =
-    "Data mohou být buď zkopírována nebo vytvořen odkaz.\r\n\nVyberte \"Ano\", pro kopírování nebo \"Ne\", pro "
-    "vytvoření odkazu.";
-inline constexpr const char* SNoRelativePath = "Nemohu vytvořit relativní cestu. Soubory byly zkopírovány.";
-inline constexpr const char* SCopyFailed = "Kopírování souboru(ů) se nezdařilo.";
-inline constexpr const char* SOverwriteFile = "Soubor \"%s\" již existuje. Chcete jej přepsat?";
+inline constexpr const char* SCopyOrLink = QT_TRANSLATE_NOOP(
+    "TFrmEngView", "Data mohou být buď zkopírována nebo vytvořen odkaz.\r\n\nVyberte \"Ano\", pro kopírování nebo \"Ne\", pro "
+    "vytvoření odkazu.");
+inline constexpr const char* SNoRelativePath =
+    QT_TRANSLATE_NOOP("TFrmEngView", "Nemohu vytvořit relativní cestu. Soubory byly zkopírovány.");
+inline constexpr const char* SCopyFailed = QT_TRANSLATE_NOOP("TFrmEngView", "Kopírování souboru(ů) se nezdařilo.");
+inline constexpr const char* SOverwriteFile = QT_TRANSLATE_NOOP("TFrmEngView", "Soubor \"%1\" již existuje. Chcete jej přepsat?");
 
 // What the open dialog is given; folders and files are disk paths.
 struct TFileDialogSetup {

@@ -223,7 +223,7 @@ int TFrmEngView::PageOf(const QWidget* widget) const
 void TFrmEngView::SelectPage(int index)
 {
     FPageArea->setCurrentWidget(FPages.at(index));
-    FPageLabel->setText(QString::fromUtf8(PageInfos[index].Title));
+    FPageLabel->setText(tr(PageInfos[index].Title));
 }
 
 int TFrmEngView::CurrentPage() const { return FPageArea->currentIndex(); }
@@ -497,14 +497,14 @@ void TFrmEngView::InsertNavigationTargets()
         {2000, 2001, piLights, "GrdLightStates", nullptr},
         {198, 199, piEngineControllers, nullptr, nullptr},
         {208, 209, piDieselGearbox, "GrdGearParams", nullptr},
-        {237, 237, piPhysicals, nullptr, "Setrvačnost"},
-        {243, 243, piCoupling1, nullptr, "Pero"},
+        {237, 237, piPhysicals, nullptr, QT_TRANSLATE_NOOP("TPageRow", "Setrvačnost")},
+        {243, 243, piCoupling1, nullptr, QT_TRANSLATE_NOOP("TPageRow", "Pero")},
         {244, 244, piCoupling1, nullptr, nullptr},
         {251, 251, piBuffers, nullptr, nullptr},
         {321, 321, piDrives, "GrdFriction", nullptr},
-        {345, 345, piBrakeSys, nullptr, "Brzdy"},
+        {345, 345, piBrakeSys, nullptr, QT_TRANSLATE_NOOP("TPageRow", "Brzdy")},
         {496, 496, piEngineControllers, nullptr, nullptr},
-        {497, 497, piBrakeSys, nullptr, "Ovladač loko brzdy"},
+        {497, 497, piBrakeSys, nullptr, QT_TRANSLATE_NOOP("TPageRow", "Ovladač loko brzdy")},
         {540, 540, piInside, nullptr, nullptr},
         {598, 606, piSteamEffects, nullptr, nullptr},
         {608, 609, piSteamEffects, nullptr, nullptr},
@@ -513,7 +513,7 @@ void TFrmEngView::InsertNavigationTargets()
         {893, 893, piLights, "CbxLightCondWeather", nullptr},
         {1082, 1085, piMonitors, nullptr, nullptr},
         {1096, 1096, piLights, nullptr, nullptr},
-        {1097, 1097, piLights, nullptr, "Svítí když..:"},
+        {1097, 1097, piLights, nullptr, QT_TRANSLATE_NOOP("TPageRow", "Svítí když..:")},
         {1098, 1098, piLights, "CbxLightCondHeadlight", nullptr},
         {1099, 1099, piLights, "CbxLightCondUnit", nullptr},
         {1100, 1100, piLights, "CbxLightCondPenalty", nullptr},
@@ -534,7 +534,7 @@ void TFrmEngView::InsertNavigationTargets()
                 control = FPages[target.Page]->findChild<QWidget*>(QString::fromUtf8(target.Control));
         } else if (target.Group) {
             for (QGroupBox* group : FPages[target.Page]->findChildren<QGroupBox*>())
-                if (group->title().trimmed() == QString::fromUtf8(target.Group))
+                if (group->title().trimmed() == PageText(target.Group))
                     control = group;
         } else {
             control = FPages[target.Page];
@@ -793,7 +793,7 @@ void TFrmEngView::ShowParameter(TPackedID id)
     const bool focusable = page >= 0 && (FPageMask & PageBit(page)) && CurrentPage() == page &&
                            control->isEnabled() && control->isVisibleTo(this);
     if (!focusable) {
-        DisplayWarning("%s", "Parametr nebyl pro stávající konfiguraci správně použit.");
+        DisplayWarning("%s", tr("Parametr nebyl pro stávající konfiguraci správně použit.").toStdString().c_str());
         return;
     }
     control->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "editor/engview/FrmViewRange.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,7 +88,7 @@ void TRangeView::mouseReleaseEvent(QMouseEvent*)
 
 TFrmViewRange::TFrmViewRange(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(" Nastavení zobrazení");
+    setWindowTitle(QCoreApplication::translate("TFrmEngView", " Nastavení zobrazení"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(258, 129);
     auto* layout = new QHBoxLayout(this);
@@ -103,10 +104,10 @@ TFrmViewRange::TFrmViewRange(QWidget* owner) : QDialog(owner)
     FLabel->setObjectName("LblValue");
     FLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FLabel->setAlignment(Qt::AlignCenter);
-    FOk = new QPushButton("Přijmout", panel);
+    FOk = new QPushButton(QCoreApplication::translate("TFrmEngView", "Přijmout"), panel);
     FOk->setObjectName("BtnOk");
     FOk->setDefault(true);
-    FCancel = new QPushButton("Zrušit", panel);
+    FCancel = new QPushButton(QCoreApplication::translate("TFrmEngView", "Zrušit"), panel);
     FCancel->setObjectName("BtnCancel");
     column->addWidget(FLabel);
     column->addStretch();
@@ -126,7 +127,7 @@ void TFrmViewRange::SetMode(bool range)
     FRangeMode = range;
     FArcStart = 0;
     FArcSweep = 0;
-    setWindowTitle(range ? " Dosah" : " Zobrazovač");
+    setWindowTitle(range ? tr(" Dosah") : tr(" Zobrazovač"));
 }
 
 void TFrmViewRange::SetOrientation(bool first)

@@ -8,6 +8,7 @@
 #include "support/Exception.h"
 
 #include <QGridLayout>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +26,11 @@ bool Given(double note) { return !std::isnan(note); }
 
 }  // namespace
 
+QString PageText(const char* text) { return text ? QCoreApplication::translate("TPageRow", text) : QString(); }
+
 QStringList SplitItems(const char* items)
 {
-    return items && *items ? QString::fromUtf8(items).split(u'|') : QStringList();
+    return items && *items ? PageText(items).split(u'|') : QStringList();
 }
 
 TPageBuilder::TPageBuilder(QWidget* page, TPageBuildContext context) : FPage(page), FContext(std::move(context))
@@ -67,7 +70,7 @@ TPageBuilder::TSection& TPageBuilder::SectionFor(const char* group, int pageColu
         auto found = FGroups.find(std::string_view(group));
         if (found != FGroups.end())
             return found->second;
-        auto* box = new QGroupBox(QString::fromUtf8(group), FPage);
+        auto* box = new QGroupBox(PageText(group), FPage);
         auto* grid = new QGridLayout(box);
         grid->setColumnStretch(ColumnsPerPair * 2, 1);
         column->insertWidget(position, box);
@@ -161,7 +164,7 @@ void TPageBuilder::AddRow(const TPageRow& row)
                 throw Exception(Format("Control %s: a heading needs a row of its own", row.Name));
             section.TitleRow = gridRow++;
         }
-        auto* title = new QLabel(QString::fromUtf8(row.Notes.ColumnTitle), section.Box);
+        auto* title = new QLabel(PageText(row.Notes.ColumnTitle), section.Box);
         section.Grid->addWidget(title, section.TitleRow, pair * ColumnsPerPair + 1, 1, 2);
     }
     section.LastRow = gridRow;
@@ -183,14 +186,14 @@ void TPageBuilder::AddRow(const TPageRow& row)
     if (ownText || row.Kind == rkMemo) {
         // Controls that carry their own text take the caption's place as well.
         if (row.Kind == rkMemo && row.Caption) {
-            built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
+            built.Caption = new QLabel(PageText(row.Caption), section.Box);
             section.Grid->addWidget(built.Caption, gridRow, column, 1, toEnd);
             gridRow = section.Row++;
         }
         section.Grid->addWidget(control, gridRow, column, 1, row.Kind == rkCheck ? ColumnsPerPair : toEnd);
     } else {
         if (row.Caption && !(row.Notes.SameRow && pair > 0)) {
-            built.Caption = new QLabel(QString::fromUtf8(row.Caption), section.Box);
+            built.Caption = new QLabel(PageText(row.Caption), section.Box);
             built.Caption->setBuddy(control);
             section.Grid->addWidget(built.Caption, gridRow, column);
         }
@@ -213,7 +216,7 @@ void TPageBuilder::AddRow(const TPageRow& row)
 
 QWidget* TPageBuilder::CreateControl(const TPageRow& row, TSection& section, TBuiltControl& built)
 {
-    const QString caption = QString::fromUtf8(row.Caption ? row.Caption : "");
+    const QString caption = PageText(row.Caption);
     switch (row.Kind) {
     case rkMeasured:
     case rkInteger: {

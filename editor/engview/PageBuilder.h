@@ -131,5 +131,8 @@ private:
     std::map<std::string, QHBoxLayout*, std::less<>> FTrailers;  // unit and spinner beside a control
 };
 
-// "Lokomotiva|Tendr" as separate items.
+// A text of a page table (marked QT_TRANSLATE_NOOP("TPageRow", ...)) in the
+// user-interface language; empty for none.
+CORVANEEDITOR_EXPORT QString PageText(const char* text);
+// "Lokomotiva|Tendr" as separate items, translated as one page-table text.
 CORVANEEDITOR_EXPORT QStringList SplitItems(const char* items);
