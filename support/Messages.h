@@ -38,6 +38,9 @@ enum : WPARAM {
     nmTextViewShown = 3,
     nmWarningsShown = 4,
     nmClearFolder = 5,
+    // lParam: a const std::vector<std::string>* of files to open as if chosen
+    // in the open dialog (files dropped onto a document window).
+    nmOpenFiles = 6,
 };
 
 // The process exit code: documents destroyed while holding warnings set it to

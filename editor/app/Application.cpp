@@ -13,11 +13,52 @@
 #include "support/Settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <string_view>
 
 namespace {
 
 TSettings* TheSettings = nullptr;
 TFrmMain* TheMainWindow = nullptr;
+
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+}
+
+void InstallStartLanguage()
+{
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    if (const std::string language = EditorLanguage(folder, TSettings::StartLanguageCode(program)); !language.empty())
+        InstallLanguage(folder, language);
+}
+
+void DescribeCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("RunCorvane", "Editor souborů vozidel Microsoft Train Simulatoru (vozy *.wag, lokomotivy *.eng)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("RunCorvane", "Soubory vozidel, které se otevřou."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" || argument == "-v" ||
+            argument == "--version")
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -26,16 +67,26 @@ TFrmMain* FrmMain() { return TheMainWindow; }
 
 int RunCorvane(int argc, char* argv[])
 {
+    // --help and --version print and end the program before any window, and
+    // so must not need a display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        NameApplication();
+        InstallStartLanguage();
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
+        parser.process(core);
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    NameApplication();
     // The language comes before the first window: a first run opens the
     // options dialog from the settings' creation.
-    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-    const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    if (const std::string language = EditorLanguage(folder, TSettings::StartLanguageCode(program)); !language.empty())
-        InstallLanguage(folder, language);
+    InstallStartLanguage();
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(application);
+    QStringList arguments{QCoreApplication::applicationFilePath()};
+    arguments += parser.positionalArguments();
     // The program ends with its main window, not with its last document window.
     QApplication::setQuitOnLastWindowClosed(false);
     TMessageBoxInstaller boxes;
@@ -45,6 +96,7 @@ int RunCorvane(int argc, char* argv[])
         TheSettings = &settings;
         {
             TFrmMain::Setup setup;
+            setup.Arguments = arguments;
             setup.ViewClass = [](TDocument& document, TFrmMain& owner) -> TView* {
                 return TFrmEngView::Create(document, &owner);
             };

@@ -4,12 +4,14 @@
 #include "documents/EngDocument.h"
 #include "documents/Helper.h"
 #include "editor/app/ActionList.h"
+#include "editor/app/FileDrop.h"
 #include "editor/app/PlainView.h"
 #include "editor-controls/CRVPathEdit.h"
 #include "editor/dialogs/AboutDlg.h"
 #include "editor/dialogs/DlgOptions.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
+#include "support/MsgDlgs.h"
 #include "support/OnlUpd.h"
 #include "support/Settings.h"
 
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +117,7 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
       FActionList(new TActionList(this))
 {
     setWindowTitle(QStringLiteral("Corvane CZ"));
+    setAcceptDrops(true);
     // Path edits ask the main window for the simulator's folder.
     TCRVPathEdit::SetFolderSource(this);
     CreateActions();
@@ -501,12 +506,17 @@ void TFrmMain::NotifyMain(WPARAM code, LPARAM lParam)
     const char* text = reinterpret_cast<const char*>(lParam);
     switch (code) {
     case nmOpenCommandLine:
-        if (FArguments.size() > 1) {
+        // Every file named; names that are no file are passed over.
+        for (qsizetype i = 1; i < FArguments.size(); ++i) {
             std::error_code error;
-            const fs::path fileName = FArguments.at(1).toStdString();
+            const fs::path fileName = FArguments.at(i).toStdString();
             if (fs::is_regular_file(fileName, error))
                 OpenFile(fs::absolute(fileName, error).lexically_normal().string());
         }
+        break;
+    case nmOpenFiles:
+        if (lParam)
+            OpenFiles(*reinterpret_cast<const std::vector<std::string>*>(lParam));
         break;
     case nmMruAdd:
         if (text && FMRUList)
@@ -566,6 +576,37 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     }
     event->accept();
     emit Closed();
+}
+
+void TFrmMain::OpenFiles(const std::vector<std::string>& fileNames)
+{
+    QStringList refused;
+    for (const std::string& fileName : fileNames) {
+        if (IsVehicleFileName(fileName))
+            OpenFile(fileName);
+        else
+            refused << QString::fromStdString(fileName);
+    }
+    if (!refused.isEmpty()) {
+        const QString text = QCoreApplication::translate("TFrmMain", "Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:\n%1")
+                                 .arg(refused.join(QLatin1Char('\n')));
+        DisplayWarning("%s", text.toUtf8().constData());
+    }
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void TFrmMain::dragMoveEvent(QDragMoveEvent* event) { AcceptFileDrag(event); }
+
+void TFrmMain::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = DroppedFiles(event->mimeData());
+    if (files.empty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    OpenFiles(files);
 }
 
 void TFrmMain::resizeEvent(QResizeEvent* event)

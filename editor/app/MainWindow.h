@@ -61,6 +61,9 @@ public:
     void CloseDocument();
     // Opens a file, makes it the active document; none when it failed.
     TDocument* OpenFile(const std::string& fileName);
+    // Opens each vehicle file as if chosen in the open dialog; the names of
+    // other files are listed in one warning.
+    void OpenFiles(const std::vector<std::string>& fileNames);
 
     // The single tool windows that follow the active document.
     void SetTextView(QWidget* window, TTextViewFollow follow);
@@ -101,6 +104,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

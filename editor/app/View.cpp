@@ -1,10 +1,12 @@
 #include "editor/app/View.h"
 
 #include "editor/app/ActionList.h"
+#include "editor/app/FileDrop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -14,6 +16,7 @@ TView::TView(TDocument& document, QWidget* owner)
     : QMainWindow(owner, Qt::Window), FDocument(&document), FMainWindow(document.Manager().MainWindow()), FActions(new TActionList(this))
 {
     setWindowTitle(QStringLiteral("View[*]"));
+    setAcceptDrops(true);
     move(document.Manager().FormX(), document.Manager().FormY());
     // Edits, saves and undo all change the flag; the title follows it whenever
     // the program waits for the user.
@@ -59,6 +62,11 @@ void TView::BringViewToFront()
     if (isMinimized())
         showNormal();
     show();
+    // The window system reports the activation this asks for; a window that is
+    // active already must not ask again, or two windows opened together hand
+    // the activation back and forth for ever.
+    if (isActiveWindow())
+        return;
     raise();
     activateWindow();
 }
@@ -118,4 +126,19 @@ void TView::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void TView::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void TView::dragMoveEvent(QDragMoveEvent* event) { AcceptFileDrag(event); }
+
+void TView::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = DroppedFiles(event->mimeData());
+    if (files.empty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    SendMessage(FMainWindow, PM_NOTIFYMAIN, nmOpenFiles, reinterpret_cast<LPARAM>(&files));
 }

@@ -85,6 +85,43 @@ TEST(CodecCommands, MaskedTexelsBecomeTransparentAndTransparencyIsDroppedWithAWa
     EXPECT_FALSE(hasMask);
 }
 
+TEST(CodecCommands, SizeShrinksThePictureToFitKeepingItsAspectAndNeverEnlarges)
+{
+    TempDir dir;
+    const struct {
+        int width, height;
+        const char* size;
+        QSize expected;
+    } cases[] = {
+        {200, 100, "64", {64, 32}},
+        {100, 300, "30", {10, 30}},
+        {128, 128, "128", {128, 128}},
+        {40, 10, "64", {40, 10}},
+    };
+    for (const auto& c : cases) {
+        // Left half red, right half blue: the halves must stay where they were.
+        TBitmap bitmap(c.width, c.height, 24);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                uint8_t* texel = bitmap.ScanLine(y) + 3 * x;
+                texel[x < c.width / 2 ? 2 : 0] = 0xFF;
+            }
+        const std::string ace = dir.File("t.ace");
+        ASSERT_FALSE(ACEFailed(BitmapToACE(bitmap, ace, false)));
+        const auto run = RunCli({"ace2png", "--size", c.size, ace, dir.File("t.png")});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const QImage png(QString::fromStdString(dir.File("t.png")));
+        EXPECT_EQ(png.size(), c.expected) << c.width << "x" << c.height << " --size " << c.size;
+        EXPECT_EQ(png.pixel(0, png.height() / 2) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(png.pixel(png.width() - 1, png.height() / 2) & 0xFFFFFF, 0x0000FFu);
+    }
+    for (const char* bad : {"0", "-3", "abc", "1.5"}) {
+        const auto run = RunCli({"ace2png", "--size", bad, Fixture("planar.ace"), dir.File("x.png")});
+        EXPECT_EQ(run.ExitCode, 64) << bad;
+        EXPECT_NE(run.Err.find("--size"), std::string::npos) << run.Err;
+    }
+}
+
 TEST(CodecCommands, TextureErrorsNameTheFile)
 {
     TempDir dir;

@@ -16,15 +16,24 @@ int RunAceToPng(const QStringList& arguments)
 {
     TCommandLine line("ace2png",
                       "Converts an ACE texture, plain or compressed, into a PNG picture. Transparent\n"
-                      "texels of textures with a mask become transparent pixels.\n"
+                      "texels of textures with a mask become transparent pixels. With --size the\n"
+                      "picture is shrunk to fit a square of N pixels, keeping its aspect (a preview).\n"
                       "Exit status: 0, 2 the texture could not be converted, 64 bad usage.",
                       "IN.ace OUT.png");
     line.AddPositional("IN.ace", "The texture to read.");
     line.AddPositional("OUT.png", "The picture to write.");
+    line.AddValueOption({"size"}, "Fit the picture into N x N pixels; smaller pictures stay as they are.", "N");
     if (!line.Parse(arguments, 2, 2))
         return ecOk;
     const std::string& in = line.Positional()[0];
     const std::string& out = line.Positional()[1];
+    int fit = 0;
+    if (line.IsSet("size")) {
+        bool number = false;
+        fit = QString::fromStdString(line.Value("size")).toInt(&number);
+        if (!number || fit <= 0)
+            throw EUsageError("--size needs a whole number of pixels above 0, not \"" + line.Value("size") + "\"");
+    }
 
     std::unique_ptr<TBitmap> bitmap;
     std::unique_ptr<TBitmap> mask;
@@ -48,6 +57,9 @@ int RunAceToPng(const QStringList& arguments)
                            static_cast<int>(texel & 0xFF), alpha);
         }
     }
+    // Previews never enlarge: a file manager shows a small texture at its own size.
+    if (fit > 0 && (image.width() > fit || image.height() > fit))
+        image = image.scaled(fit, fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImageWriter writer(QString::fromStdString(out), "png");
     if (!writer.write(image)) {
         ReportFile(out, "error", writer.errorString().toStdString());
