@@ -386,6 +386,49 @@
     </message>
 </context>
 <context>
+    <name>TAboutDlg</name>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poděkování autorům knihovny zlib, na které stojí textury ACE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento program je svobodný software, šířený podle GNU General Public License v naději, že bude užitečný, avšak BEZ JAKÉKOLIV ZÁRUKY.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Číst GPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAlphaColorDialog</name>
     <message>
         <source>Color</source>
@@ -393,6 +436,121 @@
     </message>
     <message>
         <source>&amp;Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDlgOptions</name>
+    <message>
+        <source>Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klikněte pravou myší na jednotku, a zvolte jinou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Velikost/Délka:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tlak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Objem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Síla:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Výkon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmotnost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jednotky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volba jazyka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přijmout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v Trainset-adresáři MSTS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v adresáři:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ptát se pokaždé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automaticky kopírovat data do Sound-adresáře</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data nekopírovat, nastavit odkaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvolte upřednostňované jednotky pro každou kategorii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zpět na standadní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvolte váš jazyk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivovat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen Ordner:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -486,6 +644,123 @@
     </message>
     <message>
         <source>seitlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAdjustFriction</name>
+    <message>
+        <source>Nastavení třecí síly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost v mph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Síla v N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přijmout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost v </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Síla v kN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBrakeForceCalculator</name>
+    <message>
+        <source>Výpočet brzdné síly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Zadání </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. rychlost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmotnost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Odhad brzdné dráhy </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Výsledky </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nutná brzdná síla:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brzdné zpomalení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čas do zastavení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přijmout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCalc1</name>
+    <message>
+        <source>&amp;Zrychlení (a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hmotnost (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F = m · a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přijmout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -989,6 +1264,160 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmGPL</name>
+    <message>
+        <source>GNU General Public License</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfiguration öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvořit novou konfiguraci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otevrít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otevřít stávající konfiguraci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit konfiguraci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit jako ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložení konfigurace pod jiným názvem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrít konfiguraci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane ukončit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavení ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen von Corvane verändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zarovnat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster überlappend anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit hlášení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazit jako text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane CZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otevrít použitý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vzhled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazat seznam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;prázdný&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte adresář:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2626,6 +3055,13 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Svítí když..:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPlainView</name>
+    <message>
+        <source>Hlášení</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,12 +1,14 @@
 #include "editor/app/MainDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 
-const char* const OpenDialogFilter =
-    "Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)";
-const char* const SaveDialogFilter = "Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)";
+const char* const OpenDialogFilter = QT_TRANSLATE_NOOP(
+    "TFrmMain", "Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)");
+const char* const SaveDialogFilter =
+    QT_TRANSLATE_NOOP("TFrmMain", "Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)");
 
 TMainDialogs::~TMainDialogs() = default;
 
@@ -18,8 +20,8 @@ public:
 
     std::string OpenFileName(const std::string& folder) override
     {
-        QFileDialog dialog(FParent, QString::fromUtf8("Konfiguration öffnen"), QString::fromStdString(folder.empty() ? FLastOpenFolder : folder),
-                           QString::fromUtf8(OpenDialogFilter));
+        QFileDialog dialog(FParent, QCoreApplication::translate("TFrmMain", "Konfiguration öffnen"), QString::fromStdString(folder.empty() ? FLastOpenFolder : folder),
+                           QCoreApplication::translate("TFrmMain", OpenDialogFilter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(QStringLiteral("dat"));
@@ -32,8 +34,8 @@ public:
     std::string SaveFileName(const std::string& folder, const std::string& fileName, const std::string& defaultExt,
                              int filterIndex) override
     {
-        QFileDialog dialog(FParent, QStringLiteral("Datei speichern unter"), QString::fromStdString(folder),
-                           QString::fromUtf8(SaveDialogFilter));
+        QFileDialog dialog(FParent, QCoreApplication::translate("TFrmMain", "Datei speichern unter"), QString::fromStdString(folder),
+                           QCoreApplication::translate("TFrmMain", SaveDialogFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QString::fromStdString(defaultExt));

@@ -14,7 +14,9 @@
 #include "support/MsgDlgs.h"
 #include "support/OnlUpd.h"
 #include "support/Settings.h"
+#include "support/Translate.h"
 
+#include <QCoreApplication>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -93,18 +95,18 @@ struct TActionRow {
 };
 
 const TActionRow ActionRows[] = {
-    {&TFrmMain::ActFileNew, "ActFileNew", "File", "Nový ...", "Vytvořit novou konfiguraci", "Ctrl+N", false, false, false, false, 0, QStyle::SP_FileIcon},
-    {&TFrmMain::ActFileOpen, "ActFileOpen", "File", "Otevrít", "Otevřít stávající konfiguraci", "Ctrl+O", false, false, false, false, 0, QStyle::SP_DialogOpenButton},
-    {&TFrmMain::ActFileSave, "ActFileSave", "File", "Uložit", "Uložit konfiguraci", "Ctrl+S", true, true, false, false, 0, QStyle::SP_DialogSaveButton},
-    {&TFrmMain::ActFileSaveAs, "ActFileSaveAs", "File", "Uložit jako ...", "Uložení konfigurace pod jiným názvem", "F2", false, false, false, false, 0, -1},
-    {&TFrmMain::ActFileClose, "ActFileClose", "File", "Zavrít", "Zavrít konfiguraci", "Ctrl+W", true, false, false, false, 0, QStyle::SP_DialogCloseButton},
-    {&TFrmMain::ActFileQuit, "ActFileQuit", "File", "Konec", "Corvane ukončit", "", false, false, false, false, 0, -1},
-    {&TFrmMain::ActOptions, "ActOptions", "Options", "Nastavení ...", "Grundeinstellungen von Corvane verändern", "F8", false, false, false, false, 0, QStyle::SP_FileDialogDetailedView},
-    {&TFrmMain::ActHelpHelp, "ActHelpHelp", "Help", "Nápoveda", "", "", false, false, false, false, 0, QStyle::SP_DialogHelpButton},
-    {&TFrmMain::ActHelpInfo, "ActHelpInfo", "Help", "Info ...", "", "", false, false, false, false, 0, QStyle::SP_MessageBoxInformation},
-    {&TFrmMain::ActWindowCascade, "ActWindowCascade", "Window", "Zarovnat", "Fenster überlappend anordnen", "", false, false, false, false, 0, -1},
-    {&TFrmMain::ActViewMessages, "ActViewMessages", "View", "Zobrazit hlášení", "", "", true, false, true, true, 4, -1},
-    {&TFrmMain::ActViewText, "ActViewText", "View", "Zobrazit jako text", "", "", false, false, true, false, 0, -1},
+    {&TFrmMain::ActFileNew, "ActFileNew", "File", QT_TRANSLATE_NOOP("TFrmMain", "Nový ..."), QT_TRANSLATE_NOOP("TFrmMain", "Vytvořit novou konfiguraci"), "Ctrl+N", false, false, false, false, 0, QStyle::SP_FileIcon},
+    {&TFrmMain::ActFileOpen, "ActFileOpen", "File", QT_TRANSLATE_NOOP("TFrmMain", "Otevrít"), QT_TRANSLATE_NOOP("TFrmMain", "Otevřít stávající konfiguraci"), "Ctrl+O", false, false, false, false, 0, QStyle::SP_DialogOpenButton},
+    {&TFrmMain::ActFileSave, "ActFileSave", "File", QT_TRANSLATE_NOOP("TFrmMain", "Uložit"), QT_TRANSLATE_NOOP("TFrmMain", "Uložit konfiguraci"), "Ctrl+S", true, true, false, false, 0, QStyle::SP_DialogSaveButton},
+    {&TFrmMain::ActFileSaveAs, "ActFileSaveAs", "File", QT_TRANSLATE_NOOP("TFrmMain", "Uložit jako ..."), QT_TRANSLATE_NOOP("TFrmMain", "Uložení konfigurace pod jiným názvem"), "F2", false, false, false, false, 0, -1},
+    {&TFrmMain::ActFileClose, "ActFileClose", "File", QT_TRANSLATE_NOOP("TFrmMain", "Zavrít"), QT_TRANSLATE_NOOP("TFrmMain", "Zavrít konfiguraci"), "Ctrl+W", true, false, false, false, 0, QStyle::SP_DialogCloseButton},
+    {&TFrmMain::ActFileQuit, "ActFileQuit", "File", QT_TRANSLATE_NOOP("TFrmMain", "Konec"), QT_TRANSLATE_NOOP("TFrmMain", "Corvane ukončit"), "", false, false, false, false, 0, -1},
+    {&TFrmMain::ActOptions, "ActOptions", "Options", QT_TRANSLATE_NOOP("TFrmMain", "Nastavení ..."), QT_TRANSLATE_NOOP("TFrmMain", "Grundeinstellungen von Corvane verändern"), "F8", false, false, false, false, 0, QStyle::SP_FileDialogDetailedView},
+    {&TFrmMain::ActHelpHelp, "ActHelpHelp", "Help", QT_TRANSLATE_NOOP("TFrmMain", "Nápoveda"), "", "", false, false, false, false, 0, QStyle::SP_DialogHelpButton},
+    {&TFrmMain::ActHelpInfo, "ActHelpInfo", "Help", QT_TRANSLATE_NOOP("TFrmMain", "Info ..."), "", "", false, false, false, false, 0, QStyle::SP_MessageBoxInformation},
+    {&TFrmMain::ActWindowCascade, "ActWindowCascade", "Window", QT_TRANSLATE_NOOP("TFrmMain", "Zarovnat"), QT_TRANSLATE_NOOP("TFrmMain", "Fenster überlappend anordnen"), "", false, false, false, false, 0, -1},
+    {&TFrmMain::ActViewMessages, "ActViewMessages", "View", QT_TRANSLATE_NOOP("TFrmMain", "Zobrazit hlášení"), "", "", true, false, true, true, 4, -1},
+    {&TFrmMain::ActViewText, "ActViewText", "View", QT_TRANSLATE_NOOP("TFrmMain", "Zobrazit jako text"), "", "", false, false, true, false, 0, -1},
 };
 
 }  // namespace
@@ -116,7 +118,7 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
       FArguments(setup.Arguments ? *setup.Arguments : QCoreApplication::arguments()),
       FActionList(new TActionList(this))
 {
-    setWindowTitle(QStringLiteral("Corvane CZ"));
+    setWindowTitle(QCoreApplication::translate("TFrmMain", "Corvane CZ"));
     setAcceptDrops(true);
     // Path edits ask the main window for the simulator's folder.
     TCRVPathEdit::SetFolderSource(this);
@@ -189,13 +191,13 @@ TFrmMain::~TFrmMain()
 void TFrmMain::CreateActions()
 {
     for (const TActionRow& row : ActionRows) {
-        auto* action = new QAction(QString::fromUtf8(row.Caption), FActionList);
+        auto* action = new QAction(tr(row.Caption), FActionList);
         action->setObjectName(QString::fromLatin1(row.Name));
         TActionList::SetCategory(action, QString::fromLatin1(row.Category));
         TActionList::SetTag(action, row.Tag);
         if (*row.Hint) {
-            action->setToolTip(QString::fromUtf8(row.Hint));
-            action->setStatusTip(QString::fromUtf8(row.Hint));
+            action->setToolTip(tr(row.Hint));
+            action->setStatusTip(tr(row.Hint));
         }
         if (*row.Shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
@@ -228,32 +230,32 @@ void TFrmMain::CreateActions()
 void TFrmMain::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    MenuFile = bar->addMenu(QStringLiteral("&Soubor"));
+    MenuFile = bar->addMenu(QCoreApplication::translate("TFrmMain", "&Soubor"));
     MenuFile->addAction(ActFileNew);
     MenuFile->addAction(ActFileOpen);
     MenuFile->addAction(ActFileSave);
     MenuFile->addAction(ActFileSaveAs);
     MenuFile->addAction(ActFileClose);
     MenuFile->addSeparator();
-    MenuRecent = MenuFile->addMenu(QString::fromUtf8("Otevrít použitý"));
+    MenuRecent = MenuFile->addMenu(QCoreApplication::translate("TFrmMain", "Otevrít použitý"));
     MenuFile->addSeparator();
     MenuFile->addAction(ActOptions);
     MenuFile->addSeparator();
     MenuFile->addAction(ActFileQuit);
 
-    MenuView = bar->addMenu(QStringLiteral("&Vzhled"));
+    MenuView = bar->addMenu(QCoreApplication::translate("TFrmMain", "&Vzhled"));
     MenuView->addAction(ActViewText);
     MenuView->addAction(ActViewMessages);
     MenuView->menuAction()->setVisible(false);
 
-    MenuExtras = bar->addMenu(QStringLiteral("&Extras"));
+    MenuExtras = bar->addMenu(QCoreApplication::translate("TFrmMain", "&Extras"));
     MenuExtras->menuAction()->setVisible(false);
 
-    MenuWindow = bar->addMenu(QStringLiteral("&Okno"));
+    MenuWindow = bar->addMenu(QCoreApplication::translate("TFrmMain", "&Okno"));
     MenuWindow->addAction(ActWindowCascade);
     MenuWindow->menuAction()->setVisible(false);
 
-    MenuHelp = bar->addMenu(QString::fromUtf8("Nápověda"));
+    MenuHelp = bar->addMenu(QCoreApplication::translate("TFrmMain", "Nápověda"));
     MenuHelp->addAction(ActHelpHelp);
     MenuHelp->addAction(ActHelpInfo);
 
@@ -261,8 +263,8 @@ void TFrmMain::CreateMenus()
 
     FMRUList = new TMRUList(this);
     FMRUList->SetKey("Quorlin\\Corvane");
-    FMRUList->SetClearListCaption("Vymazat seznam");
-    FMRUList->SetEmptyCaption("<prázdný>");
+    FMRUList->SetClearListCaption(tr("Vymazat seznam").toStdString());
+    FMRUList->SetEmptyCaption(tr("<prázdný>").toStdString());
     FMRUList->SetShowClearList(false);
     FMRUList->SetMenuItem(MenuRecent);
     FMRUList->SetDropDownMenu(MenuOpenDropDown);
@@ -374,7 +376,7 @@ std::string TFrmMain::BaseFolder(bool forNewDocument)
     case pmUser:
         return WithSeparator(DiskPath(FSettings.UserPath()));
     default:
-        return forNewDocument ? WithSeparator(FDialogs->BrowseFolder("Vyberte adresář:")) : std::string();
+        return forNewDocument ? WithSeparator(FDialogs->BrowseFolder(tr("Vyberte adresář:").toStdString())) : std::string();
     }
 }
 
@@ -386,7 +388,7 @@ void TFrmMain::NewDocument()
             return;
         fs::path folder;
         for (int n = 1;; ++n) {
-            folder = fs::path(base + Format("Nový%d", n));
+            folder = fs::path(base + Filled(tr("Nový%1"), n));
             if (!fs::exists(folder))
                 break;
         }

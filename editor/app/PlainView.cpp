@@ -2,10 +2,11 @@
 
 #include "components/DockListBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 TPlainView::TPlainView(TDocument& document, QWidget* owner)
-    : TView(document, owner), FFileName(new QLabel(this)), FWarnings(new TDockListBox(QString::fromUtf8("Hlášení"), this))
+    : TView(document, owner), FFileName(new QLabel(this)), FWarnings(new TDockListBox(QCoreApplication::translate("TPlainView", "Hlášení"), this))
 {
     FFileName->setAlignment(Qt::AlignCenter);
     FFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,6 +3,7 @@
 #include "components/MeasuredEdit.h"
 #include "editor/calc/FrictionCurve.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -74,7 +75,7 @@ private:
 
 TFrmAdjustFriction::TFrmAdjustFriction(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Nastavení třecí síly"));
+    setWindowTitle(QCoreApplication::translate("TFrmAdjustFriction", "Nastavení třecí síly"));
     setFixedSize(562, 521);
     auto* layout = new QVBoxLayout(this);
     auto* strip = new QHBoxLayout;
@@ -159,8 +160,8 @@ TFrmAdjustFriction::TFrmAdjustFriction(QWidget* owner) : QDialog(owner)
     FLeft = new QValueAxis;
     FBottom->setLabelFormat(QStringLiteral("%g"));
     FLeft->setLabelFormat(QStringLiteral("%g"));
-    FBottom->setTitleText(QStringLiteral("Rychlost v mph"));
-    FLeft->setTitleText(QStringLiteral("Síla v N"));
+    FBottom->setTitleText(QCoreApplication::translate("TFrmAdjustFriction", "Rychlost v mph"));
+    FLeft->setTitleText(QCoreApplication::translate("TFrmAdjustFriction", "Síla v N"));
     chart->addAxis(FBottom, Qt::AlignBottom);
     chart->addAxis(FLeft, Qt::AlignLeft);
     FSeries->attachAxis(FBottom);
@@ -178,11 +179,11 @@ TFrmAdjustFriction::TFrmAdjustFriction(QWidget* owner) : QDialog(owner)
     FError = new QLabel(this);
     FError->setObjectName(QStringLiteral("LblError"));
     bottom->addWidget(FError, 1);
-    FOk = new QPushButton(QStringLiteral("Přijmout"), this);
+    FOk = new QPushButton(QCoreApplication::translate("TFrmAdjustFriction", "Přijmout"), this);
     FOk->setDefault(true);
     FOk->setEnabled(false);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("TFrmAdjustFriction", "Zrušit"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(FOk);
     bottom->addWidget(cancel);
@@ -246,7 +247,7 @@ void TFrmAdjustFriction::SpeedUnitChanged()
 {
     const TFrictionSpeedScale scale = FrictionSpeedScale(FSpeed->Measure());
     FGuard = true;
-    FBottom->setTitleText(QStringLiteral("Rychlost v ") + FSpeed->text());
+    FBottom->setTitleText(QCoreApplication::translate("TFrmAdjustFriction", "Rychlost v ") + FSpeed->text());
     FTracks[V2]->setMinimum(scale.TrackMin);
     FTracks[V2]->setTickInterval(scale.Tick);
     FTopSpeedLabel->setText(QString::number(scale.Tick));
@@ -271,7 +272,7 @@ void TFrmAdjustFriction::DrawCurve()
     for (size_t i = 0; i < curve.Values.size(); ++i)
         points.append(QPointF(static_cast<double>(i), curve.Values[i]));
     FSeries->replace(points);
-    FLeft->setTitleText(curve.KiloNewtons ? QStringLiteral("Síla v kN") : QStringLiteral("Síla v N"));
+    FLeft->setTitleText(curve.KiloNewtons ? tr("Síla v kN") : tr("Síla v N"));
     FLeft->setRange(0, curve.AxisMax);
     FBottom->setRange(0, std::max<int>(1, FrictionSpeedScale(FSpeed->Measure()).Points - 1));
     if (!curve.Error.empty())

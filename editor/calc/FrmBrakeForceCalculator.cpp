@@ -3,6 +3,7 @@
 #include "components/MeasuredEdit.h"
 #include "editor/calc/BrakeForce.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,11 +43,11 @@ void Offer(TMeasure* label, std::initializer_list<TConvType> offered)
 
 TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(owner, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Výpočet brzdné síly"));
+    setWindowTitle(QCoreApplication::translate("TFrmBrakeForceCalculator", "Výpočet brzdné síly"));
     setFixedSize(437, 353);
     auto* layout = new QVBoxLayout(this);
 
-    auto* input = new QGroupBox(QStringLiteral(" Zadání "), this);
+    auto* input = new QGroupBox(QCoreApplication::translate("TFrmBrakeForceCalculator", " Zadání "), this);
     auto* inputGrid = new QGridLayout(input);
     FSpeed = ResultEdit(input, "EdSpeed", -2);
     QPalette info = FSpeed->palette();
@@ -59,15 +60,15 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     Offer(FSpeedUnit, {suMeterPerSec, suKmh, suMilesPerHour});
     FMass = ResultEdit(input, "EdMass", -2);
     FMassUnit = new QLabel(input);
-    inputGrid->addWidget(new QLabel(QStringLiteral("Max. rychlost:"), input), 0, 0);
+    inputGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "Max. rychlost:"), input), 0, 0);
     inputGrid->addWidget(FSpeed, 0, 1);
     inputGrid->addWidget(FSpeedUnit, 0, 2);
-    inputGrid->addWidget(new QLabel(QStringLiteral("Hmotnost:"), input), 1, 0);
+    inputGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "Hmotnost:"), input), 1, 0);
     inputGrid->addWidget(FMass, 1, 1);
     inputGrid->addWidget(FMassUnit, 1, 2);
     layout->addWidget(input);
 
-    FDistanceGroup = new QGroupBox(QStringLiteral(" Odhad brzdné dráhy "), this);
+    FDistanceGroup = new QGroupBox(QCoreApplication::translate("TFrmBrakeForceCalculator", " Odhad brzdné dráhy "), this);
     auto* distanceGrid = new QGridLayout(FDistanceGroup);
     FTrack = new QSlider(Qt::Horizontal, FDistanceGroup);
     FTrack->setObjectName(QStringLiteral("TrackBar1"));
@@ -90,11 +91,11 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     FDistance->setFixedWidth(80);
     FDistance->SetEditStyle(gesInt);
     distanceGrid->addWidget(FDistance, 0, 4);
-    distanceGrid->addWidget(new QLabel(QStringLiteral("m"), FDistanceGroup), 0, 5);
+    distanceGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "m"), FDistanceGroup), 0, 5);
     FDistanceGroup->setEnabled(false);
     layout->addWidget(FDistanceGroup);
 
-    auto* results = new QGroupBox(QStringLiteral(" Výsledky "), this);
+    auto* results = new QGroupBox(QCoreApplication::translate("TFrmBrakeForceCalculator", " Výsledky "), this);
     auto* resultGrid = new QGridLayout(results);
     FForce = ResultEdit(results, "EdForce", -2);
     FForceUnit = new TMeasure(results);
@@ -104,23 +105,23 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     Offer(FForceUnit, {fuNewton, fuPoundsForce, fuKiloNewton});
     FAccel = ResultEdit(results, "EdAccel", -2);
     FTime = ResultEdit(results, "EdTime", -2);
-    resultGrid->addWidget(new QLabel(QStringLiteral("Nutná brzdná síla:"), results), 0, 0);
+    resultGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "Nutná brzdná síla:"), results), 0, 0);
     resultGrid->addWidget(FForce, 0, 1);
     resultGrid->addWidget(FForceUnit, 0, 2);
-    resultGrid->addWidget(new QLabel(QStringLiteral("Brzdné zpomalení:"), results), 1, 0);
+    resultGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "Brzdné zpomalení:"), results), 1, 0);
     resultGrid->addWidget(FAccel, 1, 1);
-    resultGrid->addWidget(new QLabel(QStringLiteral("m/s²"), results), 1, 2);
-    resultGrid->addWidget(new QLabel(QStringLiteral("Čas do zastavení:"), results), 2, 0);
+    resultGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "m/s²"), results), 1, 2);
+    resultGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "Čas do zastavení:"), results), 2, 0);
     resultGrid->addWidget(FTime, 2, 1);
-    resultGrid->addWidget(new QLabel(QStringLiteral("s"), results), 2, 2);
+    resultGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "s"), results), 2, 2);
     layout->addWidget(results);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FOk = new QPushButton(QStringLiteral("Přijmout"), this);
+    FOk = new QPushButton(QCoreApplication::translate("TFrmBrakeForceCalculator", "Přijmout"), this);
     FOk->setDefault(true);
     FOk->setEnabled(false);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("TFrmBrakeForceCalculator", "Zrušit"), this);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(FOk);

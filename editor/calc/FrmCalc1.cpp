@@ -3,6 +3,7 @@
 #include "components/MeasuredEdit.h"
 #include "editor/calc/BrakeForce.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,17 +16,17 @@ TFrmCalc1::TFrmCalc1(QWidget* owner) : QDialog(owner, Qt::Tool)
     FAccel = new TMeasuredEdit(this);
     FAccel->setObjectName(QStringLiteral("EdAccel"));
     FAccel->SetEditStyle(gesFloat);
-    auto* accelCaption = new QLabel(QStringLiteral("&Zrychlení (a):"), this);
+    auto* accelCaption = new QLabel(QCoreApplication::translate("TFrmCalc1", "&Zrychlení (a):"), this);
     accelCaption->setBuddy(FAccel);
     grid->addWidget(accelCaption, 0, 0);
     grid->addWidget(FAccel, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("m/s²"), this), 0, 2);
+    grid->addWidget(new QLabel(QCoreApplication::translate("TFrmCalc1", "m/s²"), this), 0, 2);
     FMass = new TMeasuredEdit(this);
     FMass->setObjectName(QStringLiteral("EdMass"));
     FMass->SetEditStyle(gesFloat);
     FMass->SetReadOnly(true);
     FMass->setFocusPolicy(Qt::NoFocus);
-    auto* massCaption = new QLabel(QStringLiteral("&Hmotnost (m):"), this);
+    auto* massCaption = new QLabel(QCoreApplication::translate("TFrmCalc1", "&Hmotnost (m):"), this);
     massCaption->setBuddy(FMass);
     FMassUnit = new TMeasure(this);
     FMassUnit->setObjectName(QStringLiteral("MMass"));
@@ -35,7 +36,7 @@ TFrmCalc1::TFrmCalc1(QWidget* owner) : QDialog(owner, Qt::Tool)
     grid->addWidget(massCaption, 1, 0);
     grid->addWidget(FMass, 1, 1);
     grid->addWidget(FMassUnit, 1, 2);
-    auto* formula = new QLabel(QStringLiteral("F = m · a"), this);
+    auto* formula = new QLabel(QCoreApplication::translate("TFrmCalc1", "F = m · a"), this);
     QFont bold = formula->font();
     bold.setBold(true);
     formula->setFont(bold);
@@ -57,10 +58,10 @@ TFrmCalc1::TFrmCalc1(QWidget* owner) : QDialog(owner, Qt::Tool)
     grid->addWidget(FResultUnit, 2, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FOk = new QPushButton(QStringLiteral("Přijmout"), this);
+    FOk = new QPushButton(QCoreApplication::translate("TFrmCalc1", "Přijmout"), this);
     FOk->setDefault(true);
     FOk->setEnabled(false);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("TFrmCalc1", "Zrušit"), this);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(FOk);

@@ -5,6 +5,7 @@
 #include "support/ExceptionDisplay.h"
 #include "support/FileVers.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -32,10 +33,10 @@ struct TContactRow {
 };
 
 const TContactRow ContactRows[] = {
-    {"E-mail:", "corvane@quorlin.example", "mailto:corvane@quorlin.example"},
-    {"Telefon:", "—", ""},
-    {"Fax:", "—", ""},
-    {"Web:", "quorlin.example/corvane", "https://quorlin.example/corvane"},
+    {QT_TRANSLATE_NOOP("TAboutDlg", "E-mail:"), "corvane@quorlin.example", "mailto:corvane@quorlin.example"},
+    {QT_TRANSLATE_NOOP("TAboutDlg", "Telefon:"), "—", ""},
+    {QT_TRANSLATE_NOOP("TAboutDlg", "Fax:"), "—", ""},
+    {QT_TRANSLATE_NOOP("TAboutDlg", "Web:"), "quorlin.example/corvane", "https://quorlin.example/corvane"},
 };
 
 // The sky blue of the icon panel.
@@ -84,7 +85,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 TAboutDlg::TAboutDlg(QWidget* owner, const std::string& licenceFile) : QDialog(owner), FLicenceFile(licenceFile)
 {
     setObjectName(QStringLiteral("AboutDlg"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(QCoreApplication::translate("TAboutDlg", "Info"));
 
     const TFileVersionInfo info;
     const std::string copyright = info.GetInfoProp(viLegalCopyright);
@@ -120,10 +121,10 @@ TAboutDlg::TAboutDlg(QWidget* owner, const std::string& licenceFile) : QDialog(o
     LblName->setPalette(nameColours);
     LblRights = new QLabel(QString::fromStdString(rights), programGroup);
     LblBuild = new QLabel(QString::fromStdString(Format("Build %s", info.GetInfoProp(viFileVersion).c_str())), programGroup);
-    auto* thanks = new QLabel(Text("Poděkování autorům knihovny zlib, na které stojí textury ACE:"), programGroup);
+    auto* thanks = new QLabel(QCoreApplication::translate("TAboutDlg", "Poděkování autorům knihovny zlib, na které stojí textury ACE:"), programGroup);
     thanks->setWordWrap(true);
     LblThanks = new TLinkLabel(QStringLiteral("https://zlib.net"), QStringLiteral("https://zlib.net"), programGroup);
-    LblLicence = new QLabel(Text("Tento program je svobodný software, šířený podle GNU General Public License "
+    LblLicence = new QLabel(QCoreApplication::translate("TAboutDlg", "Tento program je svobodný software, šířený podle GNU General Public License "
                                  "v naději, že bude užitečný, avšak BEZ JAKÉKOLIV ZÁRUKY."),
                             programGroup);
     LblLicence->setWordWrap(true);
@@ -143,14 +144,14 @@ TAboutDlg::TAboutDlg(QWidget* owner, const std::string& licenceFile) : QDialog(o
     programLayout->addSpacing(8);
     programLayout->addLayout(lines, 1);
 
-    auto* contactGroup = new QGroupBox(Text("Kontakt"), this);
+    auto* contactGroup = new QGroupBox(QCoreApplication::translate("TAboutDlg", "Kontakt"), this);
     auto* contactLayout = new QGridLayout(contactGroup);
     contactLayout->setVerticalSpacing(2);
     // Two contacts a row.
     int index = 0;
     for (const TContactRow& contact : ContactRows) {
         const int row = index / 2, column = 2 * (index % 2);
-        contactLayout->addWidget(new QLabel(Text(contact.Caption), contactGroup), row, column);
+        contactLayout->addWidget(new QLabel(tr(contact.Caption), contactGroup), row, column);
         QLabel* value = *contact.Address ? new TLinkLabel(Text(contact.Text), Text(contact.Address), contactGroup)
                                          : new QLabel(Text(contact.Text), contactGroup);
         contactLayout->addWidget(value, row, column + 1);
@@ -160,10 +161,10 @@ TAboutDlg::TAboutDlg(QWidget* owner, const std::string& licenceFile) : QDialog(o
     contactLayout->setColumnStretch(3, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    BtnGPL = buttons->addButton(Text("Číst GPL"), QDialogButtonBox::ActionRole);
+    BtnGPL = buttons->addButton(QCoreApplication::translate("TAboutDlg", "Číst GPL"), QDialogButtonBox::ActionRole);
     BtnGPL->setEnabled(false);
     BtnClose = buttons->addButton(QDialogButtonBox::Close);
-    BtnClose->setText(Text("Zavřít"));
+    BtnClose->setText(QCoreApplication::translate("TAboutDlg", "Zavřít"));
     BtnClose->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(BtnGPL, &QPushButton::clicked, this, [this] { BtnGPLClick(); });

@@ -7,6 +7,7 @@
 #include "support/Units.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -23,8 +24,8 @@
 
 namespace {
 
-const char* const InvalidPathText = "Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»";
-const char* const UnitHint = "Klikněte pravou myší na jednotku, a zvolte jinou.";
+const char* const InvalidPathText = QT_TRANSLATE_NOOP("TDlgOptions", "Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»");
+const char* const UnitHint = QT_TRANSLATE_NOOP("TDlgOptions", "Klikněte pravou myší na jednotku, a zvolte jinou.");
 
 struct TUnitRow {
     TMeasure* TDlgOptions::*Control;
@@ -35,13 +36,13 @@ struct TUnitRow {
 
 // In the order of the preferred units.
 const TUnitRow UnitRows[] = {
-    {&TDlgOptions::MDistance, "&Velikost/Délka:", cbDistance, {duCentimeters, duMeters, duInches, duFeet}},
-    {&TDlgOptions::MPressure, "&Tlak:", cbPressure, {puPascal, puMmHg, puKiloPascal, puPsi, puKgCm2, puBar, puInHg}},
-    {&TDlgOptions::MVelocity, "Rychlost:", cbVelocity, {suMeterPerSec, suKmh, suMilesPerHour}},
-    {&TDlgOptions::MVolume, "&Objem:", cbVolume, {vuCubicMeters, vuCubicInches, vuCubicFeet, vuLiters}},
-    {&TDlgOptions::MForce, "&Síla:", cbForce, {fuNewton, fuPoundsForce, fuKiloNewton}},
-    {&TDlgOptions::MPower, "&Výkon:", cbPower, {puWatts, puHorsePower, puKiloWatts}},
-    {&TDlgOptions::MWeight, "Hmotnost:", cbMass, {muKilograms, muMetricTons, muPounds}},
+    {&TDlgOptions::MDistance, QT_TRANSLATE_NOOP("TDlgOptions", "&Velikost/Délka:"), cbDistance, {duCentimeters, duMeters, duInches, duFeet}},
+    {&TDlgOptions::MPressure, QT_TRANSLATE_NOOP("TDlgOptions", "&Tlak:"), cbPressure, {puPascal, puMmHg, puKiloPascal, puPsi, puKgCm2, puBar, puInHg}},
+    {&TDlgOptions::MVelocity, QT_TRANSLATE_NOOP("TDlgOptions", "Rychlost:"), cbVelocity, {suMeterPerSec, suKmh, suMilesPerHour}},
+    {&TDlgOptions::MVolume, QT_TRANSLATE_NOOP("TDlgOptions", "&Objem:"), cbVolume, {vuCubicMeters, vuCubicInches, vuCubicFeet, vuLiters}},
+    {&TDlgOptions::MForce, QT_TRANSLATE_NOOP("TDlgOptions", "&Síla:"), cbForce, {fuNewton, fuPoundsForce, fuKiloNewton}},
+    {&TDlgOptions::MPower, QT_TRANSLATE_NOOP("TDlgOptions", "&Výkon:"), cbPower, {puWatts, puHorsePower, puKiloWatts}},
+    {&TDlgOptions::MWeight, QT_TRANSLATE_NOOP("TDlgOptions", "Hmotnost:"), cbMass, {muKilograms, muMetricTons, muPounds}},
 };
 static_assert(std::size(UnitRows) == PreferUnitCount);
 
@@ -56,13 +57,11 @@ uint64_t UnitMask(TConvFamily family, std::initializer_list<TConvType> offered)
     return mask;
 }
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QGroupBox* TextGroup(QWidget* parent, const char* text, QVBoxLayout*& layout)
+QGroupBox* TextGroup(QWidget* parent, const QString& text, QVBoxLayout*& layout)
 {
     auto* group = new QGroupBox(parent);
     layout = new QVBoxLayout(group);
-    auto* label = new QLabel(Text(text), group);
+    auto* label = new QLabel(text, group);
     label->setWordWrap(true);
     layout->addWidget(label);
     return group;
@@ -74,7 +73,7 @@ TDlgOptions::TDlgOptions(TSettings& settings, bool firstRun, QWidget* owner)
     : QDialog(owner), FSettings(settings), FFirstRun(firstRun)
 {
     setObjectName(QStringLiteral("DlgOptions"));
-    setWindowTitle(Text("Nastavení"));
+    setWindowTitle(QCoreApplication::translate("TDlgOptions", "Nastavení"));
     FolderBrowser = [](QWidget* browserOwner, const std::string& title, const std::string& start) {
         return QFileDialog::getExistingDirectory(browserOwner, QString::fromStdString(title), QString::fromStdString(start))
             .toStdString();
@@ -84,17 +83,17 @@ TDlgOptions::TDlgOptions(TSettings& settings, bool firstRun, QWidget* owner)
     TbsData = CreateDataPage();
     TbsUnits = CreateUnitsPage();
     TbsLanguage = CreateLanguagePage();
-    PgcOptions->addTab(TbsData, Text("&Data"));
-    PgcOptions->addTab(TbsUnits, Text("&Jednotky"));
-    PgcOptions->addTab(TbsLanguage, Text("&Volba jazyka"));
+    PgcOptions->addTab(TbsData, QCoreApplication::translate("TDlgOptions", "&Data"));
+    PgcOptions->addTab(TbsUnits, QCoreApplication::translate("TDlgOptions", "&Jednotky"));
+    PgcOptions->addTab(TbsLanguage, QCoreApplication::translate("TDlgOptions", "&Volba jazyka"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BtnOK = buttons->button(QDialogButtonBox::Ok);
-    BtnOK->setText(Text("Přijmout"));
+    BtnOK->setText(QCoreApplication::translate("TDlgOptions", "Přijmout"));
     BtnOK->setDefault(true);
     BtnOK->setEnabled(false);
     BtnCancel = buttons->button(QDialogButtonBox::Cancel);
-    BtnCancel->setText(Text("Zrušit"));
+    BtnCancel->setText(QCoreApplication::translate("TDlgOptions", "Zrušit"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -115,20 +114,20 @@ QWidget* TDlgOptions::CreateDataPage()
     auto* pageLayout = new QVBoxLayout(page);
 
     QVBoxLayout* pathLayout = nullptr;
-    QGroupBox* pathGroup = TextGroup(page, "Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:", pathLayout);
+    QGroupBox* pathGroup = TextGroup(page, tr("Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:"), pathLayout);
     auto* pathGrid = new QGridLayout;
-    RbtnPathMSTS = new QRadioButton(Text("v Trainset-adresáři MSTS:"), pathGroup);
+    RbtnPathMSTS = new QRadioButton(QCoreApplication::translate("TDlgOptions", "v Trainset-adresáři MSTS:"), pathGroup);
     RbtnPathMSTS->setChecked(true);
     RbtnPathMSTS->setEnabled(false);
     EdMSTSPath = new QLineEdit(pathGroup);
     EdMSTSPath->setReadOnly(true);
-    RbtnPathUser = new QRadioButton(Text("v adresáři:"), pathGroup);
+    RbtnPathUser = new QRadioButton(QCoreApplication::translate("TDlgOptions", "v adresáři:"), pathGroup);
     EdUserPath = new QLineEdit(pathGroup);
     EdUserPath->setEnabled(false);
     BtnUserPath = new QToolButton(pathGroup);
     BtnUserPath->setText(QStringLiteral(">>"));
     BtnUserPath->setEnabled(false);
-    RbtnPathQuestion = new QRadioButton(Text("ptát se pokaždé"), pathGroup);
+    RbtnPathQuestion = new QRadioButton(QCoreApplication::translate("TDlgOptions", "ptát se pokaždé"), pathGroup);
     auto* userRow = new QHBoxLayout;
     userRow->setSpacing(2);
     userRow->addWidget(EdUserPath);
@@ -143,11 +142,11 @@ QWidget* TDlgOptions::CreateDataPage()
 
     QVBoxLayout* copyLayout = nullptr;
     QGroupBox* copyGroup = TextGroup(
-        page, "Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:", copyLayout);
-    RbtnCopyAuto = new QRadioButton(Text("automaticky kopírovat data do Sound-adresáře"), copyGroup);
+        page, tr("Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:"), copyLayout);
+    RbtnCopyAuto = new QRadioButton(QCoreApplication::translate("TDlgOptions", "automaticky kopírovat data do Sound-adresáře"), copyGroup);
     RbtnCopyAuto->setChecked(true);
-    RbtnCopyLink = new QRadioButton(Text("data nekopírovat, nastavit odkaz"), copyGroup);
-    RbtnCopyQuestion = new QRadioButton(Text("ptát se pokaždé"), copyGroup);
+    RbtnCopyLink = new QRadioButton(QCoreApplication::translate("TDlgOptions", "data nekopírovat, nastavit odkaz"), copyGroup);
+    RbtnCopyQuestion = new QRadioButton(QCoreApplication::translate("TDlgOptions", "ptát se pokaždé"), copyGroup);
     for (QRadioButton* radio : {RbtnCopyAuto, RbtnCopyLink, RbtnCopyQuestion})
         copyLayout->addWidget(radio);
 
@@ -180,7 +179,7 @@ QWidget* TDlgOptions::CreateUnitsPage()
 {
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(new QLabel(Text("Zvolte upřednostňované jednotky pro každou kategorii:"), page));
+    pageLayout->addWidget(new QLabel(QCoreApplication::translate("TDlgOptions", "Zvolte upřednostňované jednotky pro každou kategorii:"), page));
 
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, 140);
@@ -189,12 +188,12 @@ QWidget* TDlgOptions::CreateUnitsPage()
     for (const TUnitRow& unitRow : UnitRows) {
         auto* measure = new TMeasure(page);
         measure->setObjectName(QString::fromLatin1(unitRow.Caption).remove(QLatin1Char('&')));
-        measure->setToolTip(Text(UnitHint));
+        measure->setToolTip(tr(UnitHint));
         measure->SetFamily(unitRow.Family);
         measure->SetValidUnits(UnitMask(unitRow.Family, unitRow.Units));
         measure->OnChanged = [this](QObject*, void*, TChangedReason) { CheckValidity(); };
         this->*unitRow.Control = measure;
-        auto* caption = new QLabel(Text(unitRow.Caption), page);
+        auto* caption = new QLabel(tr(unitRow.Caption), page);
         caption->setBuddy(measure);
         grid->addWidget(caption, row, 0);
         grid->addWidget(measure, row, 1);
@@ -203,12 +202,12 @@ QWidget* TDlgOptions::CreateUnitsPage()
     grid->setColumnStretch(2, 1);
     pageLayout->addLayout(grid);
 
-    auto* hint = new QLabel(Text(UnitHint), page);
+    auto* hint = new QLabel(tr(UnitHint), page);
     hint->setEnabled(false);
     pageLayout->addWidget(hint);
     pageLayout->addStretch();
 
-    BtnDefaultUnits = new QPushButton(Text("Zpět na standadní"), page);
+    BtnDefaultUnits = new QPushButton(QCoreApplication::translate("TDlgOptions", "Zpět na standadní"), page);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     buttonRow->addWidget(BtnDefaultUnits);
@@ -221,18 +220,18 @@ QWidget* TDlgOptions::CreateLanguagePage()
 {
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(new QLabel(Text("Zvolte váš jazyk:"), page));
+    pageLayout->addWidget(new QLabel(QCoreApplication::translate("TDlgOptions", "Zvolte váš jazyk:"), page));
     CbxLanguages = new QComboBox(page);
     CbxLanguages->setEditable(false);
     CbxLanguages->setMinimumWidth(220);
-    BtnActivateLang = new QPushButton(Text("Aktivovat"), page);
+    BtnActivateLang = new QPushButton(QCoreApplication::translate("TDlgOptions", "Aktivovat"), page);
     BtnActivateLang->setEnabled(false);
     auto* row = new QHBoxLayout;
     row->addWidget(CbxLanguages);
     row->addWidget(BtnActivateLang);
     row->addStretch();
     pageLayout->addLayout(row);
-    auto* note = new QLabel(Text("Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval."), page);
+    auto* note = new QLabel(QCoreApplication::translate("TDlgOptions", "Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval."), page);
     note->setWordWrap(true);
     pageLayout->addWidget(note);
     pageLayout->addStretch();
@@ -322,7 +321,7 @@ void TDlgOptions::CheckValidity()
 
 void TDlgOptions::EdUserPathButtonClick()
 {
-    const std::string folder = FolderBrowser(this, "Wählen Sie einen Ordner:", EdUserPath->text().toStdString());
+    const std::string folder = FolderBrowser(this, tr("Wählen Sie einen Ordner:").toStdString(), EdUserPath->text().toStdString());
     if (!folder.empty())
         EdUserPath->setText(QString::fromStdString(folder));
 }
@@ -357,7 +356,7 @@ void TDlgOptions::StoreSettings()
 void TDlgOptions::done(int result)
 {
     if (!PathChoiceValid()) {
-        MessageResDlg(mtError, mbOK, "%s", InvalidPathText);
+        MessageResDlg(mtError, mbOK, "%s", tr(InvalidPathText).toStdString().c_str());
         return;
     }
     QDialog::done(result);

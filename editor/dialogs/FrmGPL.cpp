@@ -4,6 +4,7 @@
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,7 +33,7 @@ std::string LoadLicenceText(const std::string& fileName)
 TFrmGPL::TFrmGPL(QWidget* owner, const std::string& licenceFile) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FrmGPL"));
-    setWindowTitle(QStringLiteral("GNU General Public License"));
+    setWindowTitle(QCoreApplication::translate("TFrmGPL", "GNU General Public License"));
     RedGPL = new QTextEdit(this);
     RedGPL->setReadOnly(true);
     RedGPL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

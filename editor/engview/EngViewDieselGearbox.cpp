@@ -124,7 +124,7 @@ void TFrmEngView::BuildDieselGearboxPage()
     grid->Columns().Items(ForceUnitCol)->SetAutoSize(true);
     grid->setMinimumHeight(150);
     grid->setMinimumWidth(300);
-    auto* caption = new QLabel(QString::fromUtf8("Parametry:"));
+    auto* caption = new QLabel(QCoreApplication::translate("TFrmEngView", "Parametry:"));
     caption->setBuddy(grid);
     effectgrid::PlaceInGroup(*this, piDieselGearbox, GearsGroup, caption);
     effectgrid::PlaceInGroup(*this, piDieselGearbox, GearsGroup, grid);
