@@ -372,6 +372,10 @@ bool TSimValue::ChangeValue(const void* newValue, bool assigned, int index, TCon
     bool changed = assigned != FAssigned;
     FAssigned = assigned;
     if (unit > 0) {
+        // The components of a compound value share one unit: those not being
+        // set keep their quantity by going into the new unit too.
+        if (FValueType == vttObject && FObject && unit != FMeasure && ValidMeasure(FMeasure) && ValidMeasure(unit))
+            FObject->Convert(FMeasure, unit);
         changed = changed || unit != FMeasure;
         FMeasure = unit;
     }

@@ -30,6 +30,11 @@ enum : unsigned {
     PM_SETNAVVIEW = 0x46B,
 };
 
+// Flags of PM_UPDATEVIEW in WParam besides 1 (fill the controls) and 2 (the warnings).
+enum : WPARAM {
+    UpdatePreferredUnits = 4,
+};
+
 // Codes of PM_NOTIFYMAIN in WParam.
 enum : WPARAM {
     nmOpenCommandLine = 0,

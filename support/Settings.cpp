@@ -251,6 +251,17 @@ void TSettings::SetPreferUnits(std::span<const TConvType> units)
     }
 }
 
+TConvType TSettings::PreferredUnit(TConvFamily family) const
+{
+    // The families of the preferred units, in their order.
+    static constexpr std::array<TConvFamily, PreferUnitCount> Families = {cbDistance, cbPressure, cbVelocity, cbVolume,
+                                                                          cbForce,    cbPower,    cbMass};
+    for (size_t i = 0; i < Families.size(); ++i)
+        if (Families[i] == family)
+            return FPreferUnits[i];
+    return 0;
+}
+
 void TSettings::ResetPreferUnits()
 {
     SetPreferUnits(DefaultPreferUnits);

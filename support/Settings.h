@@ -63,6 +63,8 @@ public:
     uint8_t PathMode() const { return FPathMode; }
     const std::string& UserPath() const { return FUserPath; }
     const TPreferUnits& PreferUnits() const { return FPreferUnits; }
+    // The preferred unit of a family, 0 for a family without one.
+    TConvType PreferredUnit(TConvFamily family) const;
     bool FirstRun() const { return FFirstRun; }
     bool Dirty() const { return FDirty; }
 

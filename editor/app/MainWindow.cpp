@@ -217,7 +217,17 @@ void TFrmMain::CreateActions()
     connect(ActFileSaveAs, &QAction::triggered, this, [this] { SaveDocumentAs(); });
     connect(ActFileClose, &QAction::triggered, this, [this] { CloseDocument(); });
     connect(ActFileQuit, &QAction::triggered, this, [this] { close(); });
-    connect(ActOptions, &QAction::triggered, this, [this] { Guarded([this] { ExecuteOptionsDialog(FSettings, this); }); });
+    connect(ActOptions, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (!ExecuteOptionsDialog(FSettings, this))
+                return;
+            // Open windows follow new preferred units as well.
+            if (TDocManager* manager = DocManager())
+                for (int i = 0; i < manager->Count(); ++i)
+                    if (TDocView* view = manager->GetItem(i)->View())
+                        SendMessage(view, PM_UPDATEVIEW, UpdatePreferredUnits, 0);
+        });
+    });
     connect(ActHelpInfo, &QAction::triggered, this, [this] { ShowAboutDialog(this); });
     connect(ActWindowCascade, &QAction::triggered, this, [this] { Cascade(); });
     connect(ActViewMessages, &QAction::triggered, this, [this](bool checked) { ViewMessagesExecuted(checked); });

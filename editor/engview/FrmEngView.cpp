@@ -385,6 +385,7 @@ void TFrmEngView::UpdateControls(int flags)
                 GNavigation->BeginUpdate(*this);
             try {
                 FillControls();
+                ApplyPreferredUnits();
             } catch (...) {
                 if (GNavigation)
                     GNavigation->EndUpdate(*this);
@@ -397,6 +398,10 @@ void TFrmEngView::UpdateControls(int flags)
     }
     if (flags & 2)
         FillWarnings();
+    if (flags & UpdatePreferredUnits) {
+        TUpdateGuard guard(*this);
+        ApplyPreferredUnits();
+    }
 }
 
 void TFrmEngView::FillControls()

@@ -33,6 +33,7 @@ class TEngine;
 class TFrmEngView;
 class TSimObjBase;
 class TSimValue;
+class TSettings;
 class TStrings;
 class TWagon;
 class TXMaskedEdit;
@@ -73,13 +74,22 @@ public:
     using TFileDialogHook = std::function<std::string(QFileDialog& dialog)>;
     static void SetFileDialogHook(TFileDialogHook hook);
 
+    // Whose preferred units the windows show (the program's settings unless
+    // set; nullptr restores that).
+    static void SetPreferenceSource(const TSettings* settings);
+    static const TSettings* PreferenceSource();
+    // Edits that are empty or show a number in its parameter's default unit
+    // switch to the preferred unit of their family.
+    void ApplyPreferredUnits();
+
     TEngDocument* EngDocument() const { return FEngDocument; }
     TWagon* Wagon() const;
     TEngine* Engine() const;
 
     LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
-    // Bit 1: fill all controls from the document; bit 2: refill the warnings list.
+    // Bit 1: fill all controls from the document; bit 2: refill the warnings
+    // list; UpdatePreferredUnits: the preferred units changed.
     void UpdateControls(int flags);
     // Marks the document modified unless the window is updating.
     void SetModified();

@@ -410,6 +410,22 @@ TEST(SimValue, CompoundComponentsChangeThroughTheIndex)
     EXPECT_FALSE(vertex.ChangeValue(&one, true, 3, 0));
 }
 
+TEST(SimValue, ComponentInAnotherUnitTakesTheOtherComponentsAlong)
+{
+    TSimValue vertex(&TVertexObj::NewInstance, cbDistance, duMeters, smAlways);
+    for (int i = 0; i < 3; ++i) {
+        const double metres = i + 1;
+        vertex.ChangeValue(&metres, true, i, 0);
+    }
+    // One edit switched to centimetres: the others are still 1 m and 3 m.
+    const double centimetres = 250;
+    EXPECT_TRUE(vertex.ChangeValue(&centimetres, true, 1, duCentimeters));
+    EXPECT_EQ(vertex.Measure(), duCentimeters);
+    EXPECT_DOUBLE_EQ(vertex.GetObjVal()->GetValue(0), 100);
+    EXPECT_DOUBLE_EQ(vertex.GetObjVal()->GetValue(1), 250);
+    EXPECT_DOUBLE_EQ(vertex.GetObjVal()->GetValue(2), 300);
+}
+
 TEST(SimValue, CompareByType)
 {
     TSimValue a(vttString, 0, 0, smNever), b(vttString, 0, 0, smNever);
