@@ -4,6 +4,7 @@
 #include "documents/EngDocument.h"
 #include "documents/Helper.h"
 #include "editor/app/ActionList.h"
+#include "editor/app/EditActions.h"
 #include "editor/app/FileDrop.h"
 #include "editor/app/PlainView.h"
 #include "editor-controls/CRVPathEdit.h"
@@ -125,6 +126,7 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
     CreateActions();
     CreateMenus();
     CreateToolBar();
+    FEditActions = new TEditActions(this, menuBar(), MenuView, ToolBar, [this] { return ActiveView(); });
 
     // A strip across the top of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -320,6 +322,7 @@ void TFrmMain::UpdateActions()
     TDocument* document = manager ? manager->GetActiveDocument() : nullptr;
     TMSTSParser* parser = nullptr;
     QString caption;
+    FEditActions->Update();
     if (document) {
         ActFileSave->setVisible(true);
         ActFileSave->setEnabled(document->Modified() != 0);

@@ -23,6 +23,7 @@ class QAction;
 class QMenu;
 class QToolBar;
 class TActionList;
+class TEditActions;
 class TMRUList;
 class TSettings;
 class TView;
@@ -72,6 +73,8 @@ public:
 
     const TDocTemplate& DocTemplate() const { return FTemplate; }
     TActionList* ActionList() const { return FActionList; }
+    // Undo and redo of the active document window.
+    TEditActions* EditActions() const { return FEditActions; }
     TMRUList* MRUList() const { return FMRUList; }
     const std::vector<TPlugInLoadError>& PlugInErrors() const { return FPlugInErrors; }
     TSettings& Settings() const { return FSettings; }
@@ -128,6 +131,7 @@ private:
     QStringList FArguments;
     TDocTemplate FTemplate;
     TActionList* FActionList;
+    TEditActions* FEditActions = nullptr;
     TMRUList* FMRUList = nullptr;
     int FNotifyLock = 0;
     bool FHeightFixed = false;

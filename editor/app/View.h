@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QAction;
+class QUndoStack;
 class TActionList;
 
 class CORVANEEDITOR_EXPORT TView : public QMainWindow, public TDocView {
@@ -39,6 +40,8 @@ public:
     void Activated();
     // Whether the window's warnings list is showing.
     virtual bool WarningsVisible() const { return false; }
+    // The window's undo history, or none for windows without edits.
+    virtual QUndoStack* UndoStack() const { return nullptr; }
     // A maximised document window fills the screen below the main window.
     QRect MaximizedGeometry() const;
 

@@ -9,6 +9,7 @@
 #include "editor-controls/CRVPathEdit.h"
 #include "editor-controls/CRVUpDown.h"
 #include "editor-controls/FrictionGrid.h"
+#include "editor/engview/EditHistory.h"
 #include "model/Engine.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
@@ -141,6 +142,7 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     // The client area; the frame and caption come on top.
     resize(737, 548);
     BuildControlList();
+    FHistory = new TEditHistory(*this);
     FUpdating = 0;
 }
 
@@ -362,6 +364,9 @@ LRESULT TFrmEngView::HandleMessage(unsigned message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case PM_UPDATEVIEW:
         UpdateControls(static_cast<int>(wParam));
+        // A document read (again) starts a new history.
+        if (DocumentLoading())
+            FHistory->Clear();
         return 0;
     case PM_GETFOLDER:
         return AnswerFolder(wParam, lParam);
@@ -558,6 +563,7 @@ void TFrmEngView::SetModified()
     if (FUpdating > 0)
         return;
     FEngDocument->IncModified();
+    FHistory->EditMade();
 }
 
 void TFrmEngView::ChangeSection(TSimObjBase* section, QObject* sender, const void* newValue, bool assigned,

@@ -28,6 +28,7 @@ class QTimer;
 class TCRVMemo;
 class TCRVRadioGroup;
 class TDockListBox;
+class TEditHistory;
 class TEngDocument;
 class TEngine;
 class TFrmEngView;
@@ -87,6 +88,16 @@ public:
     TEngine* Engine() const;
 
     LRESULT HandleMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void SetViewCaption(const std::string& caption) override;
+
+    // The window's undo history, fed by SetModified.
+    TEditHistory* History() const { return FHistory; }
+    QUndoStack* UndoStack() const override;
+    // Empties the bound controls whose parameter is not assigned (filling
+    // only writes assigned ones), so that an undone entry disappears.
+    void ClearUnassignedControls();
+    // The caption of a table control (or of its spinner), or empty.
+    QString ControlCaption(const QWidget* control) const;
 
     // Bit 1: fill all controls from the document; bit 2: refill the warnings
     // list; UpdatePreferredUnits: the preferred units changed.
@@ -302,6 +313,7 @@ private:
     void ChangeCheck(TSimObjBase* section, QObject* sender);
 
     TEngDocument* FEngDocument;
+    TEditHistory* FHistory = nullptr;
     TControlList FControlList;
     TPageMask FPageMask = InitialPageMask;
     int FUpdating = 1;
