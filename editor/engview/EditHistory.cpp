@@ -201,7 +201,8 @@ void TEditHistory::Restore(const TTreeChanges& changes, bool before, int page)
 
 QWidget* TEditHistory::ControlOfChange(const TTreeChange& change) const
 {
-    for (const TSimObjBase* node = FState.NodeOf(change); node; node = node->GetParent())
+    // The wagon and engine sections stand for no control of their own.
+    for (const TSimObjBase* node = FState.NodeOf(change); node && node->GetParent(); node = node->GetParent())
         if (node->SimId() != 0)
             if (QWidget* control = FView.ControlList().Find(node->SimId()))
                 return control;
