@@ -229,36 +229,48 @@ bool Matches(const TSimObjBase* node, const TNodeState& state, bool deep)
     return true;
 }
 
-// Removes every item of a list through the list's own bookkeeping.
-void ClearItems(TSimObjBase* node)
+// Removes one item of a list through the list's own bookkeeping.
+void RemoveItem(TSimObjBase* node, TSimObjBase* item, size_t index)
 {
     if (auto* intake = dynamic_cast<TIntakePoint*>(node)) {
-        intake->Clear();
+        // The list lets a deleted point linger in the tree; one that the
+        // history takes back was never in the file, so it goes entirely.
+        intake->Delete(static_cast<int>(index));
+        delete item;
     } else if (auto* collection = dynamic_cast<TSimObjCollection*>(node)) {
-        while (collection->GetCount() > 0)
-            collection->Delete(collection->GetCount() - 1);
+        collection->Delete(item);
     } else if (auto* controllers = dynamic_cast<TEngineControllers*>(node)) {
         for (int i = 0; i < EngineControllerCount; ++i)
-            if (controllers->GetItem(static_cast<TEngineController>(i)))
+            if (controllers->GetItem(static_cast<TEngineController>(i)) == item)
                 controllers->Delete(static_cast<TEngineController>(i));
     } else if (auto* monitors = dynamic_cast<TMonitors*>(node)) {
         for (int i = 0; i < MonitorTypeCount; ++i)
-            if (monitors->GetItem(static_cast<TMonitorType>(i)))
+            if (monitors->GetItem(static_cast<TMonitorType>(i)) == item)
                 monitors->Delete(static_cast<TMonitorType>(i));
     } else if (auto* effects = dynamic_cast<TSpecialEffects*>(node)) {
-        while (effects->GetNumEffects() > 0)
-            effects->DelEffect(effects->GetNumEffects() - 1);
+        effects->DelEffect(static_cast<int>(index));
     }
 }
 
-// Builds the items anew as the reader does, by their tokens; the values are
-// set afterwards. A list that cannot hold an item (an engine type without
-// that controller, for one) leaves it out: the next pass tries again.
-void RebuildItems(TSimObjBase* node, const TNodeState& state)
+// Brings the list to the recorded items' tokens; the values are set
+// afterwards. Items are built anew as the reader does, by their tokens.
+// When only the end of the list differs, the items before stay the objects
+// they are, so that saving that keeps the file's text still knows them. A
+// list that cannot hold an item (an engine type without that controller)
+// leaves it out: the next pass tries again.
+void ReshapeItems(TSimObjBase* node, const TNodeState& state)
 {
-    ClearItems(node);
-    for (const TNodeState& item : state.Children)
-        node->QueryValueByName(item.Name);
+    const std::vector<TSimObjBase*> items = NodeItems(node);
+    const size_t shorter = std::min(items.size(), state.Children.size());
+    size_t keep = 0;
+    while (keep < shorter && items[keep]->Name() == state.Children[keep].Name)
+        ++keep;
+    if (keep < shorter)
+        keep = 0;
+    for (size_t i = items.size(); i > keep; --i)
+        RemoveItem(node, items[i - 1], i - 1);
+    for (size_t i = keep; i < state.Children.size(); ++i)
+        node->QueryValueByName(state.Children[i].Name);
 }
 
 bool ApplyState(TSimObjBase* node, const TNodeState& state, bool deep)
@@ -276,7 +288,7 @@ bool ApplyState(TSimObjBase* node, const TNodeState& state, bool deep)
         return true;
     std::vector<TSimObjBase*> items = NodeItems(node);
     if (!SameItemNames(state, items)) {
-        RebuildItems(node, state);
+        ReshapeItems(node, state);
         items = NodeItems(node);
     }
     bool complete = SameItemNames(state, items);

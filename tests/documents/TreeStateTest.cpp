@@ -96,6 +96,9 @@ struct EditCase {
     const char* Fixture;  // empty: the bundled example
     const char* File;
     std::function<void(TEngDocument*)> Edit;
+    // Undone, the items of the file are the objects read, so that saving
+    // that keeps the file's text writes it as it was.
+    bool KeepsItems = true;
 };
 
 const EditCase EditCases[] = {
@@ -112,7 +115,7 @@ const EditCase EditCases[] = {
          const std::string sound = "Sound\\X.sms";
          WagonValue(doc, "Sound")->ChangeValue(&sound, true, 0, 0);
      }},
-    {"a middle light deleted", "lights.wag.txt", "a.wag", [](TEngDocument* doc) { doc->Wagon()->Lights()->Delete(1); }},
+    {"a middle light deleted", "lights.wag.txt", "a.wag", [](TEngDocument* doc) { doc->Wagon()->Lights()->Delete(1); }, false},
     {"a light added with a state", "lights.wag.txt", "a.wag",
      [](TEngDocument* doc) {
          TLight* light = doc->Wagon()->Lights()->Add();
@@ -123,14 +126,14 @@ const EditCase EditCases[] = {
     {"a light renamed", "lights.wag.txt", "a.wag",
      [](TEngDocument* doc) { doc->Wagon()->Lights()->GetItem(0)->SetLightName("Reflektor"); }},
     {"a light state deleted", "lights.wag.txt", "a.wag",
-     [](TEngDocument* doc) { doc->Wagon()->Lights()->GetItem(0)->States()->Delete(0); }},
-    {"an intake point deleted", "freight.wag.txt", "a.wag", [](TEngDocument* doc) { doc->Wagon()->IntakePoints()->Delete(1); }},
+     [](TEngDocument* doc) { doc->Wagon()->Lights()->GetItem(0)->States()->Delete(0); }, false},
+    {"an intake point deleted", "freight.wag.txt", "a.wag", [](TEngDocument* doc) { doc->Wagon()->IntakePoints()->Delete(1); }, false},
     {"an intake point added", "freight.wag.txt", "a.wag",
      [](TEngDocument* doc) { doc->Wagon()->IntakePoints()->Add()->SetValue(0, 3.25); }},
     {"an effect deleted", "diesel.eng.txt", "a.eng",
-     [](TEngDocument* doc) { doc->Engine()->GetEffects()->GetDieselEffects()->DelEffect(0); }},
+     [](TEngDocument* doc) { doc->Engine()->GetEffects()->GetDieselEffects()->DelEffect(0); }, false},
     {"a gear removed", "diesel.eng.txt", "a.eng", [](TEngDocument* doc) { doc->Engine()->GetGearBox()->DelGear(); }},
-    {"a notch deleted", "", "a.eng", [](TEngDocument* doc) { FilledNotches(doc->Engine())->Delete(1); }},
+    {"a notch deleted", "", "a.eng", [](TEngDocument* doc) { FilledNotches(doc->Engine())->Delete(1); }, false},
     {"the author lines", "lights.wag.txt", "a.wag",
      [](TEngDocument* doc) {
          TStrings lines;
@@ -144,7 +147,7 @@ const EditCase EditCases[] = {
          doc->Wagon()->GetCoupling(1)->Params().Value("Type")->ChangeValue(&automatic, true, 0, 0);
      }},
     {"the engine type, dropping controllers", "", "a.eng",
-     [](TEngDocument* doc) { doc->Engine()->SetEngineType(etSteam); }},
+     [](TEngDocument* doc) { doc->Engine()->SetEngineType(etSteam); }, false},
 };
 
 }  // namespace
@@ -156,6 +159,7 @@ TEST_F(TreeStateTest, UndoingAndRedoingAnEditRestoresTheSavedText)
         TEngDocument* doc = Open(edit.Fixture, std::string(edit.Name).substr(0, 2) + std::to_string(saves) + edit.File);
         ASSERT_NE(doc, nullptr);
         const std::string original = Saved(doc);
+        const std::string kept = doc->KeptText();
         TTreeState state({doc->Wagon(), doc->Engine()});
 
         edit.Edit(doc);
@@ -167,6 +171,9 @@ TEST_F(TreeStateTest, UndoingAndRedoingAnEditRestoresTheSavedText)
 
         state.Apply(changes, true);
         EXPECT_EQ(Saved(doc), original);
+        if (edit.KeepsItems) {
+            EXPECT_EQ(doc->KeptText(), kept);
+        }
         state.Apply(changes, false);
         EXPECT_EQ(Saved(doc), edited);
         manager.CloseDocument(doc);

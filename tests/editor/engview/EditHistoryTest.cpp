@@ -196,6 +196,7 @@ TEST_F(EditHistoryTest, UndoingEveryStepSavesTheFileAsWithoutEdits)
     TFrmEngView* view = Open("lights.wag.txt", "lights.wag");
     ASSERT_NE(view, nullptr);
     const std::string before = Rewrite();
+    const std::string kept = FDoc->KeptText();
     const QString mass = Edit(view, "EdMass")->text();
     Edit(view, "EdMass")->setText("31");
     Settle();
@@ -210,6 +211,7 @@ TEST_F(EditHistoryTest, UndoingEveryStepSavesTheFileAsWithoutEdits)
         Steps()->undo();
     Settle();
     EXPECT_EQ(Rewrite(), before);
+    EXPECT_EQ(FDoc->KeptText(), kept) << "saving that keeps the file's text writes it unchanged";
     EXPECT_EQ(LightsPage(view)->List()->count(), 3);
     EXPECT_EQ(Edit(view, "EdMass")->text(), mass);
 }
