@@ -302,7 +302,7 @@ bool TDocManager::CloseDocuments()
 
 void TDocManager::SaveDocument(TDocument* doc, const std::string& fileName)
 {
-    if (doc)
+    if (doc && doc->ConfirmSave())
         doc->Save(fileName);
 }
 

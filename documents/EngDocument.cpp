@@ -132,9 +132,15 @@ void TEngDocument::ReadContents()
         TEngDocument* document;
         ~SnapshotOnExit() { document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()}); }
     } snapshot{this};
+    FUnreadErrors = 0;
+    FUnreadRanges.clear();
+    CheckReadableText();
+    const int lastLine = TBaseParser::GetLineNum(parser.Last());
     TTextNode* token = parser.GetNextNode();
     if (!IsTextNodeOf(token, "wagon")) {
-        Warning(QCoreApplication::translate("TEngDocument", "Wagon-Sekce ocekavana. ").toStdString(), true, parser.GetCurrentLine());
+        const int line = parser.GetCurrentLine();
+        Unread(QCoreApplication::translate("TEngDocument", "Wagon-Sekce ocekavana. ").toStdString(), true, line,
+               token ? line : 0, token ? lastLine : -1);
         return;
     }
     if (!IsOpenPar(parser.GetLookup()))
@@ -163,16 +169,83 @@ void TEngDocument::ReadContents()
             ReadObject(FEngine.get(), false);
             FSourceMap.End(FEngine.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
         } else {
-            Warning(QCoreApplication::translate("TEngDocument", "Engine-Sekce ocekavana. ").toStdString(), true, parser.GetCurrentLine());
+            const int line = parser.GetCurrentLine();
+            Unread(QCoreApplication::translate("TEngDocument", "Engine-Sekce ocekavana. ").toStdString(), true, line,
+                   token ? line : 0, token ? lastLine : -1);
         }
     }
 
     token = parser.GetNextNode();
     if (token) {
-        Warning(QCoreApplication::translate("TEngDocument", "Nalezena prebytecn\u00a0 hodnota.  ").toStdString(), false, parser.GetCurrentLine());
+        const int line = parser.GetCurrentLine();
+        const std::string text = QCoreApplication::translate("TEngDocument", "Nalezena prebytecn\u00a0 hodnota.  ").toStdString();
+        // A vehicle section out of place (an engine section in a wagon file, a
+        // second wagon section) is content the model has no room for; other
+        // text after the last section is the usual leftover of hand editing.
+        if (IsTextNodeOf(token, "wagon") || IsTextNodeOf(token, "engine"))
+            Unread(text, false, line, line, lastLine);
+        else
+            Warning(text, false, line);
         for (TTextNode* node = token; node; node = node->Next)
             node->Attributes = naUnused;
     }
+}
+
+void TEngDocument::Unread(const std::string& text, bool isError, int line, int first, int last)
+{
+    Warning(text, isError, line);
+    ++FUnreadErrors;
+    if (first <= last)
+        FUnreadRanges.emplace_back(first, last);
+}
+
+int TEngDocument::UnreadLines() const
+{
+    std::vector<std::pair<int, int>> ranges = FUnreadRanges;
+    std::sort(ranges.begin(), ranges.end());
+    int lines = 0;
+    int covered = 0;  // the last line counted so far
+    for (const auto& [first, last] : ranges) {
+        const int from = std::max(first, covered + 1);
+        if (last >= from)
+            lines += last - from + 1;
+        covered = std::max(covered, last);
+    }
+    return lines;
+}
+
+// The tokenizer stands U+FFFD in for what is no text (NUL, unpaired halves of
+// UTF-16 pairs); saving would write the stand-in instead of the bytes.
+void TEngDocument::CheckReadableText()
+{
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    int line = 1;
+    int firstLine = 0;
+    int characters = 0;
+    for (const TTextNode* node = Parser()->First(); node; node = node->Next) {
+        if (node->NodeType == ntCRLF) {
+            line = node->Number;
+            continue;
+        }
+        if (node->NodeType != ntText)
+            continue;
+        const std::string_view text = node->TextView();
+        int found = 0;
+        for (size_t at = text.find(Replacement); at != std::string_view::npos; at = text.find(Replacement, at + 3))
+            ++found;
+        if (found == 0)
+            continue;
+        if (characters == 0)
+            firstLine = line;
+        characters += found;
+        if (FUnreadRanges.empty() || FUnreadRanges.back().second != line)
+            FUnreadRanges.emplace_back(line, line);
+    }
+    if (characters == 0)
+        return;
+    Warning(Filled(QCoreApplication::translate("TEngDocument", "Nečitelný text: %1 znaků nelze přečíst."), characters), true,
+            firstLine);
+    ++FUnreadErrors;
 }
 
 void TEngDocument::SkipGroup(TTextNode* open, uint8_t attribute)
@@ -229,7 +302,9 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
     for (;;) {
         TTextNode* token = parser.GetNextNode();
         if (!token) {
-            Warning(QCoreApplication::translate("TEngDocument", "Unerwartetes Dateiende.").toStdString(), true, 0);
+            const int lastLine = TBaseParser::GetLineNum(parser.Last());
+            Unread(QCoreApplication::translate("TEngDocument", "Unerwartetes Dateiende.").toStdString(), true, 0, lastLine,
+                   lastLine);
             return;
         }
         if (IsClosePar(token))
@@ -486,10 +561,24 @@ void TEngDocument::Save(const std::string& fileName)
         throw;
     }
     FState &= static_cast<TDocStates>(~(dsSaving | dsReadOnly));
+    // What could not be read is gone from the saved file; saving again loses nothing more.
+    FUnreadErrors = 0;
+    FUnreadRanges.clear();
     SetModified(0);
     FIsNew = false;
     SetFileName(target);
     UpdateCaption();
+}
+
+bool TEngDocument::ConfirmSave()
+{
+    if (FUnreadErrors == 0 || (FSaveStyle == ssKeepText && CanKeepText()))
+        return true;
+    const std::string question =
+        Filled(QCoreApplication::translate("TEngDocument", "Soubor '%1' se nepodařilo přečíst celý: %2 řádků nebylo možno "
+                                                           "přečíst (%3 chyb). Uložením se tento obsah ztratí. Přesto uložit?"),
+               GetFileName(), UnreadLines(), FUnreadErrors);
+    return MessageResDlg(mtWarning, mbYes | mbNo, "%s", question.c_str()) == mrYes;
 }
 
 bool TEngDocument::CanClose()
@@ -509,7 +598,7 @@ bool TEngDocument::CanClose()
     const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "%s", question.c_str());
     if (answer == mrNo)
         return true;
-    if (answer != mrYes)
+    if (answer != mrYes || !ConfirmSave())
         return false;
     try {
         Save(std::string());

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TEngine;
@@ -39,6 +40,15 @@ public:
     // written into another folder).
     void SetSaveBackups(bool makeBackups) { FSaveBackups = makeBackups; }
     bool CanClose() override;
+    // Saving in the rewrite mode a file that could not be read completely
+    // asks first, naming how much of it was not read.
+    bool ConfirmSave() override;
+    // Problems of the last reading that made the reader pass over content (no
+    // or a misplaced vehicle section, the end of the file inside blocks,
+    // unreadable characters), and how many lines of the
+    // file they cover. Saving such a document in the rewrite mode loses them.
+    int UnreadErrors() const { return FUnreadErrors; }
+    int UnreadLines() const;
     // The folder of the document's file with trailing separator, or empty without a parser.
     std::string GetRoot() const;
 
@@ -63,6 +73,9 @@ public:
 private:
     void ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex);
     void SkipGroup(TTextNode* open, uint8_t attribute);
+    // A warning about content the reader passes over, from line `first` to `last`.
+    void Unread(const std::string& text, bool isError, int line, int first, int last);
+    void CheckReadableText();
     std::string CommentText(const TTextNode* first) const;
 
     // The last token of the value just read (comments and blanks after it aside).
@@ -73,4 +86,6 @@ private:
     TSourceMap FSourceMap;
     TSaveStyle FSaveStyle = ssRewrite;
     bool FSaveBackups = true;
+    int FUnreadErrors = 0;
+    std::vector<std::pair<int, int>> FUnreadRanges;  // first and last line
 };

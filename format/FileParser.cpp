@@ -4,6 +4,7 @@
 #include "support/WinLastErr.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +36,11 @@ void TFileParser::Open()
     if (FUnicode) {
         start += 2;
         size -= 2;
+    } else {
+        // Some tools drop the byte-order mark; the header line is ASCII, so
+        // UTF-16LE shows itself by "SIMIS" with a zero byte after each letter.
+        static constexpr char Signature[] = {'S', 0, 'I', 0, 'M', 0, 'I', 0, 'S', 0};
+        FUnicode = size >= sizeof Signature && std::memcmp(start, Signature, sizeof Signature) == 0;
     }
     SetBuffer(start, size);
 }

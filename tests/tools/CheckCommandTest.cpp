@@ -75,7 +75,7 @@ TEST(CheckCommand, MissingFileIsFatalWithTheSystemsReason)
 {
     const std::string missing = Fixture("no-such-file.eng");
     const auto run = RunCli({"check", missing});
-    EXPECT_EQ(run.OutLines(), std::vector<std::string>{missing + ": fatal: " + missing + ": No such file or directory"});
+    EXPECT_EQ(run.OutLines(), std::vector<std::string>{missing + ": fatal: No such file or directory"});
     EXPECT_EQ(run.ErrLines().back(), "1 files, 0 errors, 0 warnings, 1 fatal");
 }
 

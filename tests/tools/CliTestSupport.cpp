@@ -35,10 +35,12 @@ std::vector<std::string> Lines(const std::string& text)
 std::vector<std::string> TRunResult::OutLines() const { return Lines(Out); }
 std::vector<std::string> TRunResult::ErrLines() const { return Lines(Err); }
 
-TRunResult RunCli(const std::vector<std::string>& arguments)
+TRunResult RunCli(const std::vector<std::string>& arguments) { return RunCliWithOutput(arguments, std::string()); }
+
+TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std::string& stdoutPath)
 {
     testsupport::TempDir capture;
-    const std::string outFile = capture.File("stdout");
+    const std::string outFile = stdoutPath.empty() ? capture.File("stdout") : stdoutPath;
     const std::string errFile = capture.File("stderr");
     const std::string program = std::string(CORVANE_BIN_DIR) + "/corvane-cli";
 
@@ -51,7 +53,8 @@ TRunResult RunCli(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : 0),
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -64,7 +67,8 @@ TRunResult RunCli(const std::vector<std::string>& arguments)
 
     TRunResult result;
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.Out = testsupport::ReadFile(outFile);
+    if (stdoutPath.empty())
+        result.Out = testsupport::ReadFile(outFile);
     result.Err = testsupport::ReadFile(errFile);
     return result;
 }

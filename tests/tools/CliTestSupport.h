@@ -18,6 +18,8 @@ struct TRunResult {
 // Runs bin/corvane-cli with the arguments; standard input is empty and
 // standard error is not a terminal.
 TRunResult RunCli(const std::vector<std::string>& arguments);
+// The same with standard output going to `stdoutPath` (such as /dev/full); Out stays empty.
+TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std::string& stdoutPath);
 
 // Path of a fixture below tests/data/cli.
 std::string Fixture(const std::string& name);

@@ -62,14 +62,19 @@ std::vector<TFinding> DocumentFindings(const TDocument& document)
 std::string FormatText(const TFileReport& report)
 {
     std::string text;
-    if (report.Fatal)
-        text += report.FileName + ": fatal: " + *report.Fatal + "\n";
+    if (report.Fatal) {
+        std::string_view message = *report.Fatal;
+        StripPrefix(message, report.FileName + ": ");
+        text += report.FileName + ": fatal: " + std::string(message) + "\n";
+    }
     for (const TFinding& finding : report.Findings) {
         text += report.FileName;
         if (finding.Line > 0)
             text += ":" + std::to_string(finding.Line);
         text += std::string(": ") + SeverityName(finding.Severity) + ": " + finding.Text + "\n";
     }
+    if (report.NotSaved)
+        text += report.FileName + ": error: " + *report.NotSaved + "\n";
     return text;
 }
 
@@ -95,7 +100,7 @@ void TReportTotals::Add(const TFileReport& report)
     ++Files;
     Errors += report.Count(TSeverity::Error);
     Warnings += report.Count(TSeverity::Warning);
-    if (report.Fatal)
+    if (report.Fatal || report.NotSaved)
         ++Fatal;
 }
 

@@ -24,6 +24,8 @@ struct TFinding {
 struct TFileReport {
     std::string FileName;
     std::optional<std::string> Fatal;
+    // The file was read but deliberately not saved: why (an error line, exit status 2).
+    std::optional<std::string> NotSaved;
     std::vector<TFinding> Findings;
 
     int Count(TSeverity severity) const;
@@ -35,7 +37,8 @@ TFinding ParseWarning(const std::string& warning, int line);
 std::vector<TFinding> DocumentFindings(const TDocument& document);
 
 // "FILE:LINE: error: TEXT" / "FILE: warning: TEXT" lines, and
-// "FILE: fatal: MESSAGE"; each line ends with a line feed.
+// "FILE: fatal: MESSAGE" (a message that begins with the file name has it
+// once); each line ends with a line feed.
 std::string FormatText(const TFileReport& report);
 // {"file":..., "fatal":null|"...", "warnings":[{"line":n|null, "severity":..., "text":...}]} and a line feed.
 std::string FormatJson(const TFileReport& report);

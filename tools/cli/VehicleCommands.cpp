@@ -11,12 +11,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
 namespace cli {
 
 namespace {
+
+bool IsOwnFolder(const std::string& folder, const std::string& fileName)
+{
+    std::error_code error;
+    fs::path parent = fs::path(fileName).parent_path();
+    if (parent.empty())
+        parent = ".";
+    return fs::equivalent(folder, parent, error);
+}
 
 // Warnings of a file that is printed or resaved go to standard error in the
 // format of "check".
@@ -86,8 +96,10 @@ int RunResave(const QStringList& arguments)
     line.AddPositional("FILE", "A wagon or engine file.");
     line.AddValueOption({"o", "output"}, "Save into DIR instead of in place.", "DIR");
     line.AddFlag("keep", "Keep the file's text.");
+    line.AddFlag("force", "Also save files that could not be read completely, and read-only files.");
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
+    const bool force = line.IsSet("force");
     const bool intoFolder = line.IsSet("output");
     const std::string folder = line.Value("output");
     if (intoFolder) {
@@ -100,6 +112,7 @@ int RunResave(const QStringList& arguments)
     }
 
     TReportTotals totals;
+    std::set<std::string> savedNames;  // of the files saved into the folder in this run
     for (const std::string& fileName : line.Positional()) {
         TFileReport report;
         report.FileName = fileName;
@@ -110,13 +123,23 @@ int RunResave(const QStringList& arguments)
             if (line.IsSet("keep"))
                 if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
                     vehicle->SetSaveStyle(ssKeepText);
-            try {
-                if (intoFolder)
-                    SaveIntoFolder(*document, folder);
-                else
-                    document->Save(document->GetFileName());
-            } catch (const std::exception& error) {
-                report.Fatal = error.what();
+            // The file's own folder as the output folder is saving in place,
+            // which keeps backups of what it replaces.
+            const bool inPlace = !intoFolder || IsOwnFolder(folder, fileName);
+            const std::string refusal = SaveRefusal(*document, force, inPlace);
+            if (!refusal.empty()) {
+                report.NotSaved = refusal;
+            } else if (!inPlace && !savedNames.insert(document->GetDisplayName()).second) {
+                report.NotSaved = "not saved: another file of this name has been saved into " + folder;
+            } else {
+                try {
+                    if (inPlace)
+                        document->Save(document->GetFileName());
+                    else
+                        SaveIntoFolder(*document, folder);
+                } catch (const std::exception& error) {
+                    report.Fatal = error.what();
+                }
             }
         } else {
             report.Fatal = fatal;

@@ -3,6 +3,7 @@
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "support/ExceptionDisplay.h"
+#include "support/Strings.h"
 #include "support/WinLastErr.h"
 
 #include <utf8cpp/utf8.h>
@@ -121,6 +122,21 @@ TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
     report.Findings = DocumentFindings(*document);
     manager.Clear();
     return report;
+}
+
+std::string SaveRefusal(const TDocument& document, bool force, bool overOwnFile)
+{
+    if (force)
+        return {};
+    const auto* vehicle = dynamic_cast<const TEngDocument*>(&document);
+    // Keeping the file's text keeps what the reader passed over as well.
+    const bool keepsText = vehicle && vehicle->SaveStyle() == ssKeepText && vehicle->CanKeepText();
+    if (vehicle && vehicle->UnreadErrors() > 0 && !keepsText)
+        return Format("not saved: the file could not be read completely (%d errors); use --force to save what was read",
+                      vehicle->UnreadErrors());
+    if (overOwnFile && document.GetReadOnly())
+        return "read-only, not saved";
+    return {};
 }
 
 std::string SaveIntoFolder(TDocument& document, const std::string& folder)

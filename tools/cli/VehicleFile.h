@@ -37,6 +37,12 @@ TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::s
 // Reads a file and closes it again: its warnings or its fatal message.
 TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName);
 
+// Why `document` must not be saved without --force (empty: it may be):
+// reading it passed over content, which a save would drop, or - when saving
+// over its own file - the file is read-only. Every command that rewrites a
+// vehicle file asks this first.
+std::string SaveRefusal(const TDocument& document, bool force, bool overOwnFile);
+
 // Saves `document` as folder/<its file name>, replacing any file there
 // without making backups. Returns the path written. Like every save, this
 // gives the document the name it was saved under, so use it last.
