@@ -177,6 +177,9 @@ void TSettings::ReadValues()
         FPathMode = pmMSTS;
         FDirty = true;
     }
+    // Settings written before the save mode existed lack it; that alone is no first run.
+    if (!ReadMode(registry, "SaveMode", FSaveMode) || FSaveMode > svRewrite)
+        FSaveMode = svKeepText;
     try {
         if (!registry.ValueExists("UserPath"))
             FDirty = true;
@@ -224,6 +227,14 @@ void TSettings::SetPathMode(uint8_t mode)
         FPathMode = mode;
         FDirty = true;
         WriteNow();
+    }
+}
+
+void TSettings::SetSaveMode(uint8_t mode)
+{
+    if (mode != FSaveMode) {
+        FSaveMode = mode;
+        FDirty = true;
     }
 }
 
@@ -288,6 +299,8 @@ void TSettings::Write(unsigned parts)
         registry.WriteString("UserPath", FPathMode == pmUser ? FUserPath : std::string());
     if (parts & spPreferUnits)
         registry.WriteBinaryData("PreferUnits", PackUnits(FPreferUnits));
+    if (parts & spSaveMode)
+        registry.WriteInteger("SaveMode", FSaveMode);
     FDirty = false;
 }
 

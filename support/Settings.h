@@ -28,6 +28,10 @@ inline constexpr uint8_t cmCopyAuto = 0, cmLink = 1, cmAskCopy = 2;
 // Path mode: where new vehicles are created and the open dialog starts.
 inline constexpr uint8_t pmMSTS = 0, pmUser = 1, pmAskPath = 2;
 
+// Save mode: keep the file's text and change only the edited values, or
+// rewrite the whole file in the simulator's order.
+inline constexpr uint8_t svKeepText = 0, svRewrite = 1;
+
 // The parts that Write stores.
 enum TSettingsPart : unsigned {
     spCopyMode = 1,
@@ -35,7 +39,8 @@ enum TSettingsPart : unsigned {
     spPreferUnits = 4,
     spPathMode = 8,
     spUserPath = 16,
-    spAll = 31,
+    spSaveMode = 32,
+    spAll = 63,
 };
 
 COREKIT_EXPORT extern const char* const LocalesKey;  // "Software\Borland\Locales"
@@ -61,6 +66,7 @@ public:
     const std::string& MSTSPath() const { return FMSTSPath; }
     uint8_t CopyMode() const { return FCopyMode; }
     uint8_t PathMode() const { return FPathMode; }
+    uint8_t SaveMode() const { return FSaveMode; }
     const std::string& UserPath() const { return FUserPath; }
     const TPreferUnits& PreferUnits() const { return FPreferUnits; }
     // The preferred unit of a family, 0 for a family without one.
@@ -71,6 +77,7 @@ public:
     // Each setter stores a changed value in the registry at once.
     void SetCopyMode(uint8_t mode);
     void SetPathMode(uint8_t mode);
+    void SetSaveMode(uint8_t mode);
     // Adds the trailing "/" when missing.
     void SetUserPath(const std::string& folder);
     // Takes at most 7 units; missing entries become 0.
@@ -121,6 +128,7 @@ private:
     std::string FMSTSPath;
     uint8_t FCopyMode = cmCopyAuto;
     uint8_t FPathMode = pmMSTS;
+    uint8_t FSaveMode = svKeepText;
     std::string FUserPath;
     TPreferUnits FPreferUnits = DefaultPreferUnits;
     bool FFirstRun = false;

@@ -144,6 +144,7 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
     TViewFactory viewClass = setup.ViewClass ? std::move(setup.ViewClass)
                                              : [](TDocument& document, TFrmMain& owner) -> TView* { return new TPlainView(document, &owner); };
     FTemplate.ViewClass = [this, viewClass](TDocument& document) -> TDocView* {
+        ApplySaveMode(&document);
         TView* view = viewClass(document, *this);
         view->show();
         return view;
@@ -223,11 +224,14 @@ void TFrmMain::CreateActions()
         Guarded([this] {
             if (!ExecuteOptionsDialog(FSettings, this))
                 return;
-            // Open windows follow new preferred units as well.
+            // Open windows follow new preferred units as well, and open files
+            // save with the new choice (closing may save them).
             if (TDocManager* manager = DocManager())
-                for (int i = 0; i < manager->Count(); ++i)
+                for (int i = 0; i < manager->Count(); ++i) {
+                    ApplySaveMode(manager->GetItem(i));
                     if (TDocView* view = manager->GetItem(i)->View())
                         SendMessage(view, PM_UPDATEVIEW, UpdatePreferredUnits, 0);
+                }
         });
     });
     connect(ActHelpInfo, &QAction::triggered, this, [this] { ShowAboutDialog(this); });
@@ -431,16 +435,24 @@ void TFrmMain::OpenDocumentDialog()
     });
 }
 
+void TFrmMain::ApplySaveMode(TDocument* document) const
+{
+    if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
+        vehicle->SetSaveStyle(FSettings.SaveMode() == svRewrite ? ssRewrite : ssKeepText);
+}
+
 void TFrmMain::SaveDocument()
 {
     Guarded([this] {
         TDocument* document = DocManager()->GetActiveDocument();
         if (!document)
             return;
-        if (document->IsNew() || document->GetReadOnly())
+        if (document->IsNew() || document->GetReadOnly()) {
             SaveDocumentAs();
-        else
+        } else {
+            ApplySaveMode(document);
             DocManager()->SaveDocument(document, std::string());
+        }
     });
 }
 
@@ -460,6 +472,7 @@ void TFrmMain::SaveDocumentAs()
         // Saved elsewhere, the document's own folder is no longer a temporary one.
         if (!SameTextPath(fs::path(chosen).parent_path(), current.parent_path()))
             document->ClearNewMark();
+        ApplySaveMode(document);
         DocManager()->SaveDocument(document, chosen);
         document->UpdateCaption();
     });

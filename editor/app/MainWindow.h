@@ -57,6 +57,8 @@ public:
 
     void NewDocument();
     void OpenDocumentDialog();
+    // Gives a vehicle document the save mode of the settings.
+    void ApplySaveMode(TDocument* document) const;
     void SaveDocument();
     void SaveDocumentAs();
     void CloseDocument();

@@ -61,6 +61,8 @@ QGroupBox* TextGroup(QWidget* parent, const QString& text, QVBoxLayout*& layout)
 {
     auto* group = new QGroupBox(parent);
     layout = new QVBoxLayout(group);
+    // Close rows leave room for the third group of the data page.
+    layout->setSpacing(2);
     auto* label = new QLabel(text, group);
     label->setWordWrap(true);
     layout->addWidget(label);
@@ -150,8 +152,24 @@ QWidget* TDlgOptions::CreateDataPage()
     for (QRadioButton* radio : {RbtnCopyAuto, RbtnCopyLink, RbtnCopyQuestion})
         copyLayout->addWidget(radio);
 
+    // The dialog's fixed size leaves little room below the other two groups:
+    // this one is flat and the page's margins are narrow.
+    auto* saveGroup = new QGroupBox(tr("Ukládání"), page);
+    saveGroup->setFlat(true);
+    auto* saveLayout = new QVBoxLayout(saveGroup);
+    saveLayout->setContentsMargins(9, 2, 9, 0);
+    saveLayout->setSpacing(0);
+    pageLayout->setContentsMargins(6, 4, 6, 2);
+    pageLayout->setSpacing(4);
+    RbtnSaveKeep = new QRadioButton(tr("zachovat text souboru, změnit jen upravené hodnoty"), saveGroup);
+    RbtnSaveKeep->setChecked(true);
+    RbtnSaveRewrite = new QRadioButton(tr("přepsat celý soubor v pořadí simulátoru"), saveGroup);
+    saveLayout->addWidget(RbtnSaveKeep);
+    saveLayout->addWidget(RbtnSaveRewrite);
+
     pageLayout->addWidget(pathGroup);
     pageLayout->addWidget(copyGroup);
+    pageLayout->addWidget(saveGroup);
     pageLayout->addStretch();
 
     connect(EdMSTSPath, &QLineEdit::textChanged, this, [this](const QString& text) { RbtnPathMSTS->setEnabled(!text.isEmpty()); });
@@ -170,6 +188,14 @@ QWidget* TDlgOptions::CreateDataPage()
                 return;
             FCopyMode = mode;
             // A changed copy mode alone must be acceptable too.
+            CheckValidity();
+        });
+    const QRadioButton* saveRadios[] = {RbtnSaveKeep, RbtnSaveRewrite};
+    for (uint8_t mode = 0; mode < 2; ++mode)
+        connect(saveRadios[mode], &QRadioButton::toggled, this, [this, mode](bool checked) {
+            if (!checked)
+                return;
+            FSaveMode = mode;
             CheckValidity();
         });
     return page;
@@ -246,6 +272,7 @@ void TDlgOptions::FillControls()
     EdUserPath->setText(QString::fromStdString(FSettings.UserPath()));
     SetPathMode(FSettings.PathMode());
     SetCopyMode(FSettings.CopyMode());
+    SetSaveMode(FSettings.SaveMode());
     ShowPreferUnits();
 
     const TStrings& languages = FSettings.Languages();
@@ -299,6 +326,14 @@ void TDlgOptions::SetCopyMode(uint8_t mode)
     radios[mode]->setChecked(true);
 }
 
+void TDlgOptions::SetSaveMode(uint8_t mode)
+{
+    if (mode == FSaveMode || mode > svRewrite)
+        return;
+    QRadioButton* radios[] = {RbtnSaveKeep, RbtnSaveRewrite};
+    radios[mode]->setChecked(true);
+}
+
 void TDlgOptions::PathRadioClick(uint8_t mode)
 {
     FPathMode = mode;
@@ -346,6 +381,7 @@ void TDlgOptions::StoreSettings()
         FSettings.SetUserPath(EdUserPath->text().toStdString());
     FSettings.SetPathMode(FPathMode);
     FSettings.SetCopyMode(FCopyMode);
+    FSettings.SetSaveMode(FSaveMode);
     TPreferUnits units{};
     const std::array<TMeasure*, 7> labels = UnitLabels();
     for (size_t i = 0; i < labels.size(); ++i)

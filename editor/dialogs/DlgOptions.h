@@ -33,14 +33,16 @@ public:
 
     // True when the chosen folder mode can be used.
     bool PathChoiceValid() const;
-    // Stores the folder of mode 1, both modes and the seven preferred units.
+    // Stores the folder of mode 1, the three modes and the seven preferred units.
     void StoreSettings();
 
     uint8_t PathMode() const { return FPathMode; }
     uint8_t CopyMode() const { return FCopyMode; }
+    uint8_t SaveMode() const { return FSaveMode; }
     // Checks the mode's radio button; an unchanged mode does nothing.
     void SetPathMode(uint8_t mode);
     void SetCopyMode(uint8_t mode);
+    void SetSaveMode(uint8_t mode);
 
     // Default: the toolkit's folder dialog.
     TFolderBrowser FolderBrowser;
@@ -61,6 +63,8 @@ public:
     QRadioButton* RbtnCopyAuto;
     QRadioButton* RbtnCopyLink;
     QRadioButton* RbtnCopyQuestion;
+    QRadioButton* RbtnSaveKeep;
+    QRadioButton* RbtnSaveRewrite;
     TMeasure* MDistance;
     TMeasure* MPressure;
     TMeasure* MVelocity;
@@ -96,6 +100,7 @@ private:
     bool FInitialising = true;
     uint8_t FPathMode = 0;
     uint8_t FCopyMode = 0;
+    uint8_t FSaveMode = 0;
 };
 
 // Shows the dialog modally, filled from `settings`; on OK, or on a first run

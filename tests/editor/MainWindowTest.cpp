@@ -4,6 +4,7 @@
 #include "documents/EngDocument.h"
 #include "editor/app/ActionList.h"
 #include "editor/app/PlainView.h"
+#include "model/Wagon.h"
 #include "components/DockListBox.h"
 
 #include <QAction>
@@ -364,6 +365,36 @@ TEST_F(MainWindowTest, ClearFolderRemovesTheNamedFolderOnly)
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_TRUE(fs::exists(Base()));
     EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(MainWindowTest, SavingFollowsTheSaveModeOfTheSettings)
+{
+    TFrmMain& main = Main();
+    const std::string file = WriteVehicle("a/Loco.eng", "\tcomment ( by the author )\r\n");
+    auto* document = dynamic_cast<TEngDocument*>(main.OpenFile(file));
+    ASSERT_NE(document, nullptr);
+    const auto massTo = [&](double tons) {
+        TSimObjBase* mass = document->Wagon()->QueryValueByName("Mass");
+        const TConvType unit = muMetricTons;
+        mass->GetValue(0)->ChangeValue(&tons, true, 0, unit);
+        document->IncModified();
+        main.UpdateActions();
+    };
+    const auto text = [&](const std::string& path) { return testsupport::FromUtf16le(testsupport::ReadFile(path)); };
+
+    // By default the file keeps its text; only the value changes.
+    massTo(90);
+    main.ActFileSave->trigger();
+    EXPECT_NE(text(file).find("\tMass ( 90t )\r\n\tcomment ( by the author )\r\n"), std::string::npos) << text(file);
+
+    // "Uložit jako" takes the same choice: here the rewrite.
+    Settings().SetSaveMode(svRewrite);
+    massTo(100);
+    const std::string other = (std::filesystem::path(file).parent_path() / "Other.eng").string();
+    Script.SaveAnswers.push_back(other);
+    main.ActFileSaveAs->trigger();
+    EXPECT_EQ(text(other).find("by the author"), std::string::npos) << text(other);
+    EXPECT_NE(text(other).find("\tMass ( 100t )\r\n"), std::string::npos) << text(other);
 }
 
 }  // namespace

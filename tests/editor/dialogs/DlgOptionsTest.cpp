@@ -141,6 +141,32 @@ TEST_F(DlgOptionsTest, OkWritesTheChangedValues)
     EXPECT_EQ(key.ReadBinaryData("PreferUnits"), UnitBytes(expected));
 }
 
+TEST_F(DlgOptionsTest, SaveModeKeepsTheTextUntilTheRewriteIsChosen)
+{
+    auto settings = StoredSettings(pmMSTS, "", cmCopyAuto);
+    EXPECT_EQ(settings->SaveMode(), svKeepText) << "settings from before the choice existed keep the text";
+    {
+        TDlgOptions dialog(*settings, false);
+        EXPECT_EQ(dialog.RbtnSaveKeep->text(), "zachovat text souboru, změnit jen upravené hodnoty");
+        EXPECT_EQ(dialog.RbtnSaveRewrite->text(), "přepsat celý soubor v pořadí simulátoru");
+        EXPECT_TRUE(dialog.RbtnSaveKeep->isChecked());
+    }
+    EXPECT_TRUE(Run(*settings, false, [](TDlgOptions& dialog) { dialog.RbtnSaveRewrite->click(); }, true));
+    EXPECT_EQ(settings->SaveMode(), svRewrite);
+    settings.reset();
+    EXPECT_EQ(Key().ReadInteger("SaveMode"), svRewrite);
+    Key().CloseKey();
+
+    // The next start shows the stored choice; cancelling keeps it.
+    auto next = std::make_unique<TSettings>(Program);
+    EXPECT_EQ(next->SaveMode(), svRewrite);
+    EXPECT_FALSE(Run(*next, false, [](TDlgOptions& dialog) {
+        EXPECT_TRUE(dialog.RbtnSaveRewrite->isChecked());
+        dialog.RbtnSaveKeep->click();
+    }, false));
+    EXPECT_EQ(next->SaveMode(), svRewrite);
+}
+
 TEST_F(DlgOptionsTest, UserFolderCountsOnlyInItsMode)
 {
     auto settings = StoredSettings(pmUser, "/old/", cmCopyAuto);
