@@ -334,6 +334,10 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
                 FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
                 if (auto* childLight = dynamic_cast<TLight*>(child)) {
+                    // A light's name is saved as the first comment inside its
+                    // block: reading gives it back, the file's own names too.
+                    if (childLight->Comments().Count() > 0)
+                        childLight->SetLightName(childLight->Comments().Strings(0));
                     childLight->AddComments(commentLines);
                     commentLines.Clear();
                 }

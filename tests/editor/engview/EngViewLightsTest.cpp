@@ -314,16 +314,42 @@ TEST_F(LightsPageTest, RenamingWithAnEmptyTextRestoresTheGeneratedName)
 {
     TFrmEngView* view = OpenLights();
     ASSERT_NE(view, nullptr);
-    const QString generated = Lights->List()->item(0)->text();
+    // The second light has no comment in the file, so no name of its own.
+    Lights->List()->setCurrentRow(1);
+    const QString generated = Lights->List()->item(1)->text();
     auto* combo = Widget<QComboBox>(view, "CbxLightComments");
     combo->setEditText("Hlavní světlo");
     Widget<QPushButton>(view, "BtnUseLightName")->click();
-    EXPECT_EQ(Lights->List()->item(0)->text(), "Hlavní světlo");
-    EXPECT_EQ(Light(0)->UserLightName(), "Hlavní světlo");
+    EXPECT_EQ(Lights->List()->item(1)->text(), "Hlavní světlo");
+    EXPECT_EQ(Light(1)->UserLightName(), "Hlavní světlo");
     EXPECT_NE(FDoc->Modified(), 0);
     combo->setEditText(QString());
     Widget<QPushButton>(view, "BtnUseLightName")->click();
-    EXPECT_EQ(Lights->List()->item(0)->text(), generated);
+    EXPECT_EQ(Lights->List()->item(1)->text(), generated);
+}
+
+TEST_F(LightsPageTest, TheFilesLightNamesAndARenameSurviveSavingAndReopening)
+{
+    TFrmEngView* view = OpenLights();
+    ASSERT_NE(view, nullptr);
+    // The file's own name, written as the first comment of the block.
+    EXPECT_EQ(Lights->List()->item(0)->text(), "Front white dim");
+    Lights->List()->setCurrentRow(2);
+    Widget<QComboBox>(view, "CbxLightComments")->setEditText("Zadní červené");
+    Widget<QPushButton>(view, "BtnUseLightName")->click();
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("comment ( Front white dim )"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("comment ( Zadní červené )"), std::string::npos) << saved;
+
+    // Reopened, the names are back and saving again keeps them.
+    ASSERT_TRUE(DocManager()->CloseDocuments());
+    auto* doc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File("lights.wag")));
+    ASSERT_NE(doc, nullptr);
+    TEngViewLights* page = Page(dynamic_cast<TFrmEngView*>(doc->View()));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->List()->item(0)->text(), "Front white dim");
+    EXPECT_EQ(page->List()->item(2)->text(), "Zadní červené");
+    EXPECT_EQ(doc->Wagon()->Lights()->GetItem(2)->GetLightName(), "Zadní červené");
 }
 
 TEST_F(LightsPageTest, CopiedLightsArePastedIntoAnotherWindowOnly)
