@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves that scripts/packages.txt is complete for a configured and built tree:
 # every package configuration the CMake cache found (its *_DIR entries), the
-# compiler and build tool, every library a target links and every header
+# compiler, the build tool and the programs the build and tests run, every library a target links and every header
 # outside the project that the compiler read must belong to a listed package
 # or to one of their installed dependencies. A machine that has
 # more installed than the list names cannot hide a missing entry this way.
@@ -62,8 +62,9 @@ sed -n -E 's/^([A-Za-z0-9_.+-]+)_DIR:PATH=(\/.*)$/\1\t\2/p' "$cache" | grep -v -
     elif [ -f "$dir/${lower}-config.cmake" ]; then echo "$dir/${lower}-config.cmake"
     else echo "$dir"; fi
   done > "$work/used"
-# ...the compiler, the build tool and the compiler launcher...
-sed -n -E 's/^(CMAKE_CXX_COMPILER|CMAKE_MAKE_PROGRAM|CCACHE_PROGRAM):FILEPATH=(\/.*)$/\2/p' "$cache" >> "$work/used"
+# ...the compiler, the build tool, the compiler launcher and the programs that
+# the project's own build and tests look for (CORVANE_*)...
+sed -n -E 's/^(CMAKE_CXX_COMPILER|CMAKE_MAKE_PROGRAM|CCACHE_PROGRAM|CORVANE_[A-Z0-9_]+):FILEPATH=(\/.*)$/\2/p' "$cache" >> "$work/used"
 # ...the libraries that targets link...
 if [ -f "$build/build.ninja" ]; then
   grep -h '^  LINK_LIBRARIES = ' "$build/build.ninja" | tr ' ' '\n' | grep '^/' |

@@ -317,8 +317,9 @@ uint32_t ACEToBitmap(const void* data, size_t length, std::unique_ptr<TBitmap>& 
     return DecodeBuffer(plain, bitmap, mask, size);
 }
 
-uint32_t BitmapToACE(const TBitmap& bitmap, const std::string& fileName, bool compress)
+uint32_t BitmapToACE(const TBitmap& bitmap, std::vector<uint8_t>& file, bool compress)
 {
+    file.clear();
     if (bitmap.BitsPerPixel() != 24 && bitmap.BitsPerPixel() != 32)
         return ACEResult(aceUnexpected);
     if (216ull + uint64_t(bitmap.Height()) * (4ull + 3ull * uint64_t(bitmap.Width())) > UINT32_MAX)
@@ -326,24 +327,31 @@ uint32_t BitmapToACE(const TBitmap& bitmap, const std::string& fileName, bool co
     std::vector<uint8_t> image;
     try {
         image = BuildImage(bitmap);
+        if (compress) {
+            TSimpackBuffer packed;
+            const uint32_t deflated = TSMemDeflate(image.data(), static_cast<uint32_t>(image.size()), &packed.data,
+                                                   &packed.length);
+            if (SIMPACK_FAILED(deflated))
+                return deflated;
+            const uint8_t* bytes = static_cast<const uint8_t*>(packed.data);
+            image.assign(bytes, bytes + packed.length);
+        }
     } catch (const std::bad_alloc&) {
         return ACEResult(aceOutOfMemory);
     }
-    TSimpackBuffer packed;
-    const void* out = image.data();
-    size_t outSize = image.size();
-    if (compress) {
-        const uint32_t deflated = TSMemDeflate(image.data(), static_cast<uint32_t>(image.size()), &packed.data,
-                                               &packed.length);
-        if (SIMPACK_FAILED(deflated))
-            return deflated;
-        out = packed.data;
-        outSize = packed.length;
-    }
+    file = std::move(image);
+    return ACE_SUCCESS;
+}
+
+uint32_t BitmapToACE(const TBitmap& bitmap, const std::string& fileName, bool compress)
+{
+    std::vector<uint8_t> file;
+    if (const uint32_t built = BitmapToACE(bitmap, file, compress); ACEFailed(built))
+        return built;
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return SystemResult(errno);
-    uint32_t result = WriteAll(fd, out, outSize);
+    uint32_t result = WriteAll(fd, file.data(), file.size());
     if (::close(fd) != 0 && !ACEFailed(result))
         result = SystemResult(errno);
     return result;

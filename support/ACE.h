@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Results: ACE_SUCCESS; ACE_FAILURE + a TACECode; a simpack result
 // unchanged (facility 300); 0xC0000000 | errno for a failed system call.
@@ -50,6 +51,8 @@ COREKIT_EXPORT uint32_t ACEToBitmap(const void* data, size_t length, std::unique
 // any existing one; compressed when `compress`. The picture's top row is
 // written first.
 COREKIT_EXPORT uint32_t BitmapToACE(const TBitmap& bitmap, const std::string& fileName, bool compress);
+// The same texture into memory: `file` receives the bytes the file would hold.
+COREKIT_EXPORT uint32_t BitmapToACE(const TBitmap& bitmap, std::vector<uint8_t>& file, bool compress);
 
 // The text for a result; ACEErrorMessage copies it into `buffer`, cut to
 // bufferSize - 1 characters, zero-terminated, and returns the count.

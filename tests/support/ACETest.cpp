@@ -168,6 +168,20 @@ TEST(BitmapToACE, ReplacesAnExistingFileAndReportsSystemErrors)
     EXPECT_EQ(BitmapToACE(TBitmap(2, 2, 1), dir.File("t.ace"), false), ACEResult(aceUnexpected));
 }
 
+TEST(BitmapToACE, IntoMemoryGivesTheBytesOfTheFile)
+{
+    testsupport::TempDir dir;
+    for (const bool compress : {false, true}) {
+        std::vector<uint8_t> memory{1, 2, 3};
+        ASSERT_EQ(BitmapToACE(Picture(5, 3, 32), memory, compress), ACE_SUCCESS);
+        ASSERT_EQ(BitmapToACE(Picture(5, 3, 32), dir.File("t.ace"), compress), ACE_SUCCESS);
+        EXPECT_EQ(std::string(memory.begin(), memory.end()), testsupport::ReadFile(dir.File("t.ace"))) << compress;
+    }
+    std::vector<uint8_t> memory{1, 2, 3};
+    EXPECT_EQ(BitmapToACE(TBitmap(2, 2, 1), memory, false), ACEResult(aceUnexpected));
+    EXPECT_TRUE(memory.empty());
+}
+
 TEST(ACEToBitmap, PlanarMaskIsTheComplementOfTheMaskPlane)
 {
     // 20 texels: 3 bytes of mask plane, mask rows of 4 bytes.
