@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -24,7 +25,8 @@
 
 namespace {
 
-const char* const InvalidPathText = QT_TRANSLATE_NOOP("TDlgOptions", "Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»");
+// Names the option by the label the user sees beside it.
+const char* const InvalidPathText = QT_TRANSLATE_NOOP("TDlgOptions", "Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»");
 const char* const UnitHint = QT_TRANSLATE_NOOP("TDlgOptions", "Klikněte pravou myší na jednotku, a zvolte jinou.");
 
 struct TUnitRow {
@@ -292,6 +294,11 @@ void TDlgOptions::FillControls()
     connect(CbxLanguages, &QComboBox::currentIndexChanged, this,
             [this](int index) { BtnActivateLang->setEnabled(index >= 0); });
 
+    // A first start offers a choice that Enter can accept as it stands: the
+    // home folder when neither the simulator nor a folder of the user is known.
+    if (FFirstRun && PathMode() == pmUser && EdUserPath->text().isEmpty())
+        EdUserPath->setText(QDir::toNativeSeparators(QDir::homePath()));
+
     FInitialising = false;
     if (FFirstRun)
         BtnOK->setEnabled(true);
@@ -391,7 +398,8 @@ void TDlgOptions::StoreSettings()
 
 void TDlgOptions::done(int result)
 {
-    if (!PathChoiceValid()) {
+    // Cancelling stores nothing, so only accepting needs a usable choice.
+    if (result == QDialog::Accepted && !PathChoiceValid()) {
         MessageResDlg(mtError, mbOK, "%s", tr(InvalidPathText).toStdString().c_str());
         return;
     }
@@ -403,7 +411,13 @@ bool ExecuteOptionsDialog(TSettings& settings, QWidget* owner, bool firstRun, co
     TDlgOptions dialog(settings, firstRun, owner);
     const int result = show ? show(dialog) : dialog.exec();
     const bool accepted = result == QDialog::Accepted;
-    if (accepted || firstRun)
+    if (accepted) {
         dialog.StoreSettings();
+    } else if (firstRun) {
+        // A cancelled first start goes on with the choices the dialog offered,
+        // not with what the user typed and then cancelled.
+        TDlgOptions defaults(settings, true, owner);
+        defaults.StoreSettings();
+    }
     return accepted;
 }

@@ -103,8 +103,9 @@ private:
     uint8_t FSaveMode = 0;
 };
 
-// Shows the dialog modally, filled from `settings`; on OK, or on a first run
-// whatever the result, writes the settings. True only for OK. `show` runs the
+// Shows the dialog modally, filled from `settings`; on OK writes the settings,
+// and a cancelled first run writes the choices the dialog started with. True
+// only for OK. `show` runs the
 // dialog and returns its result (default: exec()).
 CORVANEEDITOR_EXPORT bool ExecuteOptionsDialog(TSettings& settings, QWidget* owner, bool firstRun = false,
                                                const std::function<int(TDlgOptions&)>& show = {});

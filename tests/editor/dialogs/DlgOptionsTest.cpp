@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,7 +20,7 @@
 namespace dialogtest {
 namespace {
 
-const char* const InvalidPathText = "Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»";
+const char* const InvalidPathText = "Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»";
 
 std::string UnitBytes(const TPreferUnits& units)
 {
@@ -228,38 +229,67 @@ TEST_F(DlgOptionsTest, ACopyModeChangeAloneCanBeAccepted)
     EXPECT_EQ(settings->CopyMode(), cmLink);
 }
 
-TEST_F(DlgOptionsTest, FirstRunWithoutSimulatorInsistsOnAFolderAndKeepsTheValuesOfCancel)
+// A first start without the simulator offers the home folder, which Enter
+// accepts as it stands.
+TEST_F(DlgOptionsTest, FirstRunWithoutSimulatorAcceptsTheHomeFolderWithEnter)
 {
     std::optional<bool> result;
-    int closed = 0;
     TSettings settings(Program, [&](TSettings& firstRun) {
         result = ExecuteOptionsDialog(firstRun, nullptr, true, [&](TDlgOptions& dialog) {
-            QObject::connect(&dialog, &QDialog::finished, [&] { ++closed; });
             EXPECT_TRUE(dialog.BtnOK->isEnabled());
             EXPECT_FALSE(dialog.RbtnPathMSTS->isEnabled());
             EXPECT_TRUE(dialog.RbtnPathUser->isChecked());
-            EXPECT_TRUE(dialog.EdUserPath->text().isEmpty());
-
-            // Neither button closes the dialog without a folder.
-            dialog.BtnCancel->click();
-            dialog.BtnOK->click();
-            dialog.reject();
-            EXPECT_EQ(closed, 0);
-            EXPECT_EQ(Boxes.Texts, std::vector<std::string>(3, InvalidPathText));
-
-            dialog.EdUserPath->setText(QString::fromStdString(Folder("vehicles")));
-            dialog.RbtnCopyLink->click();
-            dialog.BtnCancel->click();
-            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(dialog.EdUserPath->text(), QDir::toNativeSeparators(QDir::homePath()));
+            dialog.show();
+            dialog.EdUserPath->setFocus();
+            widgettest::Key(dialog.EdUserPath, Qt::Key_Return);
             return dialog.result();
         });
     });
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(*result);
-    EXPECT_TRUE(settings.FirstRun());
+    EXPECT_TRUE(*result);
+    EXPECT_TRUE(Boxes.Texts.empty());
     EXPECT_EQ(settings.PathMode(), pmUser);
-    EXPECT_EQ(settings.UserPath(), Folder("vehicles") + "/");
-    EXPECT_EQ(settings.CopyMode(), cmLink);
+    EXPECT_EQ(settings.UserPath(), QDir::homePath().toStdString() + "/");
+}
+
+// Cancel and Esc close the first-start dialog even while the choice is not
+// usable, and the start goes on with the choices the dialog offered.
+TEST_F(DlgOptionsTest, FirstRunCancelContinuesWithTheOfferedDefaults)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Zrušit");
+        TRegistry().DeleteKey(AppKey);
+        Boxes.Texts.clear();
+        std::optional<bool> result;
+        int closed = 0;
+        TSettings settings(Program, [&](TSettings& firstRun) {
+            result = ExecuteOptionsDialog(firstRun, nullptr, true, [&](TDlgOptions& dialog) {
+                QObject::connect(&dialog, &QDialog::finished, [&] { ++closed; });
+                dialog.EdUserPath->clear();
+                dialog.RbtnCopyLink->click();
+                // Accepting an empty folder is refused with the option's own label.
+                EXPECT_FALSE(dialog.BtnOK->isEnabled());
+                dialog.accept();
+                EXPECT_EQ(closed, 0);
+                EXPECT_EQ(Boxes.Texts, std::vector<std::string>{InvalidPathText});
+                if (escape) {
+                    dialog.show();
+                    widgettest::Key(dialog.EdUserPath, Qt::Key_Escape);
+                } else {
+                    dialog.BtnCancel->click();
+                }
+                EXPECT_EQ(closed, 1);
+                return dialog.result();
+            });
+        });
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(*result);
+        EXPECT_TRUE(settings.FirstRun());
+        EXPECT_EQ(settings.PathMode(), pmUser);
+        EXPECT_EQ(settings.UserPath(), QDir::homePath().toStdString() + "/");
+        EXPECT_EQ(settings.CopyMode(), cmCopyAuto);
+    }
 }
 
 TEST_F(DlgOptionsTest, AskEveryTimeIsAValidChoiceWithoutAnyFolder)
