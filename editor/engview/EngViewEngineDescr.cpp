@@ -1,10 +1,12 @@
 // The description page of the vehicle editor window: the engine's operating
-// procedures and description texts, each with a preview button that runs the
-// main window's preview action when the preview plug-in provides one.
+// procedures and description texts. The description has a preview button that
+// runs the main window's preview action on this window's document when the
+// preview plug-in provides one.
 #include "editor/engview/FrmEngView.h"
 
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
+#include "documents/PlugInManager.h"
 #include "editor-controls/CRVControls.h"
 #include "model/Engine.h"
 #include "support/Messages.h"
@@ -19,16 +21,13 @@ namespace {
 
 constexpr int EngineOperatingProceduresId = 560;
 constexpr int DescriptionId = 849;
-// Tags of the preview plug-in's actions: the preview, and the procedures' preview.
+// Tag of the preview plug-in's action that shows the description.
 constexpr int PreviewDescriptionTag = 1024;
-constexpr int PreviewProceduresTag = 1025;
 
 // clang-format off
 const TPageRow EngineDescrRows[] = {
     {QT_TRANSLATE_NOOP("TPageRow", "Ovládání"), nullptr, rkMemo, "MemoEngineOperatingProcedures", EngineOperatingProceduresId,
      "MemoEngineOperatingProceduresChange"},
-    {QT_TRANSLATE_NOOP("TPageRow", "Ovládání"), QT_TRANSLATE_NOOP("TPageRow", "Náhled"), rkButton, "BtnPreviewEop", 0, nullptr, 0,
-     {.Disabled = true, .Tag = PreviewProceduresTag}},
     {QT_TRANSLATE_NOOP("TPageRow", "Popis"), nullptr, rkMemo, "MemoDescription", DescriptionId, "MemoDescriptionChange"},
     {QT_TRANSLATE_NOOP("TPageRow", "Popis"), QT_TRANSLATE_NOOP("TPageRow", "Náhled"), rkButton, "BtnPreviewDescr", 0, nullptr, 0, {.Disabled = true, .Tag = PreviewDescriptionTag}},
 };
@@ -52,20 +51,23 @@ void TFrmEngView::BuildEngineDescrPage()
             for (int i = 0; i < column->count(); ++i)
                 column->setStretch(i, column->itemAt(i)->widget() ? 1 : 0);
 
-    // The preview actions belong to the main window; without the plug-in the
-    // buttons stay without action and disabled.
+    // The preview action belongs to the main window; without the plug-in the
+    // button is not shown. The plug-in previews the document it was told of
+    // last, so the button first names this window's document; that also
+    // brings the action back after another window's document was closed.
+    auto* button = ControlAs<QPushButton>("BtnPreviewDescr");
     TMessageTarget* main = FEngDocument->Manager().MainWindow();
-    for (const char* name : {"BtnPreviewEop", "BtnPreviewDescr"}) {
-        auto* button = ControlAs<QPushButton>(name);
-        if (!button || !main)
-            continue;
-        auto* action = reinterpret_cast<QAction*>(SendMessage(main, PM_FINDACTION, button->property("Tag").toInt()));
-        if (!action)
-            continue;
-        button->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-        connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });
-    }
+    auto* action = main ? reinterpret_cast<QAction*>(SendMessage(main, PM_FINDACTION, PreviewDescriptionTag)) : nullptr;
+    if (!button)
+        return;
+    button->setVisible(action != nullptr);
+    if (!action)
+        return;
+    button->setEnabled(true);
+    connect(button, &QPushButton::clicked, action, [this, action] {
+        TPlugInManager::Notify(plgfItemChanged, FEngDocument, DescriptionId);
+        action->trigger();
+    });
 }
 
 void TFrmEngView::MemoTextChange(QObject* sender, TSimValue* value)

@@ -64,7 +64,11 @@ void TPlugIn::Notify(TPlugInFlags flags, TDocument* document)
         SetActionsEnabled(false);
         FDocument = nullptr;
     } else {
+        // The host names the document it wants previewed; a vehicle document
+        // makes the actions usable again after another one was closed.
         FDocument = document;
+        if (dynamic_cast<TEngDocument*>(document))
+            SetActionsEnabled(true);
     }
 }
 

@@ -6,7 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+
+#include "components/ACEImage.h"
+#include "documents/DocManager.h"
+#include "editor/engview/FrmEngView.h"
 
 namespace editortest {
 namespace {
@@ -45,6 +51,90 @@ TEST_F(MainWindowTest, PreviewPlugInActionsAreFoundByTagAndFollowTheDocuments)
 
     main.CloseDocument();
     EXPECT_FALSE(preview->isEnabled() || notImplemented->isEnabled());
+}
+
+// What the preview window showed when it opened.
+struct ShownPreview {
+    bool Opened = false;
+    QString Text;
+    int PictureWidth = 0;
+};
+
+TView* EditorWindow(TDocument& document, TFrmMain& owner) { return TFrmEngView::Create(document, &owner); }
+
+ShownPreview ClickPreview(QPushButton* button)
+{
+    ShownPreview shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* form = QApplication::activeModalWidget();
+        if (!form || form->objectName() != QStringLiteral("FrmPreview"))
+            return;
+        shown.Opened = true;
+        if (auto* label = form->findChild<QLabel*>(QStringLiteral("Label1")))
+            shown.Text = label->text();
+        if (auto* picture = form->findChild<TACEImage*>(QStringLiteral("ACEImage2")))
+            shown.PictureWidth = picture->Picture().Width();
+        form->close();
+    });
+    button->click();
+    return shown;
+}
+
+// The description's preview button shows its own window's description and
+// "loco.ace", whichever document was opened or closed last; the procedures
+// have no preview and so no button.
+TEST_F(MainWindowTest, DescriptionPreviewButtonShowsItsOwnDocument)
+{
+    ViewClass = EditorWindow;
+    TFrmMain& main = Main({QStringLiteral("Corvane")}, CORVANE_BIN_DIR);
+    const std::filesystem::path loco = Base() / "loco" / "Loco.eng";
+    std::filesystem::create_directories(loco.parent_path());
+    testsupport::WriteFile(loco, testsupport::VehicleFile(
+                                     "Wagon ( Loco\r\n\tType ( Engine )\r\n)\r\nEngine ( Loco\r\n\tType ( Electric )\r\n"
+                                     "\tDescription ( \"First line\\n\" + \"\\n\" + \"Second line\" )\r\n)\r\n"));
+    std::filesystem::copy_file(std::filesystem::path(CORVANE_TEST_DATA) / "cli" / "planar.ace",
+                               loco.parent_path() / "loco.ace");
+    TDocument* engine = main.OpenFile(loco.string());
+    ASSERT_NE(engine, nullptr);
+    TDocument* other = main.OpenFile(WriteVehicle("other/Other.eng"));
+    ASSERT_NE(other, nullptr);
+
+    auto* view = dynamic_cast<QWidget*>(engine->View());
+    ASSERT_NE(view, nullptr);
+    auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnPreviewDescr"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(view->findChild<QPushButton*>(QStringLiteral("BtnPreviewEop")), nullptr);
+
+    // The user's click brings the engine's window forward.
+    Manager().SetActiveDocument(engine);
+    ProcessEvents();
+    for (const bool afterClose : {false, true}) {
+        SCOPED_TRACE(afterClose ? "after the other document was closed" : "with the other document opened last");
+        if (afterClose) {
+            ASSERT_TRUE(Manager().CloseDocument(other));
+        }
+        ASSERT_TRUE(button->isEnabled());
+        const ShownPreview shown = ClickPreview(button);
+        EXPECT_TRUE(shown.Opened);
+        EXPECT_EQ(shown.Text, QStringLiteral("First line\n\nSecond line"));
+        EXPECT_GT(shown.PictureWidth, 0);
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+// Without the plug-in there is nothing to preview and no button.
+TEST_F(MainWindowTest, WithoutThePreviewPlugInTheDescriptionHasNoPreviewButton)
+{
+    ViewClass = EditorWindow;
+    TFrmMain& main = Main();
+    TDocument* engine = main.OpenFile(WriteVehicle("a/Loco.eng"));
+    ASSERT_NE(engine, nullptr);
+    auto* view = dynamic_cast<QWidget*>(engine->View());
+    ASSERT_NE(view, nullptr);
+    auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnPreviewDescr"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isHidden());
 }
 
 }  // namespace
