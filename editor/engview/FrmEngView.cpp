@@ -10,6 +10,7 @@
 #include "editor-controls/CRVUpDown.h"
 #include "editor-controls/FrictionGrid.h"
 #include "editor/engview/EditHistory.h"
+#include "editor/engview/FoundHighlight.h"
 #include "model/Engine.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
@@ -807,7 +808,12 @@ void TFrmEngView::ShowParameter(TPackedID id)
         DisplayWarning("%s", tr("Parametr nebyl pro stávající konfiguraci správně použit.").toStdString().c_str());
         return;
     }
+    // The search runs from the navigation bar: bring the window forward so
+    // the focus shows, and light the control so it is seen at once.
+    raise();
+    activateWindow();
     control->setFocus(Qt::OtherFocusReason);
+    HighlightFoundControl(*control);
 }
 
 // ---- Warnings ----------------------------------------------------------------

@@ -22,6 +22,29 @@ int CompareTextAscii(const std::string& a, const std::string& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+bool ContainsWithoutCase(const std::string& text, const std::string& word)
+{
+    const auto same = [](char a, char b) { return LowerAscii(a) == LowerAscii(b); };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
+}
+
+bool Matches(const std::string& name, const std::string& pattern, bool word)
+{
+    return word ? ContainsWithoutCase(name, pattern) : CompareRep(name.c_str(), pattern.c_str());
+}
+
+void Search(const TSimObjBase* root, const std::string& pattern, bool word, TSearchHits& hits)
+{
+    if (!root)
+        return;
+    if (root->SimId() != 0 && Matches(root->GetName(), pattern, word)) {
+        hits.Add(root->GetNamePath(), root->SimId() & 0xFFFF);
+        return;
+    }
+    for (int i = 0; i < root->ChildCount(); ++i)
+        Search(root->GetChild(i), pattern, word, hits);
+}
+
 }  // namespace
 
 void TSearchHits::Add(const std::string& namePath, int simId)
@@ -36,14 +59,9 @@ void TSearchHits::Add(const std::string& namePath, int simId)
 
 void SearchParameters(const TSimObjBase* root, const std::string& pattern, TSearchHits& hits)
 {
-    if (!root)
+    if (pattern.empty())
         return;
-    if (root->SimId() != 0 && CompareRep(root->GetName().c_str(), pattern.c_str())) {
-        hits.Add(root->GetNamePath(), root->SimId() & 0xFFFF);
-        return;
-    }
-    for (int i = 0; i < root->ChildCount(); ++i)
-        SearchParameters(root->GetChild(i), pattern, hits);
+    Search(root, pattern, pattern.find_first_of("*?[") == std::string::npos, hits);
 }
 
 bool HasWildcards(const std::string& pattern) { return pattern.find_first_of("*?") != std::string::npos; }

@@ -32,7 +32,9 @@ private:
 
 // Walks the tree depth first: a node with a sim id whose name matches is a
 // hit (its sim id's low 16 bits) and its children are not searched; the
-// children of every other node are.
+// children of every other node are. A pattern with wildcards ("*", "?" or a
+// set) must match the whole name; a plain word matches anywhere in it, as a
+// word typed into a search box is expected to. Letters match without case.
 CORVANEEDITOR_EXPORT void SearchParameters(const TSimObjBase* root, const std::string& pattern, TSearchHits& hits);
 
 // A pattern with "*" or "?" always shows its hits in the result window.

@@ -1,6 +1,7 @@
 #include "editor/navigation/FrmNavBar.h"
 
 #include "editor/engview/EngViewTestSupport.h"
+#include "editor/engview/FoundHighlight.h"
 #include "editor/navigation/FrmSearchResult.h"
 #include "editor/navigation/FrmTextView.h"
 #include "components/DockListBox.h"
@@ -11,6 +12,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QLabel>
@@ -264,6 +266,46 @@ TEST_F(FrmNavBarTest, OneHitWithoutWildcardsJumpsToTheControl)
     EXPECT_EQ(FBar.PageShown(), int(piDrives));
     EXPECT_EQ(view->PageLabel().toStdString(), "Podvozek");
     EXPECT_EQ(view->focusWidget(), view->Control("EdDerailRailHeight"));
+}
+
+// A word without wildcards matches anywhere in a name: one hit jumps to its
+// control, several open the result window; the control found is lit and its
+// text selected.
+TEST_F(FrmNavBarTest, AWordWithoutWildcardsMatchesAnywhereInTheName)
+{
+    struct Case {
+        const char* Pattern;
+        int Hits;              // listed in the result window; 0: none opens
+        const char* Control;   // reached directly
+    };
+    const Case cases[] = {
+        {"valveratio", 0, "EdTripleValveRatio"},
+        {"handbrakeforce", 0, "EdMaxHandbrakeForce"},
+        {"DerailRail", 2, nullptr},
+        {"BrakeForce", 3, nullptr},
+    };
+    TFrmEngView* view = Show("freight.wag.txt", "cargobox.wag");
+    ASSERT_TRUE(view);
+    view->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Pattern);
+        auto* edit = c.Control ? qobject_cast<QLineEdit*>(view->Control(c.Control)) : nullptr;
+        if (c.Control) {
+            ASSERT_TRUE(edit);
+            edit->setText(QStringLiteral("12.5"));
+            edit->deselect();
+        }
+        int listed = 0;
+        const bool opened = Search(c.Pattern, [&](TFrmSearchResult& window) { listed = window.List()->count(); });
+        EXPECT_TRUE(FDialogs.Texts.empty());
+        EXPECT_EQ(opened, c.Hits > 0);
+        EXPECT_EQ(listed, c.Hits);
+        if (!edit)
+            continue;
+        EXPECT_EQ(view->focusWidget(), edit);
+        EXPECT_TRUE(IsHighlightedAsFound(*edit));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("12.5"));
+    }
 }
 
 TEST_F(FrmNavBarTest, ChosenHitOfTheResultWindowJumpsToItsControl)

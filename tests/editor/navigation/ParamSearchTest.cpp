@@ -4,6 +4,7 @@
 #include "model/Wagon.h"
 
 #include <QString>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +65,41 @@ TEST(ParamSearch, MatchingNodeHidesItsChildren)
     SearchParameters(&root, "SectionValue", hits);
     ASSERT_EQ(hits.Count(), 1);
     EXPECT_EQ(hits[0].SimId, 6);
+}
+
+// A plain word is found anywhere in a name, at its start and end too;
+// wildcards keep matching the whole name.
+TEST(ParamSearch, AWordMatchesAnywhereWildcardsTheWholeName)
+{
+    TSimObj root(nullptr, "Root", 0, false, vttDouble, 0, 0, smNever);
+    new TSimObj(&root, "MainPressure", 10, false, vttDouble, 0, 0, smNever);
+    new TSimObj(&root, "PressureRatio", 11, false, vttDouble, 0, 0, smNever);
+    new TSimObj(&root, "BrakePipePressureMax", 12, false, vttDouble, 0, 0, smNever);
+    new TSimObj(&root, "Pressure", 13, false, vttDouble, 0, 0, smNever);
+    new TSimObj(&root, "Volume", 14, false, vttDouble, 0, 0, smNever);
+    struct Case {
+        const char* Pattern;
+        std::vector<int> Ids;  // in the order of the sorted paths
+    };
+    const Case cases[] = {
+        {"pressure", {12, 10, 13, 11}},
+        {"PIPEPRESS", {12}},
+        {"Pressure", {12, 10, 13, 11}},
+        {"Pressure*", {11}},
+        {"*Pressure*", {12}},
+        {"Pres?ure", {13}},
+        {"[M,P]*", {10, 13, 11}},
+        {"Speed", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Pattern);
+        TSearchHits hits;
+        SearchParameters(&root, c.Pattern, hits);
+        std::vector<int> ids;
+        for (const TSearchHit& hit : hits.Items())
+            ids.push_back(hit.SimId);
+        EXPECT_EQ(ids, c.Ids);
+    }
 }
 
 TEST(ParamSearch, NothingFound)
