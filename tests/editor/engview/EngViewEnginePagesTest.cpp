@@ -281,31 +281,33 @@ public:
 
 }  // namespace
 
-TEST_F(EnginePagesTest, PreviewButtonsRunThePluginsActionsOrStayDisabledWithoutThem)
+// The description's preview button runs the plug-in's action and is not
+// shown without it; the procedures, which have no preview, have no button.
+TEST_F(EnginePagesTest, DescriptionPreviewButtonRunsThePlugInsActionOrIsNotShown)
 {
     TPreviewMainWindow main;
     main.Offer = false;
     DocManager()->SetMainWindow(&main);
     TFrmEngView* view = OpenEngine();
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->Control("BtnPreviewDescr")->isEnabled());
-    EXPECT_FALSE(view->Control("BtnPreviewEop")->isEnabled());
+    EXPECT_TRUE(view->Control("BtnPreviewDescr")->isHidden());
+    EXPECT_EQ(view->Control("BtnPreviewEop"), nullptr);
     DocManager()->CloseDocument(FDoc);
 
     main.Offer = true;
     view = OpenEngine();
     ASSERT_NE(view, nullptr);
     int previews = 0, procedures = 0;
+    main.Preview.setEnabled(true);
     QObject::connect(&main.Preview, &QAction::triggered, [&] { ++previews; });
     QObject::connect(&main.Procedures, &QAction::triggered, [&] { ++procedures; });
     auto* descr = view->ControlAs<QPushButton>("BtnPreviewDescr");
+    EXPECT_FALSE(descr->isHidden());
     EXPECT_TRUE(descr->isEnabled());
     descr->click();
-    view->ControlAs<QPushButton>("BtnPreviewEop")->click();
     EXPECT_EQ(previews, 1);
-    EXPECT_EQ(procedures, 1);
-    main.Preview.setEnabled(false);
-    EXPECT_FALSE(descr->isEnabled());
+    EXPECT_EQ(procedures, 0);
+    EXPECT_EQ(view->Control("BtnPreviewEop"), nullptr);
     DocManager()->CloseDocument(FDoc);
     DocManager()->SetMainWindow(&FMain);
 }
