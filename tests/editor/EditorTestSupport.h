@@ -124,7 +124,6 @@ protected:
         setup.Dialogs = std::make_unique<ScriptedDialogs>(Script);
         setup.Arguments = std::move(arguments);
         setup.PlugInFolder = plugInFolder.empty() ? FNoPlugIns.Path().string() : plugInFolder;
-        setup.ViewClass = ViewClass;
         FMain.reset();
         FMain = std::make_unique<TFrmMain>(*FSettings, std::move(setup));
         return *FMain;
@@ -150,8 +149,6 @@ protected:
     TDocManager& Manager() { return *DocManager(); }
 
     DialogScript Script;
-    // The document windows of Main(); empty: the main window's plain default.
-    TFrmMain::TViewFactory ViewClass;
     ScriptedBoxes Boxes;
     std::vector<std::string> Shown;
 

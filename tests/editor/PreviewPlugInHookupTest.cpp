@@ -85,8 +85,7 @@ ShownPreview ClickPreview(QPushButton* button)
 // have no preview and so no button.
 TEST_F(MainWindowTest, DescriptionPreviewButtonShowsItsOwnDocument)
 {
-    ViewClass = EditorWindow;
-    TFrmMain& main = Main({QStringLiteral("Corvane")}, CORVANE_BIN_DIR);
+    TFrmMain& main = Main({QStringLiteral("Corvane")}, CORVANE_BIN_DIR, EditorWindow);
     const std::filesystem::path loco = Base() / "loco" / "Loco.eng";
     std::filesystem::create_directories(loco.parent_path());
     testsupport::WriteFile(loco, testsupport::VehicleFile(
@@ -126,8 +125,7 @@ TEST_F(MainWindowTest, DescriptionPreviewButtonShowsItsOwnDocument)
 // Without the plug-in there is nothing to preview and no button.
 TEST_F(MainWindowTest, WithoutThePreviewPlugInTheDescriptionHasNoPreviewButton)
 {
-    ViewClass = EditorWindow;
-    TFrmMain& main = Main();
+    TFrmMain& main = Main({QStringLiteral("Corvane")}, std::string(), EditorWindow);
     TDocument* engine = main.OpenFile(WriteVehicle("a/Loco.eng"));
     ASSERT_NE(engine, nullptr);
     auto* view = dynamic_cast<QWidget*>(engine->View());
