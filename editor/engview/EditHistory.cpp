@@ -174,16 +174,21 @@ void TEditHistory::Restore(const TTreeChanges& changes, bool before, int page)
             FState.Apply(changes, before);
             FState.TakeChanges();
         }
+        // Emptying and filling controls runs their change handlers, which may
+        // write a value back in the form a control shows it: the restored
+        // state wins, before the controls are filled from it and after.
+        const auto keepRestored = [this] {
+            TFrmEngView::TUpdateGuard guard(FView);
+            const TTreeChanges writeBacks = FState.TakeChanges();
+            if (!writeBacks.empty()) {
+                FState.Apply(writeBacks, true);
+                FState.TakeChanges();
+            }
+        };
         FView.ClearUnassignedControls();
+        keepRestored();
         FView.UpdateControls(1);
-        // Filling controls runs their change handlers, which may write a
-        // value back in the form a control shows it: the restored state wins.
-        TFrmEngView::TUpdateGuard guard(FView);
-        const TTreeChanges writeBacks = FState.TakeChanges();
-        if (!writeBacks.empty()) {
-            FState.Apply(writeBacks, true);
-            FState.TakeChanges();
-        }
+        keepRestored();
     } catch (const std::exception& error) {
         FState.Reset();
         FRestoring = false;
@@ -229,5 +234,5 @@ QString TEditHistory::StepText(QWidget* subject, const TTreeChanges&) const
     } else {
         page = FView.CurrentPage();
     }
-    return page >= 0 && page < PageCount ? StepName(QString::fromUtf8(PageInfos[page].Title)) : QString();
+    return page >= 0 && page < PageCount ? StepName(QCoreApplication::translate("TFrmEngView", PageInfos[page].Title)) : QString();
 }

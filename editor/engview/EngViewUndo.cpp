@@ -32,6 +32,10 @@ void TFrmEngView::ClearUnassignedControls()
         if (!value || value->Assigned())
             continue;
         QWidget* control = node.Control;
+        // Parameters without a control of their own lead to one that stands for them.
+        auto* bound = dynamic_cast<TMessageTarget*>(control);
+        if (!bound || static_cast<TPackedID>(SendMessage(bound, WMGetSimID)) != node.ID)
+            continue;
         if (auto* edit = qobject_cast<TXCustomMaskedEdit*>(control)) {
             edit->clear();
         } else if (auto* box = qobject_cast<TCRVCheckBox*>(control)) {

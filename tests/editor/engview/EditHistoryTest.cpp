@@ -259,6 +259,9 @@ TEST_F(EditHistoryTest, UndoAfterASaveAndAnEngineTypeChangeRestoresEachEarlierSt
     EXPECT_EQ(view->Engine()->GetEngineType(), etDiesel);
     EXPECT_EQ(view->ControlAs<TCRVRadioGroup>("RgrpEngineType")->ItemIndex(), etDiesel);
     EXPECT_TRUE(view->PageMask() & PageBit(piDieselGearbox)) << "the pages follow the type";
+    // Refilling the window leaves what the undo did not touch as it was shown.
+    EXPECT_EQ(view->ControlAs<QLineEdit>("EdID")->text(), "TestDiesel");
+    EXPECT_EQ(Edit(view, "EdMaxPower")->text(), "1200");
     Steps()->undo();
     Settle();
     EXPECT_EQ(Rewrite(), original);
