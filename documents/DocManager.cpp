@@ -72,6 +72,8 @@ TDocument::~TDocument()
 void TDocument::Open()
 {
     FWarnings.Clear();
+    FWarningFiles.clear();
+    FWarningFile = {};
     try {
         if (FIsNew) {
             FState = dsLoading;
@@ -141,8 +143,28 @@ void TDocument::Warning(const std::string& text, bool isError, int line)
     const std::string kind = (isError ? QCoreApplication::translate("TDocument", "[Chyba] ")
                                       : QCoreApplication::translate("TDocument", "[Varování] "))
                                  .toStdString();
-    FWarnings.Add(kind + lineText + text,
+    const std::string from = FWarningFile.Shown.empty() ? std::string() : FWarningFile.Shown + ": ";
+    FWarnings.Add(kind + lineText + from + text,
                   reinterpret_cast<void*>(static_cast<intptr_t>(line)));
+    FWarningFiles.resize(static_cast<size_t>(FWarnings.Count() - 1));
+    FWarningFiles.push_back(FWarningFile);
+}
+
+void TDocument::SetWarningFile(const std::string& fileName, const std::string& shownName)
+{
+    FWarningFile = {fileName, shownName};
+}
+
+const std::string& TDocument::WarningFile(int index) const
+{
+    static const std::string None;
+    return index >= 0 && static_cast<size_t>(index) < FWarningFiles.size() ? FWarningFiles[index].FileName : None;
+}
+
+const std::string& TDocument::WarningFileShown(int index) const
+{
+    static const std::string None;
+    return index >= 0 && static_cast<size_t>(index) < FWarningFiles.size() ? FWarningFiles[index].Shown : None;
 }
 
 void TDocument::WarningFmt(bool isError, int line, const char* format, ...)
@@ -164,6 +186,8 @@ void TDocument::RemoveWarning(int line)
     for (int i = 0; i < FWarnings.Count(); ++i)
         if (WarningLine(i) == line) {
             FWarnings.Delete(i);
+            if (static_cast<size_t>(i) < FWarningFiles.size())
+                FWarningFiles.erase(FWarningFiles.begin() + i);
             return;
         }
 }

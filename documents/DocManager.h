@@ -83,6 +83,14 @@ public:
     void RemoveWarning(int line);
     const TStrings& Warnings() const { return FWarnings; }
     int WarningLine(int index) const;
+    // While set, warnings come from another file that the document's file
+    // includes: their text starts with `shownName` and ": ", and their line
+    // is that file's. Empty: the document's own file.
+    void SetWarningFile(const std::string& fileName, const std::string& shownName);
+    // The file a warning came from (empty: the document's own) and the
+    // name its text starts with.
+    const std::string& WarningFile(int index) const;
+    const std::string& WarningFileShown(int index) const;
 
     bool GetReadOnly() const { return (FState & dsReadOnly) != 0; }
     TDocStates GetState() const { return FState; }
@@ -109,6 +117,14 @@ protected:
     TStrings FWarnings;
 
 private:
+    struct TWarningFile {
+        std::string FileName;
+        std::string Shown;
+    };
+    // One entry for each warning, in the same order.
+    std::vector<TWarningFile> FWarningFiles;
+    TWarningFile FWarningFile;
+
     TDocManager& FManager;
     bool FClosingByView = false;
     int FModified = 0;

@@ -8,6 +8,7 @@
 #include "format/TextCfgFiles.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
+#include "model/OrtsParams.h"
 #include "model/Wagon.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
@@ -26,18 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What a token shows of itself in messages: its text, or a symbol's character.
-std::string NodeText(const TTextNode* node)
-{
-    if (!node)
-        return {};
-    if (node->NodeType == ntSymbol)
-        return std::string(1, static_cast<char>(node->Number));
-    if (node->NodeType == ntCRLF)
-        return "\r\n";
-    return node->Text ? std::string(node->Text) : std::string();
-}
 
 std::string LowerAscii(std::string text)
 {
@@ -82,7 +71,8 @@ std::string Trim(const std::string& text)
 }  // namespace
 
 TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate, const std::string& fileName, bool isNew)
-    : TDocument(manager, docTemplate, fileName, isNew), FEngine(std::make_unique<TEngine>()), FWagon(std::make_unique<TWagon>())
+    : TDocument(manager, docTemplate, fileName, isNew), FEngine(std::make_unique<TEngine>()), FWagon(std::make_unique<TWagon>()),
+      FReading(Parser())
 {
 }
 
@@ -128,13 +118,57 @@ void TEngDocument::ReadContents()
 {
     TMSTSParser& parser = *Parser();
     FSourceMap.Clear();
+    FNotes.clear();
+    FIncluded.clear();
+    FIncludedFile.clear();
+    FReplaced.clear();
+    FOverriding = false;
     struct SnapshotOnExit {
         TEngDocument* document;
-        ~SnapshotOnExit() { document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()}); }
+        ~SnapshotOnExit()
+        {
+            document->FReading = document->Parser();
+            document->FReadingFile.clear();
+            document->SetWarningFile(std::string(), std::string());
+            document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()});
+        }
     } snapshot{this};
     FUnreadErrors = 0;
     FUnreadRanges.clear();
     CheckReadableText();
+    FReading = &parser;
+    FReadingFile.clear();
+    if (parser.IsIncludeFile())
+        ReadIncludeFile(parser, GetFileName(), {});
+    else
+        ReadSections(parser);
+}
+
+bool TEngDocument::ReadingOwnFile() const { return FReading == Parser(); }
+
+void TEngDocument::ThrowMissingOpen()
+{
+    throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
+                           FReading->GetCurrentLine(), NodeText(FReading->GetLookup())));
+}
+
+void TEngDocument::ReadSection(TSimObjBase* root, TTextNode* token)
+{
+    TMSTSParser& parser = *FReading;
+    if (!IsOpenPar(parser.GetLookup()))
+        ThrowMissingOpen();
+    token->Include(naKeyword);
+    TTextNode* open = parser.GetNextNode();
+    if (ReadingOwnFile())
+        FSourceMap.Begin(root, token, open);
+    ReadObject(root, false);
+    if (ReadingOwnFile())
+        FSourceMap.End(root, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
+}
+
+void TEngDocument::ReadSections(TMSTSParser& parser)
+{
+    FReading = &parser;
     const int lastLine = TBaseParser::GetLineNum(parser.Last());
     TTextNode* token = parser.GetNextNode();
     if (!IsTextNodeOf(token, "wagon")) {
@@ -143,14 +177,8 @@ void TEngDocument::ReadContents()
                token ? line : 0, token ? lastLine : -1);
         return;
     }
-    if (!IsOpenPar(parser.GetLookup()))
-        throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
-                               parser.GetCurrentLine(), NodeText(parser.GetLookup())));
-    token->Include(naKeyword);
-    FSourceMap.Begin(FWagon.get(), token, parser.GetNextNode());
     parser.SetSkipComments(true);
-    ReadObject(FWagon.get(), false);
-    FSourceMap.End(FWagon.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
+    ReadSection(FWagon.get(), token);
 
     TLights* lights = FWagon->Lights();
     if (lights && lights->GetExpectedCount() != lights->GetCount())
@@ -161,13 +189,7 @@ void TEngDocument::ReadContents()
     if (IsEngineFile()) {
         token = parser.GetNextNode();
         if (IsTextNodeOf(token, "engine")) {
-            if (!IsOpenPar(parser.GetLookup()))
-                throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
-                                       parser.GetCurrentLine(), NodeText(parser.GetLookup())));
-            token->Include(naKeyword);
-            FSourceMap.Begin(FEngine.get(), token, parser.GetNextNode());
-            ReadObject(FEngine.get(), false);
-            FSourceMap.End(FEngine.get(), IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
+            ReadSection(FEngine.get(), token);
         } else {
             const int line = parser.GetCurrentLine();
             Unread(QCoreApplication::translate("TEngDocument", "Engine-Sekce ocekavana. ").toStdString(), true, line,
@@ -251,7 +273,7 @@ void TEngDocument::CheckReadableText()
 void TEngDocument::SkipGroup(TTextNode* open, uint8_t attribute)
 {
     // Marks the group from its "(" to the matching ")" and leaves the reader after it.
-    TMSTSParser& parser = *Parser();
+    TMSTSParser& parser = *FReading;
     int depth = 0;
     TTextNode* node = open;
     for (; node; node = node->Next) {
@@ -292,7 +314,7 @@ std::string TEngDocument::CommentText(const TTextNode* first) const
 
 void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
 {
-    TMSTSParser& parser = *Parser();
+    TMSTSParser& parser = *FReading;
     int valueIndex = 0;
     TStrings commentLines;
     parser.SetSkipComments(!collectComments);
@@ -329,9 +351,16 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             TSimObjBase* child = node->QueryValueByName(NodeText(token));
             if (child) {
                 token->Include(naKeyword);
-                FSourceMap.Begin(child, token, open);
+                // A file that adds to another gives a collection's items anew.
+                if (auto* collection = dynamic_cast<TSimObjCollection*>(child);
+                    collection && FOverriding && FReplaced.insert(child).second)
+                    while (collection->GetCount() > 0)
+                        collection->Delete(0);
+                if (ReadingOwnFile())
+                    FSourceMap.Begin(child, token, open);
                 ReadObject(child, IsLightsNode(child));
-                FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
+                if (ReadingOwnFile())
+                    FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
                 if (auto* childLight = dynamic_cast<TLight*>(child)) {
                     // A light's name is saved as the first comment inside its
@@ -341,6 +370,8 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
                     childLight->AddComments(commentLines);
                     commentLines.Clear();
                 }
+            } else if (FindOrtsParam(node->GetName(), NodeText(token))) {
+                ReadOrtsParam(node, token, open);
             } else {
                 Warning(Filled(QCoreApplication::translate("TEngDocument", "«%1» ist nicht zulässig innerhalb von «%2»."),
                                NodeText(token), node->GetName()),
@@ -351,14 +382,15 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             continue;
         }
         ReadValue(node, token, valueIndex);
-        FSourceMap.AddValue(node, token, LastValueToken(token));
+        if (ReadingOwnFile())
+            FSourceMap.AddValue(node, token, LastValueToken(token));
         ++valueIndex;
     }
 }
 
 void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex)
 {
-    TMSTSParser& parser = *Parser();
+    TMSTSParser& parser = *FReading;
     const std::string name = node->GetName();
     TSimValue* value = node->GetItemValue(valueIndex);
     if (!value && node->OnError()) {
@@ -483,7 +515,7 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
 
 TTextNode* TEngDocument::LastValueToken(TTextNode* first) const
 {
-    const TMSTSParser& parser = *Parser();
+    const TMSTSParser& parser = *FReading;
     TTextNode* node = parser.GetLookup() ? parser.GetLookup()->Prior : parser.Last();
     while (node && node != first && (IsSpaceNode(node) || IsCommentNode(node)))
         node = node->Prior;

@@ -9,13 +9,23 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 class TEngine;
+class TMSTSParser;
 class TSimObjBase;
 struct TTextNode;
 class TWagon;
+
+// Something the reader recognised and kept without complaint (an Open Rails
+// parameter): reported only where notes are asked for.
+struct TReadNote {
+    std::string FileName;  // empty: the document's own file
+    int Line = 0;
+    std::string Text;
+};
 
 // How saving writes the file: keeping the file's text and changing only
 // what was edited, or rewriting it whole in the simulator's order.
@@ -70,7 +80,33 @@ public:
     // file's text writes it now; raises when CanKeepText does not hold.
     std::string KeptText() const;
 
+    // Recognised Open Rails parameters, one note each, in the order read.
+    const std::vector<TReadNote>& Notes() const { return FNotes; }
+    // The document's file only adds to another (it begins with "include"):
+    // the file it includes directly, else empty.
+    const std::string& IncludedFile() const { return FIncludedFile; }
+    // Every file read for the document besides its own, in the order read.
+    std::vector<std::string> IncludedFiles() const;
+
+    // Include files nest at most this deep.
+    static constexpr int MaxIncludeDepth = 8;
+
 private:
+    // The sections of a complete file: the wagon, for an engine the engine.
+    void ReadSections(TMSTSParser& parser);
+    // A file that begins with "include": the file it names, then its own blocks.
+    void ReadIncludeFile(TMSTSParser& parser, const std::string& fileName, std::vector<std::string> chain);
+    // Reads the included file into the trees; problems become error warnings naming it.
+    void ReadIncluded(const std::string& fileName, const std::string& shown, const std::vector<std::string>& chain);
+    // The "Wagon (" and "Engine (" blocks after the include, in any order.
+    void ReadOwnBlocks(TMSTSParser& parser);
+    // A catalogued Open Rails parameter met in `node`: kept with its text.
+    void ReadOrtsParam(TSimObjBase* node, TTextNode* token, TTextNode* open);
+    // The reader is on the document's own file: spans are recorded for saving.
+    bool ReadingOwnFile() const;
+    void ReadSection(TSimObjBase* root, TTextNode* token);
+    void ThrowMissingOpen();
+
     void ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex);
     void SkipGroup(TTextNode* open, uint8_t attribute);
     // A warning about content the reader passes over, from line `first` to `last`.
@@ -83,6 +119,18 @@ private:
 
     std::unique_ptr<TEngine> FEngine;
     std::unique_ptr<TWagon> FWagon;
+    // The parser being read (the document's own, or an included file's).
+    TMSTSParser* FReading = nullptr;
+    std::string FReadingFile;  // empty while on the document's own file
+    std::string FReadingShown;
+    // Included files read into the trees stay tokenized with the document.
+    std::vector<std::unique_ptr<TMSTSParser>> FIncluded;
+    std::string FIncludedFile;
+    std::vector<TReadNote> FNotes;
+    // While a file's own blocks replace what it includes, the collections
+    // already emptied for them.
+    bool FOverriding = false;
+    std::unordered_set<const TSimObjBase*> FReplaced;
     TSourceMap FSourceMap;
     TSaveStyle FSaveStyle = ssRewrite;
     bool FSaveBackups = true;

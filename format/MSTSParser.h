@@ -21,8 +21,11 @@ public:
     // Keeps the header line and tokenizes only what follows it.
     void SetBuffer(const char* address, size_t size) override;
     // Raises "Ungültiges Dateiformat." unless the header of the file last
-    // opened has the expected characters.
+    // opened has the expected characters, or the file is an include file.
     void CheckHeader() const;
+    // The file last opened has no header line and begins with the word
+    // "include": it adds its own blocks to the file it names.
+    bool IsIncludeFile() const { return FIncludeFile; }
     // Where the body (the first token) starts in SourceBytes.
     size_t BodyOffset() const { return FBodyOffset; }
 
@@ -59,6 +62,8 @@ protected:
     void SetLookup(TTextNode* node) { FLookup = Skipped(node); }
 
 private:
+    bool StartsWithInclude(const char* address, size_t size) const;
+
     TTextNode* FCurrent = nullptr;
     mutable const TTextNode* FLineNode = nullptr;  // the last node GetCurrentLine answered for
     mutable int FLine = 0;
@@ -66,6 +71,7 @@ private:
     std::array<unsigned char, 60> FHeader{};
     size_t FHeaderSize = 0;
     size_t FBodyOffset = 0;
+    bool FIncludeFile = false;
     char16_t FC22;
     char16_t FC7;
     char16_t FC21;

@@ -46,3 +46,14 @@ TTextNode* TextNodeNext(const TTextNode* node)
         next = next->Next;
     return next;
 }
+
+std::string NodeText(const TTextNode* node)
+{
+    if (!node)
+        return {};
+    if (node->NodeType == ntSymbol)
+        return std::string(1, static_cast<char>(node->Number));
+    if (node->NodeType == ntCRLF)
+        return "\r\n";
+    return node->Text ? std::string(node->Text) : std::string();
+}

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 // One byte, so that a node fits in 32 bytes: a file has hundreds of
@@ -63,3 +64,5 @@ CORVANE1_EXPORT bool IsSymbolNodeOfList(const TTextNode* node, std::string_view 
 CORVANE1_EXPORT bool IsCommentNode(const TTextNode* node);
 // The next text node after the given one.
 CORVANE1_EXPORT TTextNode* TextNodeNext(const TTextNode* node);
+// What a token shows of itself: its text, a symbol's character, CR LF for a line break.
+CORVANE1_EXPORT std::string NodeText(const TTextNode* node);

@@ -9,6 +9,7 @@
 #include "model/GearBox.h"
 #include "model/Injectors.h"
 #include "model/Monitors.h"
+#include "model/OrtsParams.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void TEngine::DoSave(TCfgFile* file, int indent) const
         SaveMember(entry.row->token, target, level, (entry.row->flags & cfBlankAfter) != 0, type);
     };
     FCatalogue.Save(file, indent, options);
+    SaveOrtsParams(this, file, indent);
 }
 
 void TEngine::SaveMember(std::string_view slot, TCfgFile* file, int indent, bool blankLineAfter, TEngineType type) const

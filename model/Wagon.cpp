@@ -2,8 +2,11 @@
 
 #include "format/CfgFile.h"
 #include "model/CatalogueSlots.h"
+#include "model/OrtsParams.h"
 #include "support/Strings.h"
 #include "support/Units.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -173,9 +176,11 @@ TCoupling* TWagon::GetCoupling(int index) const { return index == 0 || index == 
 TSimObjBase* TWagon::QueryValueByName(std::string_view name)
 {
     if (SameText(name, "Coupling")) {
-        if (FCouplingCount >= 2)
+        if (FCouplingsRead >= 2)
             return nullptr;
-        return FCouplings[FCouplingCount++];
+        TCoupling* coupling = FCouplings[FCouplingsRead++];
+        FCouplingCount = std::max(FCouplingCount, FCouplingsRead);
+        return coupling;
     }
     TSimObjBase* antiSlip = FParams.Find("AntiSlip");
     if (SameText(name, antiSlip->GetName())) {
@@ -207,4 +212,5 @@ void TWagon::DoSave(TCfgFile* file, int indent) const
                          return FCouplingCount > 1;
                      return true;
                  }});
+    SaveOrtsParams(this, file, indent);
 }

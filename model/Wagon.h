@@ -37,6 +37,9 @@ public:
     void SetSecondCoupling(bool second) { FCouplingCount = second ? 2 : 1; }
     // How many Coupling sections were read (0 to 2), or 1 or 2 as set.
     int CouplingCount() const { return FCouplingCount; }
+    // The next Coupling section read is the first coupling again (a file that
+    // adds to another gives its couplings anew); the count read so far stays.
+    void RestartCouplings() { FCouplingsRead = 0; }
 
     // The author lines written after the watermark.
     const TStrings& GetCopyright() const { return FCopyright; }
@@ -66,6 +69,7 @@ private:
     TCatalogue FParams;
     TStrings FCopyright;
     int FCouplingCount = 0;
+    int FCouplingsRead = 0;
     TCoupling* FCouplings[2] = {nullptr, nullptr};
     TBuffers* FBuffers = nullptr;
     TFriction* FFriction = nullptr;

@@ -337,15 +337,46 @@ TEST(Tokenizer, RebuildsEveryCorpusFile)
         const std::string bytes = testsupport::ReadFile(path);
         if (!unicode)
             continue;
-        // Valid UTF-16 comes back unchanged from the nodes.
-        const std::string body = testsupport::FromUtf16le(bytes.substr(std::min<size_t>(bytes.size(), 66)));
-        EXPECT_EQ(Rebuild(parser), body);
-        // Some files of the corpus are include stubs without the header line.
+        // Some files of the corpus are include files without the header line:
+        // their body starts right after the byte-order mark.
         const bool vehicleHeader = testsupport::FromUtf16le(bytes.substr(2, 60)).rfind("SIMISA@@", 0) == 0;
-        if (vehicleHeader) {
-            EXPECT_NO_THROW(parser.CheckHeader());
+        EXPECT_EQ(parser.IsIncludeFile(), !vehicleHeader);
+        // Valid UTF-16 comes back unchanged from the nodes.
+        const size_t bodyStart = vehicleHeader ? 66 : 2;
+        const std::string body = testsupport::FromUtf16le(bytes.substr(std::min<size_t>(bytes.size(), bodyStart)));
+        EXPECT_EQ(Rebuild(parser), body);
+        EXPECT_NO_THROW(parser.CheckHeader());
+    }
+}
+
+TEST(Tokenizer, IncludeFilesNeedNoHeaderLine)
+{
+    // Only a file whose first word is "include" may do without the header.
+    const struct {
+        std::string text;
+        bool unicode;
+        bool include;
+        const char* firstToken;
+    } cases[] = {
+        {"include ( \"../a.eng\" )\r\n", true, true, "include"},
+        {"\r\n\t INCLUDE(a.eng)", true, true, "INCLUDE"},
+        {"include ( a.eng )", false, true, "include"},
+        {"included ( a.eng )", true, false, nullptr},
+        {"Wagon ( W )", true, false, nullptr},
+        {"", true, false, nullptr},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string bytes = c.unicode ? std::string("\xFF\xFE", 2) + testsupport::Utf16le(c.text) : c.text;
+        auto parser = tokentest::ParseBytes(dir, bytes);
+        EXPECT_EQ(parser->IsIncludeFile(), c.include);
+        if (c.include) {
+            EXPECT_NO_THROW(parser->CheckHeader());
+            parser->Reset();
+            EXPECT_EQ(NodeText(parser->GetNextNode()), c.firstToken);
         } else {
-            EXPECT_THROW(parser.CheckHeader(), Exception);
+            EXPECT_THROW(parser->CheckHeader(), Exception);
         }
     }
 }

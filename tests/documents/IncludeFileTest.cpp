@@ -1,0 +1,289 @@
+// Include files (no header, "include" first, then blocks that add to or
+// replace the included file's values) and the Open Rails parameters that the
+// reader keeps as text and both saving modes write back.
+#include "documents/EngDocument.h"
+
+#include "common/TestSupport.h"
+#include "format/TextCfgFiles.h"
+#include "model/Engine.h"
+#include "model/OrtsParams.h"
+#include "model/Wagon.h"
+#include "support/ExceptionDisplay.h"
+#include "support/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::Utf16le;
+using testsupport::VehicleFile;
+using testsupport::WriteFile;
+
+namespace {
+
+// An include file as authors write them: byte-order mark, no header line.
+std::string IncludeFile(const std::string& body) { return std::string("\xFF\xFE", 2) + Utf16le(body); }
+
+const char* const BaseWagon =
+    "Wagon ( Base\r\n"
+    "\tType ( Freight )\r\n"
+    "\tMass ( 20t )\r\n"
+    "\tMaxBrakeForce ( 10kN )\r\n"
+    "\tNumWheels ( 4 )\r\n"
+    ")\r\n";
+
+class IncludeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        docTemplate = TEngDocument::HeadlessTemplate();
+        previous = SetExceptionHandler([this](const std::exception& e) { shown.push_back(e.what()); });
+    }
+    void TearDown() override
+    {
+        manager.Clear();
+        SetExceptionHandler(previous);
+        SetExitCode(0);
+    }
+    TEngDocument* OpenPath(const fs::path& path)
+    {
+        return static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, path.string()));
+    }
+    std::vector<std::string> Warnings(const TDocument* doc) const { return testsupport::Texts(doc->Warnings()); }
+    // The rewrite's text of a node as it stands in the tree.
+    static std::string Text(const TSimObjBase* node)
+    {
+        TStringCfgFile file;
+        node->Save(&file, 0, false);
+        return file.Text();
+    }
+
+    TempDir dir;
+    TDocManager manager;
+    TDocTemplate docTemplate;
+    TExceptionHandler previous;
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
+TEST_F(IncludeFileTest, OwnBlocksReplaceAndAddToTheIncludedValues)
+{
+    WriteFile(dir.File("k4.wag"), VehicleFile(BaseWagon));
+    fs::create_directory(dir.Path() / "OpenRails");
+    // Windows separators, an escaped backslash and another case of the name.
+    const fs::path include = dir.Path() / "OpenRails" / "k4.wag";
+    WriteFile(include, IncludeFile("\r\ninclude ( \"..\\\\K4.WAG\" )\r\n"
+                                   "Wagon (\r\n\tMaxBrakeForce ( 38kN )\r\n\tMaxHandbrakeForce ( 5kN )\r\n)\r\n"));
+    TEngDocument* doc = OpenPath(include);
+    ASSERT_NE(doc, nullptr) << (shown.empty() ? "" : shown.front());
+    EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();
+    EXPECT_EQ(fs::path(doc->IncludedFile()), dir.Path() / "k4.wag");
+    TWagon* wagon = doc->Wagon();
+    EXPECT_EQ(wagon->GetInternalIdent(), "Base");
+    EXPECT_EQ(wagon->GetType(), wtFreight);
+    EXPECT_EQ(Text(wagon->Param("Mass")), "Mass ( 20t )\r\n");
+    EXPECT_EQ(Text(wagon->Param("MaxBrakeForce")), "MaxBrakeForce ( 38kN )\r\n");
+    EXPECT_EQ(Text(wagon->Param("MaxHandbrakeForce")), "MaxHandbrakeForce ( 5kN )\r\n");
+    EXPECT_EQ(Text(wagon->Param("NumWheels")), "NumWheels ( 4 )\r\n");
+}
+
+TEST_F(IncludeFileTest, CouplingsAndCollectionsOfTheIncludingFileReplaceTheIncludedOnes)
+{
+    WriteFile(dir.File("base.wag"),
+              VehicleFile("Wagon ( Base\r\n\tType ( Freight )\r\n"
+                          "\tCoupling ( Type ( Automatic ) Velocity ( 0.1m/s ) )\r\n"
+                          "\tCoupling ( Type ( Automatic ) Velocity ( -0.1m/s ) )\r\n"
+                          "\tLights ( 2\r\n\t\tLight ( Type ( 0 ) )\r\n\t\tLight ( Type ( 1 ) )\r\n\t)\r\n)\r\n"));
+    const fs::path include = dir.Path() / "inc.wag";
+    WriteFile(include, IncludeFile("include ( base.wag )\r\nWagon (\r\n\tCoupling ( Velocity ( 0.2m/s ) )\r\n"
+                                   "\tLights ( 1\r\n\t\tLight ( Type ( 1 ) )\r\n\t)\r\n)\r\n"));
+    TEngDocument* doc = OpenPath(include);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();
+    TWagon* wagon = doc->Wagon();
+    EXPECT_EQ(wagon->CouplingCount(), 2);
+    EXPECT_NE(Text(wagon->GetCoupling(0)).find("Velocity ( 0.2m/s )"), std::string::npos) << Text(wagon->GetCoupling(0));
+    EXPECT_NE(Text(wagon->GetCoupling(1)).find("Velocity ( -0.1m/s )"), std::string::npos) << Text(wagon->GetCoupling(1));
+    EXPECT_EQ(wagon->Lights()->GetCount(), 1);
+}
+
+TEST_F(IncludeFileTest, BrokenChainsAreErrorsNamingThePathAndTheOwnBlocksStillCount)
+{
+    // a.wag includes b.wag, which includes a.wag again.
+    WriteFile(dir.File("a.wag"), IncludeFile("include ( b.wag )\r\nWagon ( Mass ( 7t ) )\r\n"));
+    WriteFile(dir.File("b.wag"), IncludeFile("include ( a.wag )\r\nWagon ( NumWheels ( 6 ) )\r\n"));
+    WriteFile(dir.File("lost.wag"), IncludeFile("include ( \"gone.wag\" )\r\nWagon ( Mass ( 7t ) )\r\n"));
+    // A chain of ten files: deeper than include files may nest.
+    WriteFile(dir.File("deep0.wag"), VehicleFile(BaseWagon));
+    for (int i = 1; i < 10; ++i)
+        WriteFile(dir.File("deep" + std::to_string(i) + ".wag"),
+                  IncludeFile("include ( deep" + std::to_string(i - 1) + ".wag )\r\n"));
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"a.wag", "[Chyba] (Řádek 1): b.wag: Soubor «a.wag» vkládá sám sebe (vkládání se zacyklilo)."},
+        {"lost.wag", "[Chyba] (Řádek 1): Vložený soubor «gone.wag» nebyl nalezen."},
+        {"deep9.wag", "[Chyba] (Řádek 1): deep1.wag: Vložené soubory jsou vnořeny hlouběji než 8 úrovní: «deep0.wag»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TEngDocument* doc = OpenPath(dir.Path() / c.file);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(Warnings(doc), std::vector<std::string>{c.message});
+        if (std::string(c.file) != "deep9.wag") {
+            EXPECT_EQ(Text(doc->Wagon()->Param("Mass")), "Mass ( 7t )\r\n");
+        }
+        manager.Clear();
+    }
+    // Eight levels still read.
+    TEngDocument* doc = OpenPath(dir.Path() / "deep8.wag");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Warnings(doc).empty());
+    EXPECT_EQ(doc->Wagon()->GetInternalIdent(), "Base");
+}
+
+TEST_F(IncludeFileTest, WarningsNameTheFileAndLineTheyComeFrom)
+{
+    WriteFile(dir.File("base.wag"), VehicleFile("Wagon ( Base\r\n\tType ( Freight )\r\n\tBogus ( 1 )\r\n)\r\n"));
+    WriteFile(dir.File("inc.wag"), IncludeFile("include ( base.wag )\r\nWagon (\r\n\tAlsoBogus ( 1 )\r\n)\r\n"));
+    TEngDocument* doc = OpenPath(dir.Path() / "inc.wag");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(Warnings(doc), (std::vector<std::string>{
+                                 "[Chyba] (Řádek 4): base.wag: «Bogus» ist nicht zulässig innerhalb von «Wagon».",
+                                 "[Chyba] (Řádek 3): «AlsoBogus» ist nicht zulässig innerhalb von «Wagon».",
+                             }));
+    EXPECT_EQ(fs::path(doc->WarningFile(0)), dir.Path() / "base.wag");
+    EXPECT_EQ(doc->WarningFileShown(0), "base.wag");
+    EXPECT_EQ(doc->WarningLine(0), 4);
+    EXPECT_EQ(doc->WarningFile(1), "");
+}
+
+TEST_F(IncludeFileTest, OpenRailsParametersAreKeptInBothSavingModes)
+{
+    const std::string body = "Wagon ( W\r\n"
+                             "\tType ( Engine )\r\n"
+                             "\tORTSDavis_A ( 809.40 )\r\n"
+                             "\tMass ( 20t )\r\n"
+                             "\tORTSAdhesion ( ORTSCurtius_Kniffler ( 7.5 44 0.161 0.7 ) )\r\n"
+                             "\tORTSUnknownThing ( 1 )\r\n"
+                             ")\r\n"
+                             "Engine ( E\r\n"
+                             "\tORTSMaxTractiveForceCurves (\r\n"
+                             "\t\t0 ( 0 0 )\r\n"
+                             "\t\t1 ( 0 100kN 10 50kN )\r\n"
+                             "\t)\r\n"
+                             "\tMaxPower ( 1000kW )\r\n"
+                             ")\r\n";
+    const std::string path = dir.File("loco.eng");
+    WriteFile(path, VehicleFile(body));
+    TEngDocument* doc = OpenPath(path);
+    ASSERT_NE(doc, nullptr);
+    // Recognised parameters are notes; an unknown word stays an error.
+    EXPECT_EQ(Warnings(doc), std::vector<std::string>{"[Chyba] (Řádek 7): «ORTSUnknownThing» ist nicht zulässig innerhalb von «Wagon»."});
+    ASSERT_EQ(doc->Notes().size(), 3u);
+    EXPECT_EQ(doc->Notes()[0].Line, 4);
+    EXPECT_EQ(doc->Notes()[0].Text, "«ORTSDavis_A» je parametr Open Rails.");
+
+    // The rewrite puts them at the end of their block, in the order read.
+    const std::string rewritten = dir.File("rewritten.eng");
+    doc->Save(rewritten);
+    const std::string text = testsupport::FromUtf16le(ReadFile(rewritten));
+    const size_t davis = text.find("\tORTSDavis_A ( 809.40 )\r\n\tORTSAdhesion ( ORTSCurtius_Kniffler ( 7.5 44 0.161 0.7 ) )\r\n)");
+    EXPECT_NE(davis, std::string::npos) << text;
+    EXPECT_GT(davis, text.find("Mass ( 20t )"));
+    EXPECT_NE(text.find("\tORTSMaxTractiveForceCurves (\r\n\t\t0 ( 0 0 )\r\n\t\t1 ( 0 100kN 10 50kN )\r\n\t)\r\n)"), std::string::npos)
+        << text;
+
+    // Read back, the parameters are the same.
+    manager.Clear();
+    TEngDocument* again = OpenPath(rewritten);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Warnings(again).empty());
+    ASSERT_EQ(OrtsParamsOf(again->Wagon()).size(), 2u);
+    EXPECT_EQ(OrtsParamsOf(again->Wagon())[1]->Text(), "ORTSCurtius_Kniffler ( 7.5 44 0.161 0.7 )");
+    ASSERT_EQ(OrtsParamsOf(again->Engine()).size(), 1u);
+
+    // Keeping the text writes an unchanged file byte for byte, and an edited
+    // parameter changes only its own values.
+    again->SetSaveStyle(ssKeepText);
+    OrtsParamsOf(again->Wagon())[0]->SetText("900");
+    again->IncModified();
+    const std::string kept = dir.File("kept.eng");
+    again->Save(kept);
+    std::string expected = ReadFile(rewritten);
+    const std::string from = Utf16le("ORTSDavis_A ( 809.40 )");
+    expected.replace(expected.find(from), from.size(), Utf16le("ORTSDavis_A ( 900 )"));
+    EXPECT_EQ(ReadFile(kept), expected);
+}
+
+TEST_F(IncludeFileTest, CorpusIncludeFilesReadTheIncludedFileAndThenTheirOwnBlocks)
+{
+    const fs::path corpus = testsupport::CorpusDir();
+    if (corpus.empty())
+        GTEST_SKIP() << "no corpus";
+    int compared = 0;
+    int seen = 0;
+    for (const fs::path& file : testsupport::CorpusFiles({".eng", ".wag"})) {
+        if (!SameText(file.parent_path().filename().string(), "OpenRails"))
+            continue;
+        SCOPED_TRACE(file.string());
+        ++seen;
+        TEngDocument* doc = OpenPath(file);
+        ASSERT_NE(doc, nullptr) << (shown.empty() ? "" : shown.back());
+        const fs::path base = doc->IncludedFile();
+        ASSERT_FALSE(base.empty());
+        if (!fs::exists(base)) {
+            // Only the include file was published: its own blocks still count.
+            EXPECT_EQ(Warnings(doc).size(), 1u);
+            EXPECT_FALSE(OrtsParamsOf(doc->Engine()).empty() && OrtsParamsOf(doc->Wagon()).empty());
+            manager.Clear();
+            continue;
+        }
+        EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();
+        // The own blocks alone, as a file of their own, and the included file alone.
+        std::string own = testsupport::FromUtf16le(ReadFile(file).substr(2));
+        own = own.substr(own.find(')', own.find("include")) + 1);
+        own.replace(own.find("Wagon ("), 7, "Wagon ( Own");
+        const fs::path ownPath = dir.Path() / ("own" + file.extension().string());
+        WriteFile(ownPath, VehicleFile(own));
+        TDocManager others;
+        auto* included = static_cast<TEngDocument*>(others.OpenDocument(docTemplate, base.string()));
+        auto* ownDoc = static_cast<TEngDocument*>(others.OpenDocument(docTemplate, ownPath.string()));
+        ASSERT_NE(included, nullptr);
+        ASSERT_NE(ownDoc, nullptr);
+        // Every parameter of the wagon: the own file's value where it gives
+        // one, the included file's otherwise.
+        for (const TCatalogueEntry& entry : doc->Wagon()->Params().Entries()) {
+            if (!entry.node)
+                continue;
+            const std::string token = entry.row->token;
+            if (token == "Coupling" || token == "Lights")
+                continue;
+            const TSimObjBase* mine = ownDoc->Wagon()->Param(token);
+            const TSimObjBase* expected = mine && mine->IsUsed() ? mine : included->Wagon()->Param(token);
+            EXPECT_EQ(Text(entry.node), Text(expected)) << token;
+            ++compared;
+        }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Text(doc->Wagon()->GetCoupling(i)), Text(ownDoc->Wagon()->GetCoupling(i)));
+        std::vector<std::string> kept;
+        for (const TOrtsParam* param : OrtsParamsOf(doc->Wagon()))
+            kept.push_back(param->Name() + " ( " + param->Text() + " )");
+        std::vector<std::string> ownKept;
+        for (const TOrtsParam* param : OrtsParamsOf(ownDoc->Wagon()))
+            ownKept.push_back(param->Name() + " ( " + param->Text() + " )");
+        EXPECT_EQ(kept, ownKept);
+        EXPECT_FALSE(kept.empty());
+        others.Clear();
+        manager.Clear();
+    }
+    if (seen == 0)
+        GTEST_SKIP() << "no include files in the corpus";
+    EXPECT_GT(compared, 0);
+}
