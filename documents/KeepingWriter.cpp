@@ -5,6 +5,7 @@
 #include "model/SimObj.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -42,12 +43,59 @@ TKeepingWriter::TKeepingWriter(const TSourceMap& map, std::string_view source, s
 std::string TKeepingWriter::Text(const std::vector<const TSimObjBase*>& roots)
 {
     FEdits.clear();
-    for (const TSimObjBase* root : roots)
-        if (const TSourceSpan* span = root ? FMap.Find(root) : nullptr; span && span->nameToken)
+    std::string added;
+    for (const TSimObjBase* root : roots) {
+        if (!root)
+            continue;
+        if (const TSourceSpan* span = FMap.Find(root); span && span->nameToken)
             Present(root, *span);
-    if (FEdits.empty())
-        return std::string(FSource);
-    return Apply();
+        else
+            added += AddedSection(root);
+    }
+    std::string text = FEdits.empty() ? std::string(FSource) : Apply();
+    if (added.empty())
+        return text;
+    // After the last line; a file that ends without a line end still does.
+    const size_t end = text.size();
+    const unsigned lastUnit = end < 2 ? 0 : static_cast<unsigned char>(text[end - 2]) | static_cast<unsigned char>(text[end - 1]) << 8;
+    if (lastUnit != LF && lastUnit != CR)
+        added = "\r\n" + WithoutLastLineEnd(added);
+    return text + Encode(added, std::string());
+}
+
+std::string TKeepingWriter::AddedSection(const TSimObjBase* root) const
+{
+    // The edited items of a section the file does not have, as a section of
+    // their own that adds them (the way include files give a few values).
+    std::vector<std::string> items;
+    std::function<void(const TSimObjBase*)> collect = [&](const TSimObjBase* node) {
+        for (int i = 0; i < node->ChildCount(); ++i) {
+            const TSimObjBase* child = node->GetChild(i);
+            if (child->Name().empty()) {
+                collect(child);
+                continue;
+            }
+            const std::string text = TSourceMap::SaveText(child);
+            if (!text.empty() && text != FMap.AbsentText(child))
+                items.push_back(WithoutLastLineEnd(text));
+        }
+    };
+    collect(root);
+    if (items.empty())
+        return {};
+    if (items.size() == 1 && items[0].find("\r\n") == std::string::npos)
+        return root->GetName() + " ( " + items[0] + " )\r\n";
+    std::string section = root->GetName() + " (\r\n";
+    for (const std::string& item : items) {
+        size_t start = 0;
+        for (size_t end = item.find("\r\n"); ; end = item.find("\r\n", start)) {
+            section += "\t" + item.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\r\n";
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+    }
+    return section + ")\r\n";
 }
 
 void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)

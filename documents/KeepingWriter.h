@@ -40,6 +40,7 @@ private:
     };
 
     void Present(const TSimObjBase* node, const TSourceSpan& span);
+    std::string AddedSection(const TSimObjBase* root) const;
     void Walk(const TSimObjBase* node, const TSimObjBase* blockNode, const TSourceSpan* block,
               const TSourceSpan*& last);
     void Insert(const std::string& text, const TSimObjBase* blockNode, const TSourceSpan* block,

@@ -115,7 +115,10 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
     } else if (!node->Name().empty()) {
         if (std::string text = SaveText(node); !text.empty())
             FAbsent[node] = std::move(text);
-        return;
+        // A section the file lacks (an include file gives only some): its
+        // items are remembered too, so that saving can add the edited ones.
+        if (node->GetParent())
+            return;
     } else {
         std::vector<const void*> items = ItemsOf(node);
         if (!items.empty()) {
