@@ -254,3 +254,59 @@ TEST(KeepingSave, SetThenGetRoundTripsOnEveryCorpusFile)
         fs::remove(out);
     }
 }
+
+// Small files that show where and how the kept text changes: line ends,
+// blocks on one line, shared lines, empty values, the first item of a block.
+TEST(KeepingSave, ChangesFitTheLayoutAroundThem)
+{
+    struct TCase {
+        const char* name;
+        std::string before;  // the file after its header line
+        TEdit edit;
+        std::string after;
+    };
+    const TCase cases[] = {
+        {"line feeds alone stay line feeds",
+         "Wagon ( W\n  Type ( Freight )\n  Mass ( 20t ) # loaded\n)\n", SetTo("Wagon.WheelRadius", "0.5m"),
+         "Wagon ( W\n  Type ( Freight )\n  Mass ( 20t ) # loaded\n  WheelRadius ( 0.5m )\n)\n"},
+        {"a value keeps its spacing and what follows on its line",
+         "\r\nWagon ( W\r\n\tMass(20t)   comment ( light )\r\n)\r\n", SetTo("Wagon.Mass", "25t"),
+         "\r\nWagon ( W\r\n\tMass(25t)   comment ( light )\r\n)\r\n"},
+        {"a block on one line takes the new item on that line",
+         "\r\nWagon ( W\r\n\tCoupling ( Velocity ( 0.1m/s ) )\r\n)\r\n", SetTo("Wagon.Coupling.Type", "Chain"),
+         "\r\nWagon ( W\r\n\tCoupling ( Type ( Chain ) Velocity ( 0.1m/s ) )\r\n)\r\n"},
+        {"the first item of a block goes after its opening line, indented like the next",
+         "\r\nWagon ( W\r\n\tCoupling (\r\n\t\t  Velocity ( 0.1m/s )\r\n\t)\r\n)\r\n", SetTo("Wagon.Coupling.Type", "Chain"),
+         "\r\nWagon ( W\r\n\tCoupling (\r\n\t\t  Type ( Chain )\r\n\t\t  Velocity ( 0.1m/s )\r\n\t)\r\n)\r\n"},
+        {"a cleared value sharing its line leaves the rest of the line",
+         "\r\nWagon ( W\r\n\tMass ( 20t ) WheelRadius ( 0.5m )\r\n)\r\n", Clear("Wagon.Mass"),
+         "\r\nWagon ( W\r\n\t WheelRadius ( 0.5m )\r\n)\r\n"},
+        {"a cleared value alone on its line takes the line",
+         "\r\nWagon ( W\r\n\tMass ( 20t )\r\n\tWheelRadius ( 0.5m )\r\n)\r\n", Clear("Wagon.Mass"),
+         "\r\nWagon ( W\r\n\tWheelRadius ( 0.5m )\r\n)\r\n"},
+        {"empty parentheses get the value", "\r\nWagon ( W\r\n\tMass ( )\r\n)\r\n", SetTo("Wagon.Mass", "25t"),
+         "\r\nWagon ( W\r\n\tMass ( 25t )\r\n)\r\n"},
+        {"of a repeated parameter the one that counts changes",
+         "\r\nWagon ( W\r\n\tMass ( 20t )\r\n\tMass ( 21t )\r\n)\r\n", SetTo("Wagon.Mass", "25t"),
+         "\r\nWagon ( W\r\n\tMass ( 20t )\r\n\tMass ( 25t )\r\n)\r\n"},
+        {"text the reader skipped stays",
+         "\r\nWagon ( W\r\n\tORTSUnknown ( 1 2 )\r\n\tMass ( 20t )\r\n)\r\nextra\r\n", SetTo("Wagon.Mass", "25t"),
+         "\r\nWagon ( W\r\n\tORTSUnknown ( 1 2 )\r\n\tMass ( 25t )\r\n)\r\nextra\r\n"},
+    };
+    TErrorCollector collector;
+    testsupport::TempDir dir;
+    const std::string header = std::string("\xFF\xFE", 2) + testsupport::Utf16le("SIMISA@@@@@@@@@@JINX0D0t______\r\n");
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string file = dir.File("in.wag"), out = dir.File("out.wag");
+        testsupport::WriteFile(file, header + testsupport::Utf16le(test.before));
+        TDocManager manager;
+        auto* document = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+        ASSERT_NE(document, nullptr);
+        test.edit(*document);
+        document->SetSaveStyle(ssKeepText);
+        document->Save(out);
+        EXPECT_EQ(testsupport::ReadFile(out), header + testsupport::Utf16le(test.after));
+        manager.Clear();
+    }
+}
