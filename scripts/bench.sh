@@ -17,6 +17,8 @@ figures=(
   "bench_document|BM_ReadDocuments|BM_TokenizeFiles|files|reading vehicle documents, floor: tokenizing the same files"
   "bench_document|BM_ReadAndSaveDocuments|BM_TokenizeFiles|files|reading and saving vehicle documents, floor: tokenizing the same files"
   "bench_document|BM_ReadLongLineWithWarnings|BM_TokenizeLongLine||reading a one-line file with 20000 warnings, floor: tokenizing it"
+  "bench_save|BM_KeepingSave|BM_RewriteSave|files|saving that keeps the file's text, floor: rewriting the same documents"
+  "bench_save|BM_KeepingSaveEdited|BM_RewriteSaveEdited|files|keeping save with one value edited, floor: rewriting the same documents"
   "bench_textview|BM_PaintScreenNearEnd|BM_PaintScreenNearStart||painting the text view at the end of a long file, floor: at its start"
 )
 
