@@ -53,7 +53,8 @@ TDocument::~TDocument()
         SendMessage(FManager.MainWindow(), PM_NOTIFYMAIN, nmMruAdd, Text(FFileName));
     if (FState & dsError)
         SendMessage(FManager.MainWindow(), PM_NOTIFYMAIN, nmMruDelete, Text(FFileName));
-    if (unsavedNew) {
+    // A new document's folder may not exist yet: it is made by the first save.
+    if (unsavedNew && fs::is_directory(fs::path(FFileName).parent_path())) {
         try {
             ClearDir(FFileName);
         } catch (const std::exception& e) {

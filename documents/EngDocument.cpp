@@ -74,6 +74,12 @@ TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate
     : TDocument(manager, docTemplate, fileName, isNew), FEngine(std::make_unique<TEngine>()), FWagon(std::make_unique<TWagon>()),
       FReading(Parser())
 {
+    // A new vehicle starts as a type the editor can show completely, so that
+    // its type buttons and its pages agree from the first moment.
+    if (isNew) {
+        FWagon->SetType(wtEngine);
+        FEngine->SetEngineType(etElectric);
+    }
 }
 
 TEngDocument::~TEngDocument()

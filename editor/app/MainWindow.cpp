@@ -403,25 +403,19 @@ void TFrmMain::NewDocument()
         const std::string base = BaseFolder(true);
         if (base.empty() && FSettings.PathMode() == pmAskPath)
             return;
-        fs::path folder;
+        // The folder and the file share one name, and the folder is made only
+        // when the vehicle is saved: a new vehicle left unsaved leaves nothing.
+        fs::path file;
         for (int n = 1;; ++n) {
-            folder = fs::path(base + Filled(tr("Nový%1"), n));
+            const std::string name = Format("New%d", n);
+            const fs::path folder = fs::path(base + name);
+            file = folder / (name + ".eng");
             if (!fs::exists(folder))
                 break;
         }
-        fs::create_directories(folder);
-        fs::path file;
-        for (int n = 1;; ++n) {
-            file = folder / Format("New%d.eng", n);
-            if (!fs::exists(file))
-                break;
-        }
         TDocument* document = DocManager()->CreateDocument(FTemplate, file.string());
-        if (!document) {
-            std::error_code ignored;
-            fs::remove(folder, ignored);
+        if (!document)
             return;
-        }
         ActivateOpened(document);
     });
 }
@@ -465,7 +459,23 @@ void TFrmMain::SaveDocumentAs()
         const fs::path current(document->GetFileName());
         const auto* vehicle = dynamic_cast<const TEngDocument*>(document);
         const bool engine = vehicle && vehicle->IsEngineFile();
-        const std::string chosen = FDialogs->SaveFileName(WithSeparator(current.parent_path().string()), document->GetDisplayName(),
+        // A new vehicle's own folder comes into being with its first save, so
+        // that the dialog can offer it; a cancelled or failed save takes it back.
+        std::error_code ignored;
+        const fs::path folder = current.parent_path();
+        const bool madeFolder = document->IsNew() && !folder.empty() && !fs::exists(folder, ignored) &&
+                                fs::create_directories(folder, ignored);
+        struct TUnmade {
+            fs::path Folder;
+            bool Made;
+            ~TUnmade()
+            {
+                std::error_code ec;
+                if (Made && fs::is_empty(Folder, ec))
+                    fs::remove(Folder, ec);
+            }
+        } unmade{folder, madeFolder};
+        const std::string chosen = FDialogs->SaveFileName(WithSeparator(folder.string()), document->GetDisplayName(),
                                                           engine ? "eng" : "wag", engine ? 2 : 1);
         if (chosen.empty())
             return;

@@ -4,6 +4,9 @@
 #include "documents/EngDocument.h"
 #include "editor/app/ActionList.h"
 #include "editor/app/PlainView.h"
+#include "editor/engview/FrmEngView.h"
+#include "editor-controls/CRVControls.h"
+#include "model/Engine.h"
 #include "model/Wagon.h"
 #include "components/DockListBox.h"
 
@@ -108,16 +111,71 @@ TEST_F(MainWindowTest, SaveIsEnabledOnlyWhileTheDocumentIsModified)
     EXPECT_TRUE(Script.SaveCalls.empty());
 }
 
-TEST_F(MainWindowTest, NewDocumentTakesTheFirstFreeFolder)
+// A new vehicle is named like its folder, and the folder comes only with the
+// first save: a new vehicle closed unsaved leaves nothing behind.
+TEST_F(MainWindowTest, NewDocumentTakesTheFirstFreeNameAndMakesNoFolderBeforeSaving)
 {
-    fs::create_directories(Base() / "Nový1");
+    fs::create_directories(Base() / "New1");
     TFrmMain& main = Main();
     main.NewDocument();
     TDocument* document = Manager().GetActiveDocument();
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(fs::path(document->GetFileName()), Base() / "Nový2" / "New1.eng");
-    EXPECT_TRUE(fs::is_directory(Base() / "Nový2"));
+    EXPECT_EQ(fs::path(document->GetFileName()), Base() / "New2" / "New2.eng");
+    EXPECT_FALSE(fs::exists(Base() / "New2"));
     EXPECT_TRUE(document->IsNew());
+    EXPECT_EQ(document->Modified(), 0);
+
+    // The vehicle comes as an electric engine: its type is chosen and its pages are those of that type.
+    auto* vehicle = dynamic_cast<TEngDocument*>(document);
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_TRUE(vehicle->IsEngineFile());
+    EXPECT_EQ(vehicle->Engine()->GetEngineType(), etElectric);
+
+    document->IncModified();
+    main.CloseDocument();
+    EXPECT_EQ(Manager().Count(), 0);
+    EXPECT_FALSE(fs::exists(Base() / "New2"));
+    EXPECT_TRUE(Shown.empty());
+}
+
+// The new vehicle's window shows its chosen type and the pages of that type.
+TEST_F(MainWindowTest, NewDocumentShowsItsPreselectedTypeAndItsPages)
+{
+    TFrmMain& main = Main({QStringLiteral("Corvane")}, std::string(), [](TDocument& document, TFrmMain& owner) -> TView* {
+        return TFrmEngView::Create(document, &owner);
+    });
+    main.NewDocument();
+    TDocument* document = Manager().GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    auto* view = dynamic_cast<TFrmEngView*>(document->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->ItemIndex(), int(wtEngine));
+    EXPECT_EQ(view->ControlAs<TCRVRadioGroup>("RgrpEngineType")->ItemIndex(), int(etElectric));
+    EXPECT_TRUE(view->PageMask() & PageBit(piEngine));
+    for (int steamPage : {piSteamEngine, piSteamEffects, piSteamVars, piDieselEngine})
+        EXPECT_FALSE(view->PageMask() & PageBit(steamPage)) << steamPage;
+    EXPECT_EQ(document->Modified(), 0);
+}
+
+// The save dialog offers the new vehicle's own folder; cancelling it takes the
+// folder back, saving keeps it.
+TEST_F(MainWindowTest, FirstSaveOfANewDocumentMakesItsFolder)
+{
+    TFrmMain& main = Main();
+    main.NewDocument();
+    TDocument* document = Manager().GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    const fs::path folder = Base() / "New1";
+    main.SaveDocument();
+    ASSERT_EQ(Script.SaveCalls.size(), 1u);
+    EXPECT_EQ(Script.SaveCalls[0].Folder, folder.string() + "/");
+    EXPECT_EQ(Script.SaveCalls[0].FileName, "New1.eng");
+    EXPECT_FALSE(fs::exists(folder));
+
+    Script.SaveAnswers.push_back((folder / "New1.eng").string());
+    main.SaveDocument();
+    EXPECT_TRUE(fs::exists(folder / "New1.eng"));
+    EXPECT_FALSE(document->IsNew());
     EXPECT_TRUE(Shown.empty());
 }
 
@@ -135,7 +193,7 @@ TEST_F(MainWindowTest, NewDocumentAsksForTheFolderInPathModeTwo)
     Script.FolderAnswers.push_back(chosen.string());
     main.NewDocument();
     ASSERT_EQ(Manager().Count(), 1);
-    EXPECT_EQ(fs::path(Manager().GetItem(0)->GetFileName()), chosen / "Nový1" / "New1.eng");
+    EXPECT_EQ(fs::path(Manager().GetItem(0)->GetFileName()), chosen / "New1" / "New1.eng");
 }
 
 TEST_F(MainWindowTest, SaveOnANewDocumentAsksForAName)
@@ -152,7 +210,7 @@ TEST_F(MainWindowTest, SaveOnANewDocumentAsksForAName)
     main.ActFileSave->trigger();
 
     ASSERT_EQ(Script.SaveCalls.size(), 1u);
-    EXPECT_EQ(Script.SaveCalls[0].Folder, (Base() / "Nový1").string() + "/");
+    EXPECT_EQ(Script.SaveCalls[0].Folder, (Base() / "New1").string() + "/");
     EXPECT_EQ(Script.SaveCalls[0].FileName, "New1.eng");
     // A new vehicle is an engine.
     EXPECT_EQ(Script.SaveCalls[0].DefaultExt, "eng");
