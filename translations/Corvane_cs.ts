@@ -359,6 +359,17 @@
     </message>
 </context>
 <context>
+    <name>RunCorvane</name>
+    <message>
+        <source>Editor souborů vozidel Microsoft Train Simulatoru (vozy *.wag, lokomotivy *.eng).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubory vozidel, které se otevřou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TACEGraphic</name>
     <message>
         <source>ACEGraphic: Clipboard-Operationen sind nicht erlaubt</source>
@@ -1418,6 +1429,11 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Nový%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

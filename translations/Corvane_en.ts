@@ -5,3872 +5,3893 @@
     <name>EngineControllers</name>
     <message>
         <source>Advance warning system button</source>
-        <translation type="unfinished"></translation>
+        <translation>Advance warning system button</translation>
     </message>
     <message>
         <source>Bail off button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bail off button</translation>
     </message>
     <message>
         <source>Bell toggle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bell toggle button</translation>
     </message>
     <message>
         <source>Blower</source>
-        <translation type="unfinished"></translation>
+        <translation>Blower</translation>
     </message>
     <message>
         <source>Dynamic Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake</translation>
     </message>
     <message>
         <source>Engine Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine brake</translation>
     </message>
     <message>
         <source>Hand Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbrake</translation>
     </message>
     <message>
         <source>Train Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Train brake</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Throttle</translation>
     </message>
     <message>
         <source>Combined Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Combined controller</translation>
     </message>
     <message>
         <source>Reverser</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverser</translation>
     </message>
     <message>
         <source>Cylinder Cock Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinder cocks lever</translation>
     </message>
     <message>
         <source>Dampers (front)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampers (front)</translation>
     </message>
     <message>
         <source>Dampers (back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dampers (back)</translation>
     </message>
     <message>
         <source>Emergency stop button</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency stop button</translation>
     </message>
     <message>
         <source>Emergency stop reset button</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency stop reset button</translation>
     </message>
     <message>
         <source>Engine braking button</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine braking button</translation>
     </message>
     <message>
         <source>Firebox Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebox doors</translation>
     </message>
     <message>
         <source>Gear lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Gear lever</translation>
     </message>
     <message>
         <source>Headlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Headlights</translation>
     </message>
     <message>
         <source>Steam Heat Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam heat pressure</translation>
     </message>
     <message>
         <source>Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Horn</translation>
     </message>
     <message>
         <source>Steam Injector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam injector 1</translation>
     </message>
     <message>
         <source>Water Injector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water injector 1</translation>
     </message>
     <message>
         <source>Steam Injector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam injector 2</translation>
     </message>
     <message>
         <source>Water Injector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Water injector 2</translation>
     </message>
     <message>
         <source>Pantograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantograph</translation>
     </message>
     <message>
         <source>Regulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Sanders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanders</translation>
     </message>
     <message>
         <source>Shovelling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Shovelling rate</translation>
     </message>
     <message>
         <source>Simple control</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple control</translation>
     </message>
     <message>
         <source>Small Ejector or Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Small ejector or compressor</translation>
     </message>
     <message>
         <source>Taillights</source>
-        <translation type="unfinished"></translation>
+        <translation>Taillights</translation>
     </message>
     <message>
         <source>Alerter Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter reset button</translation>
     </message>
     <message>
         <source>Water Scoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Water scoop</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Whistle</translation>
     </message>
     <message>
         <source>HighLowAcceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>HighLowAcceleration</translation>
     </message>
     <message>
         <source>Wipers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipers</translation>
     </message>
 </context>
 <context>
     <name>FreightTypes</name>
     <message>
         <source>Zrní</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Uhlí</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal</translation>
     </message>
     <message>
         <source>Štěrk</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravel</translation>
     </message>
     <message>
         <source>Písek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Voda</source>
-        <translation type="unfinished"></translation>
+        <translation>Water</translation>
     </message>
     <message>
         <source>Nafta</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel</translation>
     </message>
     <message>
         <source>Pošta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail</translation>
     </message>
 </context>
 <context>
     <name>ResString</name>
     <message>
         <source>Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only 9 parameters are allowed. The extra parameters will be removed.</translation>
     </message>
     <message>
         <source>   Navigační lišta</source>
-        <translation type="unfinished"></translation>
+        <translation>   Navigation bar</translation>
     </message>
     <message>
         <source> Hledat </source>
-        <translation type="unfinished"></translation>
+        <translation> Search </translation>
     </message>
     <message>
         <source>&amp;Hledej</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>Jenom na popředí</source>
-        <translation type="unfinished"></translation>
+        <translation>Stay on top</translation>
     </message>
     <message>
         <source>Nebyl nalezen žádný parametr.</source>
-        <translation type="unfinished"></translation>
+        <translation>No parameter found.</translation>
     </message>
     <message>
         <source>Výsledky hledání</source>
-        <translation type="unfinished"></translation>
+        <translation>Search results</translation>
     </message>
     <message>
         <source>Vyhledávání &lt;%s&gt; zjistilo %d výskyt(ů)</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching for &lt;%s&gt; found %d match(es)</translation>
     </message>
     <message>
         <source>Výsledky %d až %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Results %d to %d</translation>
     </message>
     <message>
         <source>Na popředí</source>
-        <translation type="unfinished"></translation>
+        <translation>On top</translation>
     </message>
     <message>
         <source>Typ vozidla/Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicle type/Data</translation>
     </message>
     <message>
         <source>Fyz. veličiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Physics</translation>
     </message>
     <message>
         <source>Podvozek</source>
-        <translation type="unfinished"></translation>
+        <translation>Running gear</translation>
     </message>
     <message>
         <source>Spřáhla/Nárazníky</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplings/Buffers</translation>
     </message>
     <message>
         <source>1. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupling 1</translation>
     </message>
     <message>
         <source>2. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupling 2</translation>
     </message>
     <message>
         <source>Nárazník</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffers</translation>
     </message>
     <message>
         <source>Náklad/Náplně</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight/Capacities</translation>
     </message>
     <message>
         <source>Interiér</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenger view</translation>
     </message>
     <message>
         <source>Světla</source>
-        <translation type="unfinished"></translation>
+        <translation>Lights</translation>
     </message>
     <message>
         <source>Brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakes</translation>
     </message>
     <message>
         <source>Brzdový systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake system</translation>
     </message>
     <message>
         <source>Brzdící ústrojí</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake equipment</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Podtlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum brake</translation>
     </message>
     <message>
         <source>Tlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Air brake</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Train brake</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine brake</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake</translation>
     </message>
     <message>
         <source>Lokomotiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine</translation>
     </message>
     <message>
         <source>Ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Monitorování</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Parní loko</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam engine</translation>
     </message>
     <message>
         <source>Topeniště/Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebox/Boiler</translation>
     </message>
     <message>
         <source>Válec/Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinders/Safety valve</translation>
     </message>
     <message>
         <source>Parní injektor/Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Injectors/Blower</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>Proměnné</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Motorová loko</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesel engine</translation>
     </message>
     <message>
         <source>Převodovka</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearbox</translation>
     </message>
     <message>
         <source>Popis/Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Description/Controls</translation>
+    </message>
+</context>
+<context>
+    <name>RunCorvane</name>
+    <message>
+        <source>Editor souborů vozidel Microsoft Train Simulatoru (vozy *.wag, lokomotivy *.eng).</source>
+        <translation>Editor for Microsoft Train Simulator vehicle files (wagons *.wag, engines *.eng).</translation>
+    </message>
+    <message>
+        <source>Soubory vozidel, které se otevřou.</source>
+        <translation>Vehicle files to open.</translation>
     </message>
 </context>
 <context>
     <name>TACEGraphic</name>
     <message>
         <source>ACEGraphic: Clipboard-Operationen sind nicht erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: clipboard operations are not allowed</translation>
     </message>
     <message>
         <source>ACEGraphic: Datei %1 kann nicht gelesen werden. [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: cannot read the file %1. [%2]</translation>
     </message>
     <message>
         <source>ACEGraphic: Datei kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: cannot read the file.</translation>
     </message>
     <message>
         <source>ACEGraphic: Speichern ist nicht erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: saving is not allowed</translation>
     </message>
     <message>
         <source>ACE-Grafikdateien (*.ace)|*.ace</source>
-        <translation type="unfinished"></translation>
+        <translation>ACE textures (*.ace)|*.ace</translation>
     </message>
     <message>
         <source>ACE-Grafikdateien</source>
-        <translation type="unfinished"></translation>
+        <translation>ACE textures</translation>
     </message>
 </context>
 <context>
     <name>TAboutDlg</name>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Telefon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Poděkování autorům knihovny zlib, na které stojí textury ACE:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanks to the authors of the zlib library, on which the ACE textures rely:</translation>
     </message>
     <message>
         <source>Tento program je svobodný software, šířený podle GNU General Public License v naději, že bude užitečný, avšak BEZ JAKÉKOLIV ZÁRUKY.</source>
-        <translation type="unfinished"></translation>
+        <translation>This program is free software, distributed under the GNU General Public License in the hope that it will be useful, but WITHOUT ANY WARRANTY.</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Číst GPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the GPL</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>TAlphaColorDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>&amp;Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alpha:</translation>
     </message>
 </context>
 <context>
     <name>TDlgOptions</name>
     <message>
         <source>Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a valid folder or choose «ask every time»</translation>
     </message>
     <message>
         <source>Klikněte pravou myší na jednotku, a zvolte jinou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click a unit to choose another one.</translation>
     </message>
     <message>
         <source>&amp;Velikost/Délka:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Size/Length:</translation>
     </message>
     <message>
         <source>&amp;Tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pressure:</translation>
     </message>
     <message>
         <source>Rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>&amp;Objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>&amp;Síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Force:</translation>
     </message>
     <message>
         <source>&amp;Výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Power:</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass:</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data</translation>
     </message>
     <message>
         <source>&amp;Jednotky</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Units</translation>
     </message>
     <message>
         <source>&amp;Volba jazyka</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder in which new wagons and engines are created:</translation>
     </message>
     <message>
         <source>v Trainset-adresáři MSTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>in the Trainset folder of MSTS:</translation>
     </message>
     <message>
         <source>v adresáři:</source>
-        <translation type="unfinished"></translation>
+        <translation>in the folder:</translation>
     </message>
     <message>
         <source>ptát se pokaždé</source>
-        <translation type="unfinished"></translation>
+        <translation>ask every time</translation>
     </message>
     <message>
         <source>Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose what happens with the sound files the vehicle file refers to:</translation>
     </message>
     <message>
         <source>automaticky kopírovat data do Sound-adresáře</source>
-        <translation type="unfinished"></translation>
+        <translation>copy the files into the sound folder automatically</translation>
     </message>
     <message>
         <source>data nekopírovat, nastavit odkaz</source>
-        <translation type="unfinished"></translation>
+        <translation>do not copy the files, link to them</translation>
     </message>
     <message>
         <source>Zvolte upřednostňované jednotky pro každou kategorii:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the preferred unit of each kind:</translation>
     </message>
     <message>
         <source>Zpět na standadní</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to defaults</translation>
     </message>
     <message>
         <source>Zvolte váš jazyk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose your language:</translation>
     </message>
     <message>
         <source>Aktivovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit and restart Corvane to use the new language.</translation>
     </message>
     <message>
         <source>Wählen Sie einen Ordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a folder:</translation>
     </message>
 </context>
 <context>
     <name>TDocument</name>
     <message>
         <source>%1 [schreibgeschützt]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [read-only]</translation>
     </message>
     <message>
         <source>(Řádek %1): </source>
-        <translation type="unfinished"></translation>
+        <translation>(Line %1): </translation>
     </message>
     <message>
         <source>[Chyba] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Error] </translation>
     </message>
     <message>
         <source>[Varování] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Warning] </translation>
     </message>
 </context>
 <context>
     <name>TEngDocument</name>
     <message>
         <source>Wagon-Sekce ocekavana. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wagon section expected. </translation>
     </message>
     <message>
         <source>[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Error] (Line %1): «(» expected, but «%2» found.</translation>
     </message>
     <message>
         <source>%1 Svetel ocekavano, ale  %2 Svetel nalezeno. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lights expected, but %2 lights found. </translation>
     </message>
     <message>
         <source>Engine-Sekce ocekavana. </source>
-        <translation type="unfinished"></translation>
+        <translation>Engine section expected. </translation>
     </message>
     <message>
         <source>Nalezena prebytecn&#xa0; hodnota.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Surplus value found.  </translation>
     </message>
     <message>
         <source>Unerwartetes Dateiende.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected end of file.</translation>
     </message>
     <message>
         <source>«%1» ist nicht zulässig innerhalb von «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» is not allowed inside «%2».</translation>
     </message>
     <message>
         <source>%1: «)» ocekavan, ale  «%2» nalezen. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «)» expected, but «%2» found. </translation>
     </message>
     <message>
         <source>%1: Ciselna hodnota ocekavana, ale  «%2» nalezena.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Numeric value expected, but «%2» found.</translation>
     </message>
     <message>
         <source>%1: Ungültige Maßeinheit «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Invalid unit «%2».</translation>
     </message>
     <message>
         <source>%1: Ungültige Maßeinheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Invalid unit.</translation>
     </message>
     <message>
         <source>%1 Verwende Standard «%2» stattdessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Using the default «%2» instead.</translation>
     </message>
     <message>
         <source>%1: Ungültiges Element «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Invalid element «%2»</translation>
     </message>
     <message>
         <source>Byly zmeneny data &apos;%1&apos; souboru &quot;pouze pro ctení&quot;. Ulozte pod jiným názvem. Zvolíte li «Ignorovat», budou zmnny ztraceny.</source>
-        <translation type="unfinished"></translation>
+        <translation>The read-only file &apos;%1&apos; has been changed. Save it under another name. If you choose «Ignore», the changes will be lost.</translation>
     </message>
     <message>
         <source>Mají být změny v &apos;%1&apos; uloženy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
     <name>TFrictionGrid</name>
     <message>
         <source>gerade</source>
-        <translation type="unfinished"></translation>
+        <translation>straight</translation>
     </message>
     <message>
         <source>seitlich</source>
-        <translation type="unfinished"></translation>
+        <translation>lateral</translation>
     </message>
 </context>
 <context>
     <name>TFrmAdjustFriction</name>
     <message>
         <source>Nastavení třecí síly</source>
-        <translation type="unfinished"></translation>
+        <translation>Friction adjustment</translation>
     </message>
     <message>
         <source>Rychlost v mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed in mph</translation>
     </message>
     <message>
         <source>Síla v N</source>
-        <translation type="unfinished"></translation>
+        <translation>Force in N</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Rychlost v </source>
-        <translation type="unfinished"></translation>
+        <translation>Speed in </translation>
     </message>
     <message>
         <source>Síla v kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Force in kN</translation>
     </message>
 </context>
 <context>
     <name>TFrmBrakeForceCalculator</name>
     <message>
         <source>Výpočet brzdné síly</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake force calculator</translation>
     </message>
     <message>
         <source> Zadání </source>
-        <translation type="unfinished"></translation>
+        <translation> Input </translation>
     </message>
     <message>
         <source>Max. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max velocity:</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass:</translation>
     </message>
     <message>
         <source> Odhad brzdné dráhy </source>
-        <translation type="unfinished"></translation>
+        <translation> Stopping distance estimate </translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source> Výsledky </source>
-        <translation type="unfinished"></translation>
+        <translation> Results </translation>
     </message>
     <message>
         <source>Nutná brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Required brake force:</translation>
     </message>
     <message>
         <source>Brzdné zpomalení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braking deceleration:</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>Čas do zastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time to stop:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TFrmCalc1</name>
     <message>
         <source>&amp;Zrychlení (a):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acceleration (a):</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>&amp;Hmotnost (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mass (m):</translation>
     </message>
     <message>
         <source>F = m · a</source>
-        <translation type="unfinished"></translation>
+        <translation>F = m · a</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TFrmEngView</name>
     <message>
         <source>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</source>
-        <translation type="unfinished"></translation>
+        <translation>With &quot;Brake system = air twin pipe&quot; no equipment but the chosen distributor should be selected.</translation>
     </message>
     <message>
         <source>%s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s</translation>
     </message>
     <message>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X</translation>
     </message>
     <message>
         <source>Richtung X</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction X</translation>
     </message>
     <message>
         <source>Öffnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening</translation>
     </message>
     <message>
         <source>Rychlost</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Síla</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Regulátor dynamické brzdy není k dispozici.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no dynamic brake controller.</translation>
     </message>
     <message>
         <source>Regulátor dynamické brzdy má %1 stupňů.<byte value="xd"/>
 
 Přijmout tuto hodnotu?</source>
-        <translation type="unfinished"></translation>
+        <translation>The dynamic brake controller has %1 notches.<byte value="xd"/>
+
+Use this value?</translation>
     </message>
     <message>
         <source>Vynechána hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing value</translation>
     </message>
     <message>
         <source>&amp;Vypnuto:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Off:</translation>
     </message>
     <message>
         <source>&amp;Zapnuto:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;On:</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>&amp;min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Min:</translation>
     </message>
     <message>
         <source>m&amp;ax:</source>
-        <translation type="unfinished"></translation>
+        <translation>m&amp;ax:</translation>
     </message>
     <message>
         <source>&amp;Krok:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Step:</translation>
     </message>
     <message>
         <source>&amp;Dělení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Divisions:</translation>
     </message>
     <message>
         <source>aretace</source>
-        <translation type="unfinished"></translation>
+        <translation>notched</translation>
     </message>
     <message>
         <source>plynulý</source>
-        <translation type="unfinished"></translation>
+        <translation>smooth</translation>
     </message>
     <message>
         <source>Kombinovaný ovl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combined control</translation>
     </message>
     <message>
         <source>C&amp;ontrol 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontrol 1:</translation>
     </message>
     <message>
         <source>Co&amp;ntrol 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntrol 2:</translation>
     </message>
     <message>
         <source>Hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Funkce</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Hodnota %1 je větší než maximální %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value %1 is larger than the maximum %2.</translation>
     </message>
     <message>
         <source>Vzdálenost</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Velikost</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Náklad</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight</translation>
     </message>
     <message>
         <source>Přepínač sv.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Headlight switch:</translation>
     </message>
     <message>
         <source>Souprava:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit:</translation>
     </message>
     <message>
         <source>Nouzový stav:</source>
-        <translation type="unfinished"></translation>
+        <translation>Penalty:</translation>
     </message>
     <message>
         <source>Ovládaní:</source>
-        <translation type="unfinished"></translation>
+        <translation>Control:</translation>
     </message>
     <message>
         <source>Provoz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Service:</translation>
     </message>
     <message>
         <source>Denní doba:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day:</translation>
     </message>
     <message>
         <source>Počasí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weather:</translation>
     </message>
     <message>
         <source>Spřáhlo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupling:</translation>
     </message>
     <message>
         <source>Doba</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>Barva</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Pozice</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Dosah</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Směr</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuth</translation>
     </message>
     <message>
         <source>Sklon</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation</translation>
     </message>
     <message>
         <source>Přechod</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>Úhel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>vyp</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>zap</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>Potvrdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>JIž existuje jedno nebo více světel  s podobnými vlastnostmi:</source>
-        <translation type="unfinished"></translation>
+        <translation>There already are one or more lights with similar properties:</translation>
     </message>
     <message>
         <source>Chcete přesto světlo vytvořit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to create the light anyway?</translation>
     </message>
     <message>
         <source>&amp;Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Ne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Alle anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>Světla ovládaná hráčem</source>
-        <translation type="unfinished"></translation>
+        <translation>Player-controlled lights</translation>
     </message>
     <message>
         <source>AI-světla</source>
-        <translation type="unfinished"></translation>
+        <translation>AI lights</translation>
     </message>
     <message>
         <source>Vystřihnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Kopírovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Vložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Smazat</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Přidat AI Světlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add AI light</translation>
     </message>
     <message>
         <source> T&amp;yp </source>
-        <translation type="unfinished"></translation>
+        <translation> T&amp;ype </translation>
     </message>
     <message>
         <source>Normální</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Sv. kužel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cone</translation>
     </message>
     <message>
         <source> Přechod (v sec) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fade (in sec) </translation>
     </message>
     <message>
         <source>Rozsvícení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade in:</translation>
     </message>
     <message>
         <source>Zhasnutí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade out:</translation>
     </message>
     <message>
         <source>Cyklus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle:</translation>
     </message>
     <message>
         <source>Stav:</source>
-        <translation type="unfinished"></translation>
+        <translation>State:</translation>
     </message>
     <message>
         <source>Přejmenování světla (Budou vloženy komentáře):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the light (comments will be inserted):</translation>
     </message>
     <message>
         <source>Použij</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Monitorování návěstí</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal monitoring (AWS)</translation>
     </message>
     <message>
         <source>Tlačítko bdělosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilance (alerter)</translation>
     </message>
     <message>
         <source>Odbržděno</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakes released</translation>
     </message>
     <message>
         <source>Překročení povolené rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Overspeed</translation>
     </message>
     <message>
         <source>Typ vozidla/Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicle type/Data</translation>
     </message>
     <message>
         <source>Fyz. veličiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Physics</translation>
     </message>
     <message>
         <source>Podvozek</source>
-        <translation type="unfinished"></translation>
+        <translation>Running gear</translation>
     </message>
     <message>
         <source>1. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupling 1</translation>
     </message>
     <message>
         <source>2. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupling 2</translation>
     </message>
     <message>
         <source>Nárazník</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffers</translation>
     </message>
     <message>
         <source>Náklad/Náplně</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight/Capacities</translation>
     </message>
     <message>
         <source>Interiér</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenger view</translation>
     </message>
     <message>
         <source>Světla</source>
-        <translation type="unfinished"></translation>
+        <translation>Lights</translation>
     </message>
     <message>
         <source>Brzdový systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake system</translation>
     </message>
     <message>
         <source>Brzdící ústrojí</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake equipment</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Podtlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum brake</translation>
     </message>
     <message>
         <source>Tlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Air brake</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Train brake</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine brake</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake</translation>
     </message>
     <message>
         <source>Ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Monitorování</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring</translation>
     </message>
     <message>
         <source>Topeniště/Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebox/Boiler</translation>
     </message>
     <message>
         <source>Válec/Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinders/Safety valve</translation>
     </message>
     <message>
         <source>Parní injektor/Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Injectors/Blower</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>Proměnné</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Převodovka</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearbox</translation>
     </message>
     <message>
         <source>Popis/Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Description/Controls</translation>
     </message>
     <message>
         <source>Offset (in m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset (in m)</translation>
     </message>
     <message>
         <source>Směr (v deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction (in deg)</translation>
     </message>
     <message>
         <source>Otvor</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape</translation>
     </message>
     <message>
         <source>Zvuky</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounds</translation>
     </message>
     <message>
         <source>Grafická data</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures</translation>
     </message>
     <message>
         <source>CabView-data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cab view files</translation>
     </message>
     <message>
         <source>Miniatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail</translation>
     </message>
     <message>
         <source>Zvuky pro vagón</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagon sounds</translation>
     </message>
     <message>
         <source>Zvuky pro lokomotivu</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine sounds</translation>
     </message>
     <message>
         <source>Animace nákladu</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight animation</translation>
     </message>
     <message>
         <source>Zvuky pro interiért</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenger view sounds</translation>
     </message>
     <message>
         <source>Kabina</source>
-        <translation type="unfinished"></translation>
+        <translation>Cab view</translation>
     </message>
     <message>
         <source>ACE-volba dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose ACE texture</translation>
     </message>
     <message>
         <source>%1 (*.%2)|*.%2|celkem dat (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.%2)|*.%2|All files (*.*)|*.*</translation>
     </message>
     <message>
         <source>Data mohou být buď zkopírována nebo vytvořen odkaz.<byte value="xd"/>
 
 Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření odkazu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files can either be copied or linked.<byte value="xd"/>
+
+Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translation>
     </message>
     <message>
         <source>Nemohu vytvořit relativní cestu. Soubory byly zkopírovány.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot make a relative path. The files have been copied.</translation>
     </message>
     <message>
         <source>Kopírování souboru(ů) se nezdařilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying the file(s) failed.</translation>
     </message>
     <message>
         <source>Soubor &quot;%1&quot; již existuje. Chcete jej přepsat?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Parametr nebyl pro stávající konfiguraci správně použit.</source>
-        <translation type="unfinished"></translation>
+        <translation>The parameter is not used by this vehicle as it is set up.</translation>
     </message>
     <message>
         <source> Nastavení zobrazení</source>
-        <translation type="unfinished"></translation>
+        <translation> View settings</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Parametry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters:</translation>
     </message>
 </context>
 <context>
     <name>TFrmGPL</name>
     <message>
         <source>GNU General Public License</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicle files (*.eng *.wag);;Wagon files (*.wag);;Engine files (*.eng);;All files (*)</translation>
     </message>
     <message>
         <source>Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagon file (*.wag);;Engine file (*.eng);;All files (*)</translation>
     </message>
     <message>
         <source>Konfiguration öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open vehicle file</translation>
     </message>
     <message>
         <source>Datei speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file as</translation>
     </message>
     <message>
         <source>Nový ...</source>
-        <translation type="unfinished"></translation>
+        <translation>New ...</translation>
     </message>
     <message>
         <source>Vytvořit novou konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new vehicle file</translation>
     </message>
     <message>
         <source>Otevrít</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Otevřít stávající konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Open an existing vehicle file</translation>
     </message>
     <message>
         <source>Uložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Uložit konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the vehicle file</translation>
     </message>
     <message>
         <source>Uložit jako ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as ...</translation>
     </message>
     <message>
         <source>Uložení konfigurace pod jiným názvem</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the vehicle file under another name</translation>
     </message>
     <message>
         <source>Zavrít</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Zavrít konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the vehicle file</translation>
     </message>
     <message>
         <source>Konec</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Corvane ukončit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Corvane</translation>
     </message>
     <message>
         <source>Nastavení ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings ...</translation>
     </message>
     <message>
         <source>Grundeinstellungen von Corvane verändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the settings of Corvane</translation>
     </message>
     <message>
         <source>Nápoveda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>About ...</translation>
     </message>
     <message>
         <source>Zarovnat</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade</translation>
     </message>
     <message>
         <source>Fenster überlappend anordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade the windows</translation>
     </message>
     <message>
         <source>Zobrazit hlášení</source>
-        <translation type="unfinished"></translation>
+        <translation>Show messages</translation>
     </message>
     <message>
         <source>Zobrazit jako text</source>
-        <translation type="unfinished"></translation>
+        <translation>Show as text</translation>
     </message>
     <message>
         <source>Corvane CZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <source>&amp;Soubor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Otevrít použitý</source>
-        <translation type="unfinished"></translation>
+        <translation>Open recent</translation>
     </message>
     <message>
         <source>&amp;Vzhled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Okno</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Window</translation>
     </message>
     <message>
         <source>Nápověda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Vymazat seznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear list</translation>
     </message>
     <message>
         <source>&lt;prázdný&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>Vyberte adresář:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a folder:</translation>
     </message>
     <message>
         <source>Nový%1</source>
-        <translation type="unfinished"></translation>
+        <translation>New%1</translation>
+    </message>
+    <message>
+        <source>Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:
+%1</source>
+        <translation>Only vehicle files (*.eng, *.wag) can be opened. Not opened:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TFrmPreview</name>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>
     <name>TFrmViewRange</name>
     <message>
         <source> Dosah</source>
-        <translation type="unfinished"></translation>
+        <translation> Range</translation>
     </message>
     <message>
         <source> Zobrazovač</source>
-        <translation type="unfinished"></translation>
+        <translation> Viewer</translation>
     </message>
 </context>
 <context>
     <name>TMRUList</name>
     <message>
         <source>&amp;Liste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear list</translation>
     </message>
     <message>
         <source>&lt;leer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
 </context>
 <context>
     <name>TMSTSParser</name>
     <message>
         <source>Ungültiges Dateiformat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid file format.</translation>
     </message>
 </context>
 <context>
     <name>TMeasure</name>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;none&gt;</translation>
     </message>
 </context>
 <context>
     <name>TMeasuredEdit</name>
     <message>
         <source>%1 ist bereits mit %2 verknüpft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is already linked to %2</translation>
     </message>
 </context>
 <context>
     <name>TPageRow</name>
     <message>
         <source>Obecná nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>General settings</translation>
     </message>
     <message>
         <source>Tlak brzd. válce pro max. brzdnou sílu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake cylinder pressure for max brake force:</translation>
     </message>
     <message>
         <source>Netěsnost brzdového zařízení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake system leakage:</translation>
     </message>
     <message>
         <source>M&amp;ax. rychlost &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ax rate &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>Ma&amp;x. rychlost &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;x rate &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>&amp;Max. brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max brake force:</translation>
     </message>
     <message>
         <source>&amp;Nárůst tlaku v zásobníku při +1 psi ve vedeníg:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reservoir pressure rise per +1 psi in the brake pipe:</translation>
     </message>
     <message>
         <source>Střední tlak brzd. válce před odpojením stroje:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake cylinder pressure before power cut:</translation>
     </message>
     <message>
         <source>Rychlobrzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency brake</translation>
     </message>
     <message>
         <source>Rychlobrzda &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>Rychlobrzda &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Max. hodnota &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max value &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>Max. hodnota &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max value &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Odpojení stroje brzděním </source>
-        <translation type="unfinished"></translation>
+        <translation>Power cut by braking </translation>
     </message>
     <message>
         <source>Ruční brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbrake</translation>
     </message>
     <message>
         <source>&amp;Počet kroků ovladače ruč. brzdy:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbrake controller steps:</translation>
     </message>
     <message>
         <source>Řadič zpět. chodu</source>
-        <translation type="unfinished"></translation>
+        <translation>Retainer</translation>
     </message>
     <message>
         <source>Rychlost pro pomalé uvolnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow release rate:</translation>
     </message>
     <message>
         <source>Trojcestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple valve</translation>
     </message>
     <message>
         <source>Obj. poměr - brzd. válec/pomocná brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume ratio brake cylinder/auxiliary reservoir:</translation>
     </message>
     <message>
         <source>Pomocná brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Auxiliary reservoir</translation>
     </message>
     <message>
         <source>&amp;Max. plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max cutoff:</translation>
     </message>
     <message>
         <source>Netěsnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leakage:</translation>
     </message>
     <message>
         <source>Nouzová brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergency brake</translation>
     </message>
     <message>
         <source>&amp;Max. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max pressure:</translation>
     </message>
     <message>
         <source>&amp;Kapacita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Capacity:</translation>
     </message>
     <message>
         <source>&amp;Plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cutoff:</translation>
     </message>
     <message>
         <source>&amp;Obj. poměr Nouzová/Pomocná brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume ratio emergency/auxiliary reservoir:</translation>
     </message>
     <message>
         <source>Rychlost vypouštění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discharge rate:</translation>
     </message>
     <message>
         <source>Rozdělovač</source>
-        <translation type="unfinished"></translation>
+        <translation>Distributor</translation>
     </message>
     <message>
         <source>Minimální nutný tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum required pressure:</translation>
     </message>
     <message>
         <source>&amp;Max. tlak v pom. brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max auxiliary reservoir pressure:</translation>
     </message>
     <message>
         <source>&amp;Tlak v nouzové brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emergency reservoir pressure:</translation>
     </message>
     <message>
         <source>&amp;Rychlost &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rate &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>Rychlost &apos;Uvolněno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Poměr regulace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulation ratio:</translation>
     </message>
     <message>
         <source>Normální tlak při úplném uvolnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal pressure when fully released:</translation>
     </message>
     <message>
         <source> Brzdný systém </source>
-        <translation type="unfinished"></translation>
+        <translation> Brake system </translation>
     </message>
     <message>
         <source>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP Brzdy|ECP Brzdy|Tlakovzdušné potrubí|Podtlakové potrubí</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum single pipe|Vacuum twin pipe|Air single pipe|Air twin pipe|EP brakes|ECP brakes|Air piped|Vacuum piped</translation>
     </message>
     <message>
         <source>Brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakes</translation>
     </message>
     <message>
         <source>Ventil (3 stavový)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retainer (3 position)</translation>
     </message>
     <message>
         <source>Ventil (4 stavový)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retainer (4 position)</translation>
     </message>
     <message>
         <source>Třícestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple valve</translation>
     </message>
     <message>
         <source>Stupňovitý třícestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduated release triple valve</translation>
     </message>
     <message>
         <source>Brzdový rozdělovač</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake distributor</translation>
     </message>
     <message>
         <source>2-okruhové tlakovzdušné brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Air twin pipe brakes</translation>
     </message>
     <message>
         <source>Ovladač loko brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine brake controllers</translation>
     </message>
     <message>
         <source>Kombinovaný Jízda/Brzda ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Combined throttle/brake controller</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Train brake</translation>
     </message>
     <message>
         <source>Nezávislá loko brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Independent engine brake</translation>
     </message>
     <message>
         <source>Nezávislá loko brzda (Pára)</source>
-        <translation type="unfinished"></translation>
+        <translation>Independent engine brake (steam)</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake</translation>
     </message>
     <message>
         <source>Automat. dyn. brzda kombinovaná s vlakovou brzdou</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake blended with the train brake</translation>
     </message>
     <message>
         <source>Pero</source>
-        <translation type="unfinished"></translation>
+        <translation>Spring</translation>
     </message>
     <message>
         <source>Tuhost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiffness:</translation>
     </message>
     <message>
         <source>Malé zatížení</source>
-        <translation type="unfinished"></translation>
+        <translation>Light load</translation>
     </message>
     <message>
         <source>Maximální zatížení</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum load</translation>
     </message>
     <message>
         <source>Tlumení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Damping:</translation>
     </message>
     <message>
         <source>Délka v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length at rest:</translation>
     </message>
     <message>
         <source>Střed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre:</translation>
     </message>
     <message>
         <source>Rádius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius:</translation>
     </message>
     <message>
         <source>Úhel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source> &amp;Typ </source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Type </translation>
     </message>
     <message>
         <source>Tyč|Automatické|Řetěz</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar|Automatic|Chain</translation>
     </message>
     <message>
         <source>Max. zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max load:</translation>
     </message>
     <message>
         <source>Speciální typ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Special type:</translation>
     </message>
     <message>
         <source>Max. rychlost nárazu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max impact speed:</translation>
     </message>
     <message>
         <source>Pevné spřáhlo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigid coupling:</translation>
     </message>
     <message>
         <source>Vůz má rozdílné přední a zadní spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>The car has different front and rear couplings</translation>
     </message>
     <message>
         <source>&amp;Tuhost:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stiffness:</translation>
     </message>
     <message>
         <source>&amp;Tlumení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Damping:</translation>
     </message>
     <message>
         <source>&amp;max. zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max load:</translation>
     </message>
     <message>
         <source>&amp;Délka v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Length at rest:</translation>
     </message>
     <message>
         <source>Vzít data ze spřáhla 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Take the data from coupling 1</translation>
     </message>
     <message>
         <source>Válce</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinders</translation>
     </message>
     <message>
         <source>Počet válců:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of cylinders:</translation>
     </message>
     <message>
         <source>Zdvih:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroke:</translation>
     </message>
     <message>
         <source>Průměr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter:</translation>
     </message>
     <message>
         <source>Objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Efektivita:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficiency:</translation>
     </message>
     <message>
         <source>Efektivita při otevřených válcích:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficiency with cylinder cocks open:</translation>
     </message>
     <message>
         <source>Autom. přepočet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto recalculate:</translation>
     </message>
     <message>
         <source> Ovládání uzávěrů válců </source>
-        <translation type="unfinished"></translation>
+        <translation> Cylinder cocks control </translation>
     </message>
     <message>
         <source>automatické|ruční</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic|manual</translation>
     </message>
     <message>
         <source>Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Safety valve</translation>
     </message>
     <message>
         <source>Množství páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam amount:</translation>
     </message>
     <message>
         <source>Tolerance tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure tolerance:</translation>
     </message>
     <message>
         <source>Výfuk (Všechny údaje v m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust (all values in m)</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Výchozí množství:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial amount:</translation>
     </message>
     <message>
         <source>Max. množství:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max amount:</translation>
     </message>
     <message>
         <source>Počáteční množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial smoke amount:</translation>
     </message>
     <message>
         <source>Max. množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max smoke amount:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source> Přenos síly </source>
-        <translation type="unfinished"></translation>
+        <translation> Transmission </translation>
     </message>
     <message>
         <source>elektrický|hydraulický|mechanický</source>
-        <translation type="unfinished"></translation>
+        <translation>electric|hydraulic|mechanical</translation>
     </message>
     <message>
         <source>Max. tlak oleje:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max oil pressure:</translation>
     </message>
     <message>
         <source>Max. teplota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max temperature:</translation>
     </message>
     <message>
         <source>Rychlost pro nejlepší účinnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed of best efficiency:</translation>
     </message>
     <message>
         <source>Pohonná látka</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>Objem nádrží:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank volume:</translation>
     </message>
     <message>
         <source>Maximální náplň:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum load:</translation>
     </message>
     <message>
         <source>Spotřeba v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle usage:</translation>
     </message>
     <message>
         <source>Spotřeba na max. výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage at max power:</translation>
     </message>
     <message>
         <source>Otáčky motoru (v U/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine speed (in rpm)</translation>
     </message>
     <message>
         <source>Naprázdno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle:</translation>
     </message>
     <message>
         <source>Plné zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Full load:</translation>
     </message>
     <message>
         <source>Ztlumený:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimmed:</translation>
     </message>
     <message>
         <source>Max. změna za sec.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max change per second:</translation>
     </message>
     <message>
         <source>Stupně</source>
-        <translation type="unfinished"></translation>
+        <translation>Gears</translation>
     </message>
     <message>
         <source>Počet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Count:</translation>
     </message>
     <message>
         <source> Motorová brzda </source>
-        <translation type="unfinished"></translation>
+        <translation> Engine braking </translation>
     </message>
     <message>
         <source>žádná|na stupeň #|všechny stupně</source>
-        <translation type="unfinished"></translation>
+        <translation>none|at notch #|all notches</translation>
     </message>
     <message>
         <source>Poruchovost při překr. rychlosti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate at overspeed:</translation>
     </message>
     <message>
         <source>Reakce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Response:</translation>
     </message>
     <message>
         <source>Síla naprázdno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle force:</translation>
     </message>
     <message>
         <source> Řazení </source>
-        <translation type="unfinished"></translation>
+        <translation> Gear change </translation>
     </message>
     <message>
         <source>ruční|automatické</source>
-        <translation type="unfinished"></translation>
+        <translation>manual|automatic</translation>
     </message>
     <message>
         <source>Automatické řazení</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic gear change</translation>
     </message>
     <message>
         <source>Poměr řazení nahoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upshift ratio:</translation>
     </message>
     <message>
         <source>Poměr řazení dolů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downshift ratio:</translation>
     </message>
     <message>
         <source>Kola</source>
-        <translation type="unfinished"></translation>
+        <translation>Wheels</translation>
     </message>
     <message>
         <source>Počet (Wagon):</source>
-        <translation type="unfinished"></translation>
+        <translation>Count (Wagon):</translation>
     </message>
     <message>
         <source>Poháněná:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powered:</translation>
     </message>
     <message>
         <source>Nepoháněná:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpowered:</translation>
     </message>
     <message>
         <source>Počet (Engine):</source>
-        <translation type="unfinished"></translation>
+        <translation>Count (Engine):</translation>
     </message>
     <message>
         <source>Součinitel tření</source>
-        <translation type="unfinished"></translation>
+        <translation>Friction coefficient</translation>
     </message>
     <message>
         <source>Prokluz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip:</translation>
     </message>
     <message>
         <source>Normální:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal:</translation>
     </message>
     <message>
         <source>S pískem:</source>
-        <translation type="unfinished"></translation>
+        <translation>With sand:</translation>
     </message>
     <message>
         <source>Rezervováno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved:</translation>
     </message>
     <message>
         <source>Třecí síla</source>
-        <translation type="unfinished"></translation>
+        <translation>Friction</translation>
     </message>
     <message>
         <source>Vykolejení</source>
-        <translation type="unfinished"></translation>
+        <translation>Derailment</translation>
     </message>
     <message>
         <source>Max. výškový rozdíl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max height difference:</translation>
     </message>
     <message>
         <source>Max. síla vykolejení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max derail force:</translation>
     </message>
     <message>
         <source>Max. síla nárazu dvou vozů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max impact force between two cars:</translation>
     </message>
     <message>
         <source>&amp;Max. náklon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max tilt:</translation>
     </message>
     <message>
         <source>Anti-Blok-System</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-lock system</translation>
     </message>
     <message>
         <source>Kompresor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>Výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power:</translation>
     </message>
     <message>
         <source>Plnící poměr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill rate:</translation>
     </message>
     <message>
         <source>Nejnižší tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowest pressure:</translation>
     </message>
     <message>
         <source>Spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam usage:</translation>
     </message>
     <message>
         <source>Zásobník</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservoir</translation>
     </message>
     <message>
         <source>Nejmenší tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum pressure:</translation>
     </message>
     <message>
         <source>Max. objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max volume:</translation>
     </message>
     <message>
         <source>Max. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max pressure:</translation>
     </message>
     <message>
         <source>Spotřeba vzduchu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Air usage:</translation>
     </message>
     <message>
         <source>Minimální zkoušený tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum test pressure:</translation>
     </message>
     <message>
         <source>Max. tlak brzd. potrubí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max brake pipe pressure:</translation>
     </message>
     <message>
         <source> Typ kompresoru </source>
-        <translation type="unfinished"></translation>
+        <translation> Compressor type </translation>
     </message>
     <message>
         <source>elektrický|mechanický</source>
-        <translation type="unfinished"></translation>
+        <translation>electric|mechanical</translation>
     </message>
     <message>
         <source>Zpoždění dyn. brzdy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake delay:</translation>
     </message>
     <message>
         <source>Max. brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max brake force:</translation>
     </message>
     <message>
         <source>Max. proud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max current:</translation>
     </message>
     <message>
         <source>Max. tlak v brzdovém válci loko:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max engine brake cylinder pressure:</translation>
     </message>
     <message>
         <source>Polohy ovládací páky:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever positions:</translation>
     </message>
     <message>
         <source>Automatické vypínání:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic shut-off:</translation>
     </message>
     <message>
         <source>Rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Speeds</translation>
     </message>
     <message>
         <source>Min. použitelná rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min usable speed:</translation>
     </message>
     <message>
         <source>Nejlepší účinek při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Best efficiency at:</translation>
     </message>
     <message>
         <source>Počátek působení při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes effect at:</translation>
     </message>
     <message>
         <source>Slábnutí účinku začíná při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade starts at:</translation>
     </message>
     <message>
         <source>Účinek končí při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect ends at:</translation>
     </message>
     <message>
         <source>Účinek na konci:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect at the end:</translation>
     </message>
     <message>
         <source>Exponent nad nejlepším účinkem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent above best efficiency:</translation>
     </message>
     <message>
         <source>Exponent pod nejlepším účinkem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent below best efficiency:</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine brake</translation>
     </message>
     <message>
         <source>max. poměr &apos;Brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max rate &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>max. poměr &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max rate &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>min. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>min system pressure:</translation>
     </message>
     <message>
         <source>max. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>max system pressure:</translation>
     </message>
     <message>
         <source>min. snížení tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>min pressure reduction:</translation>
     </message>
     <message>
         <source>Snížení tlaku při &apos;Plném brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure reduction on &apos;Full service&apos;:</translation>
     </message>
     <message>
         <source>max. poměr při &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max rate on &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Čas do nové účinnosti brzd po odbrždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge time after release:</translation>
     </message>
     <message>
         <source>&apos;Ovladač brzd&apos;-Exponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake controller exponent:</translation>
     </message>
     <message>
         <source>Automat. proporcionalní Loko brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic proportional engine brake:</translation>
     </message>
     <message>
         <source>max. poměr &apos;Rychlé odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max rate &apos;Quick release&apos;:</translation>
     </message>
     <message>
         <source>max. pokles tlaku při normálním brždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>max pressure drop on service braking:</translation>
     </message>
     <message>
         <source>Účinek přepnutí Vlaková - Loko brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect of switching train/engine brake:</translation>
     </message>
     <message>
         <source> Brzdový systém </source>
-        <translation type="unfinished"></translation>
+        <translation> Brake system </translation>
     </message>
     <message>
         <source>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP brzdy|ECP brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum single pipe|Vacuum twin pipe|Air single pipe|Air twin pipe|EP brakes|ECP brakes</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rate &apos;Apply&apos;:</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rate &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Min. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min system pressure:</translation>
     </message>
     <message>
         <source>Max. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max system pressure:</translation>
     </message>
     <message>
         <source>Min. pokles tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min pressure drop:</translation>
     </message>
     <message>
         <source>Pokles tlaku při &apos;Plné brzdy&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure drop on &apos;Full service&apos;:</translation>
     </message>
     <message>
         <source>Max. poměr při &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rate on &apos;Release&apos;:</translation>
     </message>
     <message>
         <source>Čas do nové účinnosti po nouzové brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge time after an emergency application:</translation>
     </message>
     <message>
         <source>Max. pokles tlaku při normálním brždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max pressure drop on service braking:</translation>
     </message>
     <message>
         <source>&apos;DirectControl&apos;-Exponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;DirectControl&apos; exponent:</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Rychlé odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rate &apos;Quick release&apos;:</translation>
     </message>
     <message>
         <source>Podtlakové brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum brakes</translation>
     </message>
     <message>
         <source>Výkon malého sacího čerpadla při max. tlaku kotle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Small ejector rate at max boiler pressure:</translation>
     </message>
     <message>
         <source>Spotřeba páry malého sacího čerpadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Small ejector steam usage:</translation>
     </message>
     <message>
         <source>Spotřeba páry velkého sacího čerpadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Large ejector steam usage:</translation>
     </message>
     <message>
         <source>Min tlak v kotli pro max. podtlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min boiler pressure for max vacuum:</translation>
     </message>
     <message>
         <source>Podtlaková čerpadla k dispozici:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacuum pumps fitted:</translation>
     </message>
     <message>
         <source>Max. výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max power:</translation>
     </message>
     <message>
         <source>Max. síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max force:</translation>
     </message>
     <message>
         <source>Max. trvalá síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max continuous force:</translation>
     </message>
     <message>
         <source>Čas do dosažení max. síly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time to max force:</translation>
     </message>
     <message>
         <source>Nejvyšší rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Top speed:</translation>
     </message>
     <message>
         <source>Písek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Max. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max velocity:</translation>
     </message>
     <message>
         <source>Max. doba:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max time:</translation>
     </message>
     <message>
         <source>Obsluha</source>
-        <translation type="unfinished"></translation>
+        <translation>Crew</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Houkačka zapíná zvon</source>
-        <translation type="unfinished"></translation>
+        <translation>Horn sounds the bell</translation>
     </message>
     <message>
         <source>Tlačítko bdělosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilance (alerter)</translation>
     </message>
     <message>
         <source>Čítač 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Counter 1:</translation>
     </message>
     <message>
         <source>Čítač 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Counter 2:</translation>
     </message>
     <message>
         <source>Ovl. rychlosti|Dynamická br.|Vlaková br.|Nezávislá br.</source>
-        <translation type="unfinished"></translation>
+        <translation>Throttle|Dynamic brake|Train brake|Independent brake</translation>
     </message>
     <message>
         <source>Vypnutí</source>
-        <translation type="unfinished"></translation>
+        <translation>Shut-off</translation>
     </message>
     <message>
         <source>Hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>&amp;Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Min:</translation>
     </message>
     <message>
         <source>Ma&amp;x:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;x:</translation>
     </message>
     <message>
         <source>Krok:</source>
-        <translation type="unfinished"></translation>
+        <translation>Step:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Řadící stupně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gears:</translation>
     </message>
     <message>
         <source>Zachov. hodnoty</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep values</translation>
     </message>
     <message>
         <source>Vypočítat Krok/Rozsah </source>
-        <translation type="unfinished"></translation>
+        <translation>Compute step/range </translation>
     </message>
     <message>
         <source>Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Náhled</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Plnící hrdlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake points</translation>
     </message>
     <message>
         <source>Animovaný náklad</source>
-        <translation type="unfinished"></translation>
+        <translation>Animated freight</translation>
     </message>
     <message>
         <source>Poč. hodnota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start value:</translation>
     </message>
     <message>
         <source>Kon. hodnota:</source>
-        <translation type="unfinished"></translation>
+        <translation>End value:</translation>
     </message>
     <message>
         <source>Kapacita-pasažérů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenger capacity:</translation>
     </message>
     <message>
         <source>Topeniště</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebox</translation>
     </message>
     <message>
         <source>Energ. využitelnost uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal energy efficiency:</translation>
     </message>
     <message>
         <source>Počet kroků zvlhčovače:</source>
-        <translation type="unfinished"></translation>
+        <translation>Damper steps:</translation>
     </message>
     <message>
         <source>Max. hmotnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max fire mass:</translation>
     </message>
     <message>
         <source>Ideální hmotnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal fire mass:</translation>
     </message>
     <message>
         <source>Uhlí na lopatu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal per shovel:</translation>
     </message>
     <message>
         <source>Přehřívač:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superheater:</translation>
     </message>
     <message>
         <source>Účinnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire efficiency:</translation>
     </message>
     <message>
         <source>Běžná spotřeba uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal coal usage:</translation>
     </message>
     <message>
         <source>Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Boiler</translation>
     </message>
     <message>
         <source>Délka:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length:</translation>
     </message>
     <message>
         <source>Reakčnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsiveness:</translation>
     </message>
     <message>
         <source>Max. vývin páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max steam generation:</translation>
     </message>
     <message>
         <source>Max. objem vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max water volume:</translation>
     </message>
     <message>
         <source>Výška vodoměru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water gauge height:</translation>
     </message>
     <message>
         <source>Topič</source>
-        <translation type="unfinished"></translation>
+        <translation>Fireman</translation>
     </message>
     <message>
         <source>Max. rychlost topení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max firing rate:</translation>
     </message>
     <message>
         <source>Max. trvalá rychl. topení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max sustained firing rate:</translation>
     </message>
     <message>
         <source>Přírůstek kondice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition gain:</translation>
     </message>
     <message>
         <source>Ztráta kondice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition loss:</translation>
     </message>
     <message>
         <source>Nárůst energie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy gain:</translation>
     </message>
     <message>
         <source>Ztráta energie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy loss:</translation>
     </message>
     <message>
         <source>Výhřevnost uhlí/1lb:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal calorific value per lb:</translation>
     </message>
     <message>
         <source>Mechanický topič:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanical stoker:</translation>
     </message>
     <message>
         <source>Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Blower</translation>
     </message>
     <message>
         <source>Účinnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficiency:</translation>
     </message>
     <message>
         <source>Max. efekt dmychadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max blower effect:</translation>
     </message>
     <message>
         <source>Max.spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max steam usage:</translation>
     </message>
     <message>
         <source>Ventil #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve #1</translation>
     </message>
     <message>
         <source>Velikost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Min. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min pressure:</translation>
     </message>
     <message>
         <source>Min. hladina vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min water level:</translation>
     </message>
     <message>
         <source>Max. hladina vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max water level:</translation>
     </message>
     <message>
         <source>Násobitel plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cutoff multiplier:</translation>
     </message>
     <message>
         <source>Plnění při minimálním nastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cutoff at the minimum setting:</translation>
     </message>
     <message>
         <source> Typ </source>
-        <translation type="unfinished"></translation>
+        <translation> Type </translation>
     </message>
     <message>
         <source>Čerstvá pára|Odpadní pára</source>
-        <translation type="unfinished"></translation>
+        <translation>Live steam|Exhaust steam</translation>
     </message>
     <message>
         <source>Ventil #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve #2</translation>
     </message>
     <message>
         <source>Interiér:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenger view:</translation>
     </message>
     <message>
         <source>Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound:</translation>
     </message>
     <message>
         <source>Pozice hlavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Head position</translation>
     </message>
     <message>
         <source>vpravo (-)/vlevo (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>right (-)/left (+):</translation>
     </message>
     <message>
         <source>dolů (-)/nahoru (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>down (-)/up (+):</translation>
     </message>
     <message>
         <source>dozadu (-)/dopředu (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>back (-)/forward (+):</translation>
     </message>
     <message>
         <source>Omezní pohybu</source>
-        <translation type="unfinished"></translation>
+        <translation>Movement limits</translation>
     </message>
     <message>
         <source>dolů/nahoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>down/up:</translation>
     </message>
     <message>
         <source>vzad/vpřed.:</source>
-        <translation type="unfinished"></translation>
+        <translation>back/forward:</translation>
     </message>
     <message>
         <source>Náklon hlavy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Head tilt:</translation>
     </message>
     <message>
         <source>Výchozí nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Default settings</translation>
     </message>
     <message>
         <source>vzad (-)/vpřed (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>back (-)/forward (+):</translation>
     </message>
     <message>
         <source>náklon hlavy vpr./vl.:</source>
-        <translation type="unfinished"></translation>
+        <translation>head tilt right/left:</translation>
     </message>
     <message>
         <source>ignoruj |vypnuto|tlumená|dálková|tlum+dálk</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |off|dim|bright|dim+bright</translation>
     </message>
     <message>
         <source>ignoruj |v soupravě|první|poslední|prvni pro rev.|posledni pro rev.</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |middle|first|last|first when reversed|last when reversed</translation>
     </message>
     <message>
         <source>ignoruj |vypnuto|zapnuto</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |off|on</translation>
     </message>
     <message>
         <source>ignoruj |počítač|hráč</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |AI|player</translation>
     </message>
     <message>
         <source>ignoruj |den|noc</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |day|night</translation>
     </message>
     <message>
         <source>ignoruj |jasno|déšť|sníh</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |clear|rain|snow</translation>
     </message>
     <message>
         <source>ignoruj |vpředu|vzadu|obě</source>
-        <translation type="unfinished"></translation>
+        <translation>ignore |front|rear|both</translation>
     </message>
     <message>
         <source> Svítí když..: </source>
-        <translation type="unfinished"></translation>
+        <translation> Lit when..: </translation>
     </message>
     <message>
         <source>Čas (v sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (in sec)</translation>
     </message>
     <message>
         <source>Toleranční meze</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerances</translation>
     </message>
     <message>
         <source>Iniciováno ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggered by ...</translation>
     </message>
     <message>
         <source>Vynulovat při...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset on...</translation>
     </message>
     <message>
         <source>Spouštění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Applies:</translation>
     </message>
     <message>
         <source>Smazat</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance:</translation>
     </message>
     <message>
         <source>Trvání alarmu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm duration:</translation>
     </message>
     <message>
         <source>Prodleva po nulování:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay after reset:</translation>
     </message>
     <message>
         <source>Doba alarmu při překročení rychlosti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overspeed alarm time:</translation>
     </message>
     <message>
         <source>Doběh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Run-out:</translation>
     </message>
     <message>
         <source>Náběh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramp-up:</translation>
     </message>
     <message>
         <source>Překročení maximální přípustné rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceeding the maximum permitted speed</translation>
     </message>
     <message>
         <source>Rychlost vyšší než..</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed above ..</translation>
     </message>
     <message>
         <source>Proud vyšší než</source>
-        <translation type="unfinished"></translation>
+        <translation>Current above</translation>
     </message>
     <message>
         <source>Nižší tlaK v hlavním brzdovém válci než</source>
-        <translation type="unfinished"></translation>
+        <translation>Brake cylinder pressure lower than</translation>
     </message>
     <message>
         <source>Otáčky motoru vyšší než</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine speed above</translation>
     </message>
     <message>
         <source>Stání</source>
-        <translation type="unfinished"></translation>
+        <translation>Standstill</translation>
     </message>
     <message>
         <source>Ovladač rychlosti &apos;0&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Throttle &apos;0&apos;</translation>
     </message>
     <message>
         <source>Řadič směru &apos;neutral&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverser &apos;neutral&apos;</translation>
     </message>
     <message>
         <source>Volnoběh</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <source>Odbržděno</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakes released</translation>
     </message>
     <message>
         <source>Plné brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Full service</translation>
     </message>
     <message>
         <source>Dynamická brzda &apos;vypnuto&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake &apos;off&apos;</translation>
     </message>
     <message>
         <source>Dynamická brzda &apos;zapnuto&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brake &apos;on&apos;</translation>
     </message>
     <message>
         <source>Stisk Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset pressed</translation>
     </message>
     <message>
         <source>Potlačení resetu monitorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset suppressed by the monitor</translation>
     </message>
     <message>
         <source>Vypnutí proudu</source>
-        <translation type="unfinished"></translation>
+        <translation>Power cut</translation>
     </message>
     <message>
         <source>Vypnutí stroje</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine shut-down</translation>
     </message>
     <message>
         <source> Typ vozidla </source>
-        <translation type="unfinished"></translation>
+        <translation> Vehicle type </translation>
     </message>
     <message>
         <source>Lokomotiva|Nákladní vúz|Osobní vůz|Tendr</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine|Freight wagon|Passenger car|Tender</translation>
     </message>
     <message>
         <source> Typ pohonu </source>
-        <translation type="unfinished"></translation>
+        <translation> Drive type </translation>
     </message>
     <message>
         <source>Parní|Diesel|Elektrický</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam|Diesel|Electric</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Název:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Soubory</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape:</translation>
     </message>
     <message>
         <source>Wagon-Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagon sound:</translation>
     </message>
     <message>
         <source>Loko-Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine sound:</translation>
     </message>
     <message>
         <source>Kabina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cab view:</translation>
     </message>
     <message>
         <source>Miniatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</source>
-        <translation type="unfinished"></translation>
+        <translation>No special characters allowed! MSTS would freeze otherwise</translation>
     </message>
     <message>
         <source>Uložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Jako standard</source>
-        <translation type="unfinished"></translation>
+        <translation>As default</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Rozměry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Šířka:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Výška:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Střed</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass:</translation>
     </message>
     <message>
         <source>Těžiště</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre of gravity</translation>
     </message>
     <message>
         <source>&lt;-- Střed vozu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- Centre of the vehicle</translation>
     </message>
     <message>
         <source>Setrvačnost</source>
-        <translation type="unfinished"></translation>
+        <translation>Inertia</translation>
     </message>
     <message>
         <source>&lt;-- Velikost</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- Size</translation>
     </message>
     <message>
         <source>Nastavení ventilu</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve settings</translation>
     </message>
     <message>
         <source>Účinek otevření hlavního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Main valve opening effect:</translation>
     </message>
     <message>
         <source>Účinek otevření regulačního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator valve opening effect:</translation>
     </message>
     <message>
         <source>Exponent regulačního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator valve exponent:</translation>
     </message>
     <message>
         <source>Výchozí poloha 2. ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Second valve start position:</translation>
     </message>
     <message>
         <source>Exponent 2. ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Second valve exponent:</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Max. Dopředu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max forward:</translation>
     </message>
     <message>
         <source>Max. Dozadu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max reverse:</translation>
     </message>
     <message>
         <source>Nejmenší nastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum setting:</translation>
     </message>
     <message>
         <source> Typ ventilu </source>
-        <translation type="unfinished"></translation>
+        <translation> Valve type </translation>
     </message>
     <message>
         <source>Jednokanálový-ventil|Dvoukanálový-Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Single-port valve|Twin-port valve</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>Tendr</source>
-        <translation type="unfinished"></translation>
+        <translation>Tender</translation>
     </message>
     <message>
         <source>Tendr nezbytný:</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs a tender:</translation>
     </message>
     <message>
         <source>Kapacita uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal capacity:</translation>
     </message>
     <message>
         <source>Kapacita vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water capacity:</translation>
     </message>
     <message>
         <source>Kouř/Vývin páry</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke/steam generation</translation>
     </message>
     <message>
         <source>Max. vývin kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max smoke generation:</translation>
     </message>
     <message>
         <source>Koeficient vývinu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Generation factor:</translation>
     </message>
     <message>
         <source>Množ. kouře na jedn. uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke per unit of coal:</translation>
     </message>
     <message>
         <source>Max. úbytek vývinu kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max smoke generation drop:</translation>
     </message>
     <message>
         <source>Spalování kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke combustion:</translation>
     </message>
     <message>
         <source>Ostatní</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Běžná spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal steam usage:</translation>
     </message>
     <message>
         <source>Max. tlak horké páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max superheated steam pressure:</translation>
     </message>
     <message>
         <source>Vodní sběrač</source>
-        <translation type="unfinished"></translation>
+        <translation>Water scoop</translation>
     </message>
     <message>
         <source>Min. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min speed:</translation>
     </message>
     <message>
         <source>Odolnost sběrače:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantograph resistance:</translation>
     </message>
     <message>
         <source>Max. rychl. čerpání:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max pumping rate:</translation>
     </message>
     <message>
         <source>Zpětný plamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Back pressure</translation>
     </message>
     <message>
         <source>Faktor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor:</translation>
     </message>
     <message>
         <source>Selhání injektoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Injector failure:</translation>
     </message>
     <message>
         <source>Faktor úbytku výkonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power reduction factor:</translation>
     </message>
     <message>
         <source>Snížení zpět. plamene otevřením válců:</source>
-        <translation type="unfinished"></translation>
+        <translation>Back pressure reduction by open cylinder cocks:</translation>
     </message>
     <message>
         <source>Zvýšení úbytku vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water usage increase:</translation>
     </message>
     <message>
         <source>Teplota ohně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire temperature:</translation>
     </message>
     <message>
         <source>Množství ohně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire amount:</translation>
     </message>
     <message>
         <source>Množství vody v kotli:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water in the boiler:</translation>
     </message>
     <message>
         <source>Tlak kotle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boiler pressure:</translation>
     </message>
     <message>
         <source>Zásoba vody v tendru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water in the tender:</translation>
     </message>
     <message>
         <source>Uhlí v tendru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal in the tender:</translation>
     </message>
     <message>
         <source>Množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke amount:</translation>
     </message>
     <message>
         <source>Stav plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire state:</translation>
     </message>
     <message>
         <source>Kvalita uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coal quality:</translation>
     </message>
     <message>
         <source>Svítí když..:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit when..:</translation>
     </message>
 </context>
 <context>
     <name>TPlainView</name>
     <message>
         <source>Hlášení</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>
     <name>TPlugIn</name>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>not implemented yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>not implemented yet.</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>Čeština (vestavěné texty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Built-in texts (Czech)</translation>
     </message>
 </context>
 <context>
     <name>TSimValue</name>
     <message>
         <source>Nekompatibilní jednotka míry</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible unit of measure</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Entfernung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Fläche</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Masse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Mikromikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Micromicrons</translation>
     </message>
     <message>
         <source>Angström</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångströms</translation>
     </message>
     <message>
         <source>Millimikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimicrons</translation>
     </message>
     <message>
         <source>Mikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Microns</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetres</translation>
     </message>
     <message>
         <source>Zentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetres</translation>
     </message>
     <message>
         <source>Dezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimetres</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metres</translation>
     </message>
     <message>
         <source>Dekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decametres</translation>
     </message>
     <message>
         <source>Hektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hectometres</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometres</translation>
     </message>
     <message>
         <source>Megameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Megametres</translation>
     </message>
     <message>
         <source>Gigameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigametres</translation>
     </message>
     <message>
         <source>Zoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Inches</translation>
     </message>
     <message>
         <source>Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Feet</translation>
     </message>
     <message>
         <source>Yard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Meilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Seemeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nautical miles</translation>
     </message>
     <message>
         <source>Astronomische Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomical units</translation>
     </message>
     <message>
         <source>Lichtjahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Light years</translation>
     </message>
     <message>
         <source>Parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsecs</translation>
     </message>
     <message>
         <source>Ellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ells</translation>
     </message>
     <message>
         <source>Faden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fathoms</translation>
     </message>
     <message>
         <source>Furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>Furlongs</translation>
     </message>
     <message>
         <source>Handbreit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hands</translation>
     </message>
     <message>
         <source>Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Paces</translation>
     </message>
     <message>
         <source>Ruten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rods</translation>
     </message>
     <message>
         <source>Ketten</source>
-        <translation type="unfinished"></translation>
+        <translation>Chains</translation>
     </message>
     <message>
         <source>Glieder</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Picas</translation>
     </message>
     <message>
         <source>Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Quadratmillimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Square millimetres</translation>
     </message>
     <message>
         <source>Quadratzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Square centimetres</translation>
     </message>
     <message>
         <source>Quadratdezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Square decimetres</translation>
     </message>
     <message>
         <source>Quadratmeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Square metres</translation>
     </message>
     <message>
         <source>Quadratdekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Square decametres</translation>
     </message>
     <message>
         <source>Quadrathektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Square hectometres</translation>
     </message>
     <message>
         <source>Quadratkilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Square kilometres</translation>
     </message>
     <message>
         <source>Quadratzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Square inches</translation>
     </message>
     <message>
         <source>Quadratfuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Square feet</translation>
     </message>
     <message>
         <source>Quadratyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Square yards</translation>
     </message>
     <message>
         <source>Quadratmeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Square miles</translation>
     </message>
     <message>
         <source>Acre</source>
-        <translation type="unfinished"></translation>
+        <translation>Acres</translation>
     </message>
     <message>
         <source>Zentiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Centiares</translation>
     </message>
     <message>
         <source>Ar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ares</translation>
     </message>
     <message>
         <source>Hektar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hectares</translation>
     </message>
     <message>
         <source>Quadratruten</source>
-        <translation type="unfinished"></translation>
+        <translation>Square rods</translation>
     </message>
     <message>
         <source>Kubikmillimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic millimetres</translation>
     </message>
     <message>
         <source>Kubikzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic centimetres</translation>
     </message>
     <message>
         <source>Kubikdezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic decimetres</translation>
     </message>
     <message>
         <source>Kubikmeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic metres</translation>
     </message>
     <message>
         <source>Kubikdekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic decametres</translation>
     </message>
     <message>
         <source>Kubikhektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic hectometres</translation>
     </message>
     <message>
         <source>Kubikkilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic kilometres</translation>
     </message>
     <message>
         <source>Kubikzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic inches</translation>
     </message>
     <message>
         <source>Kubikfuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic feet</translation>
     </message>
     <message>
         <source>Kubikyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic yards</translation>
     </message>
     <message>
         <source>Kubikmeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic miles</translation>
     </message>
     <message>
         <source>Milliliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millilitres</translation>
     </message>
     <message>
         <source>Zentiliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centilitres</translation>
     </message>
     <message>
         <source>Deziliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decilitres</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Dekaliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decalitres</translation>
     </message>
     <message>
         <source>Hektoliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hectolitres</translation>
     </message>
     <message>
         <source>Kiloliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilolitres</translation>
     </message>
     <message>
         <source>Acre-Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Acre-feet</translation>
     </message>
     <message>
         <source>Acre-Zoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Acre-inches</translation>
     </message>
     <message>
         <source>Cord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cords</translation>
     </message>
     <message>
         <source>Cord-Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Cord-feet</translation>
     </message>
     <message>
         <source>Dezister</source>
-        <translation type="unfinished"></translation>
+        <translation>Decisteres</translation>
     </message>
     <message>
         <source>Ster</source>
-        <translation type="unfinished"></translation>
+        <translation>Steres</translation>
     </message>
     <message>
         <source>Dekaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Decasteres</translation>
     </message>
     <message>
         <source>Gallonen (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons (US fluid)</translation>
     </message>
     <message>
         <source>Quart (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts (US fluid)</translation>
     </message>
     <message>
         <source>Pint (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints (US fluid)</translation>
     </message>
     <message>
         <source>Tassen (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cups (US)</translation>
     </message>
     <message>
         <source>Gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gills (US)</translation>
     </message>
     <message>
         <source>Unzen (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluid ounces (US)</translation>
     </message>
     <message>
         <source>Esslöffel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablespoons (US)</translation>
     </message>
     <message>
         <source>Teelöffel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teaspoons (US)</translation>
     </message>
     <message>
         <source>Gallonen (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons (US dry)</translation>
     </message>
     <message>
         <source>Quart (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts (US dry)</translation>
     </message>
     <message>
         <source>Pint (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints (US dry)</translation>
     </message>
     <message>
         <source>Peck (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecks (US)</translation>
     </message>
     <message>
         <source>Eimer (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buckets (US)</translation>
     </message>
     <message>
         <source>Bushel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bushels (US)</translation>
     </message>
     <message>
         <source>Gallonen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons (imperial)</translation>
     </message>
     <message>
         <source>Pottle (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pottles (imperial)</translation>
     </message>
     <message>
         <source>Quart (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts (imperial)</translation>
     </message>
     <message>
         <source>Pint (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints (imperial)</translation>
     </message>
     <message>
         <source>Gill (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gills (imperial)</translation>
     </message>
     <message>
         <source>Unzen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluid ounces (imperial)</translation>
     </message>
     <message>
         <source>Peck (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecks (imperial)</translation>
     </message>
     <message>
         <source>Eimer (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buckets (imperial)</translation>
     </message>
     <message>
         <source>Bushel (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bushels (imperial)</translation>
     </message>
     <message>
         <source>Nanogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanograms</translation>
     </message>
     <message>
         <source>Mikrogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrograms</translation>
     </message>
     <message>
         <source>Milligramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Milligrams</translation>
     </message>
     <message>
         <source>Zentigramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Centigrams</translation>
     </message>
     <message>
         <source>Dezigramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Decigrams</translation>
     </message>
     <message>
         <source>Gramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Grams</translation>
     </message>
     <message>
         <source>Dekagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Decagrams</translation>
     </message>
     <message>
         <source>Hektogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hectograms</translation>
     </message>
     <message>
         <source>Kilogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilograms</translation>
     </message>
     <message>
         <source>Tonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes</translation>
     </message>
     <message>
         <source>Drachmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drams</translation>
     </message>
     <message>
         <source>Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grains</translation>
     </message>
     <message>
         <source>Tonnen (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons (US)</translation>
     </message>
     <message>
         <source>Tonnen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons (imperial)</translation>
     </message>
     <message>
         <source>Unzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ounces</translation>
     </message>
     <message>
         <source>Pfund</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Rankine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankine</translation>
     </message>
     <message>
         <source>Réaumur</source>
-        <translation type="unfinished"></translation>
+        <translation>Réaumur</translation>
     </message>
     <message>
         <source>Millisekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliseconds</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconds</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Hours</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>Wochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weeks</translation>
     </message>
     <message>
         <source>Doppelwochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortnights</translation>
     </message>
     <message>
         <source>Monate</source>
-        <translation type="unfinished"></translation>
+        <translation>Months</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Years</translation>
     </message>
     <message>
         <source>Jahrzehnte</source>
-        <translation type="unfinished"></translation>
+        <translation>Decades</translation>
     </message>
     <message>
         <source>Jahrhunderte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centuries</translation>
     </message>
     <message>
         <source>Jahrtausende</source>
-        <translation type="unfinished"></translation>
+        <translation>Millennia</translation>
     </message>
     <message>
         <source>Datum/Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/time</translation>
     </message>
     <message>
         <source>Julianisches Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Julian date</translation>
     </message>
     <message>
         <source>Modifiziertes julianisches Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified Julian date</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>Kraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity</translation>
     </message>
     <message>
         <source>Winkelgeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Angular velocity</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Leistung</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>Strom</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>Reibungskonstante</source>
-        <translation type="unfinished"></translation>
+        <translation>Friction constant</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque</translation>
     </message>
     <message>
         <source>Oberflächenspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface tension</translation>
     </message>
     <message>
         <source>Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleration</translation>
     </message>
     <message>
         <source>Druckänderungsrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure change rate</translation>
     </message>
     <message>
         <source>Verbrauch</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption</translation>
     </message>
     <message>
         <source>Füllrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill rate</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascals</translation>
     </message>
     <message>
         <source>Millimeter Quecksilbersäule</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetres of mercury</translation>
     </message>
     <message>
         <source>Kilopascal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilopascals</translation>
     </message>
     <message>
         <source>Pfund/Quadratzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds/square inch</translation>
     </message>
     <message>
         <source>Kilogramm/Quadratzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilograms/square centimetre</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons</translation>
     </message>
     <message>
         <source>Pfund (Kraft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds (force)</translation>
     </message>
     <message>
         <source>Kilonewton</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilonewtons</translation>
     </message>
     <message>
         <source>Meter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metres/second</translation>
     </message>
     <message>
         <source>Kilometer/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometres/hour</translation>
     </message>
     <message>
         <source>Meilen/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles/hour</translation>
     </message>
     <message>
         <source>rad/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>radians/second</translation>
     </message>
     <message>
         <source>Grad</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrees</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watts</translation>
     </message>
     <message>
         <source>PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Horsepower</translation>
     </message>
     <message>
         <source>Kilowatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowatts</translation>
     </message>
     <message>
         <source>Milliampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliamperes</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Amperes</translation>
     </message>
     <message>
         <source>Kiloampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiloamperes</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volts</translation>
     </message>
     <message>
         <source>Kilovolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilovolts</translation>
     </message>
     <message>
         <source>Newton/Meter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons/metre/second</translation>
     </message>
     <message>
         <source>NewtonMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton metres</translation>
     </message>
     <message>
         <source>Newton/Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons/metre</translation>
     </message>
     <message>
         <source>Meter/Quadratsekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metres/second squared</translation>
     </message>
     <message>
         <source>Pascal/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascals/second</translation>
     </message>
     <message>
         <source>mmHg/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg/second</translation>
     </message>
     <message>
         <source>Kilopascal/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilopascals/second</translation>
     </message>
     <message>
         <source>psi/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>psi/second</translation>
     </message>
     <message>
         <source>kg/cm^2/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/cm^2/second</translation>
     </message>
     <message>
         <source>Bar/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar/second</translation>
     </message>
     <message>
         <source>Newton/rad/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons/radian/second</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radians</translation>
     </message>
     <message>
         <source>Pfund/PS/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds/horsepower/hour</translation>
     </message>
     <message>
         <source>Pfund/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pounds/hour</translation>
     </message>
     <message>
         <source>Zoll Quecksilbersäule</source>
-        <translation type="unfinished"></translation>
+        <translation>Inches of mercury</translation>
     </message>
     <message>
         <source>inHg/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>inHg/second</translation>
     </message>
     <message>
         <source>Kubikfuß/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic feet/second</translation>
     </message>
     <message>
         <source>Liter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres/second</translation>
     </message>
     <message>
         <source>Kubikmeter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic metres/second</translation>
     </message>
     <message>
         <source>Liter/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres/hour</translation>
     </message>
     <message>
         <source>Gallonen/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons/hour</translation>
     </message>
 </context>
 </TS>

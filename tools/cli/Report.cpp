@@ -2,8 +2,10 @@
 
 #include "documents/DocManager.h"
 #include "support/Exception.h"
+#include "support/Translate.h"
 #include "tools/cli/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,12 +42,13 @@ TFinding ParseWarning(const std::string& warning, int line)
     TFinding finding;
     finding.Line = line > 0 ? line : 0;
     std::string_view text = warning;
-    if (StripPrefix(text, "[Chyba] "))
+    // The document writes its prefixes in the user-interface language.
+    if (StripPrefix(text, QCoreApplication::translate("TDocument", "[Chyba] ").toStdString()))
         finding.Severity = TSeverity::Error;
     else
-        StripPrefix(text, "[Varování] ");
+        StripPrefix(text, QCoreApplication::translate("TDocument", "[Varování] ").toStdString());
     if (finding.Line > 0)
-        StripPrefix(text, Format("(Řádek %d): ", finding.Line));
+        StripPrefix(text, Filled(QCoreApplication::translate("TDocument", "(Řádek %1): "), finding.Line));
     finding.Text = std::string(text);
     return finding;
 }
