@@ -541,7 +541,7 @@ std::vector<std::string> TEngDocument::ReadValuesFromText(TSimObjBase* node, con
     parser.Reset();
     scratch.ReadObject(node, false);
     if (TTextNode* rest = parser.GetNextNode())
-        scratch.WarningFmt(true, 0, "Nalezena prebytecn  hodnota.  «%s»", NodeText(rest).c_str());
+        scratch.Warning(Filled(QCoreApplication::translate("TEngDocument", "Nalezena prebytecn  hodnota.  «%1»"), NodeText(rest)), true, 0);
     std::vector<std::string> warnings;
     for (int i = 0; i < scratch.FWarnings.Count(); ++i)
         warnings.push_back(scratch.FWarnings.Strings(i));

@@ -5,3888 +5,3940 @@
     <name>EngineControllers</name>
     <message>
         <source>Advance warning system button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko výstražného systému (AWS)</translation>
     </message>
     <message>
         <source>Bail off button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko odbrzdění lokomotivy</translation>
     </message>
     <message>
         <source>Bell toggle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač zvonu</translation>
     </message>
     <message>
         <source>Blower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmychadlo</translation>
     </message>
     <message>
         <source>Dynamic Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda</translation>
     </message>
     <message>
         <source>Engine Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotivní brzda</translation>
     </message>
     <message>
         <source>Hand Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční brzda</translation>
     </message>
     <message>
         <source>Train Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaková brzda</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač výkonu</translation>
     </message>
     <message>
         <source>Combined Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinovaný ovladač</translation>
     </message>
     <message>
         <source>Reverser</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadič směru</translation>
     </message>
     <message>
         <source>Cylinder Cock Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Páka odvodňovačů válců</translation>
     </message>
     <message>
         <source>Dampers (front)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klapky (přední)</translation>
     </message>
     <message>
         <source>Dampers (back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klapky (zadní)</translation>
     </message>
     <message>
         <source>Emergency stop button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko nouzového zastavení</translation>
     </message>
     <message>
         <source>Emergency stop reset button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko zrušení nouzového zastavení</translation>
     </message>
     <message>
         <source>Engine braking button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko brzdění motorem</translation>
     </message>
     <message>
         <source>Firebox Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvířka topeniště</translation>
     </message>
     <message>
         <source>Gear lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadicí páka</translation>
     </message>
     <message>
         <source>Headlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektory</translation>
     </message>
     <message>
         <source>Steam Heat Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak parního topení</translation>
     </message>
     <message>
         <source>Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Houkačka</translation>
     </message>
     <message>
         <source>Steam Injector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní injektor 1</translation>
     </message>
     <message>
         <source>Water Injector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodní injektor 1</translation>
     </message>
     <message>
         <source>Steam Injector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní injektor 2</translation>
     </message>
     <message>
         <source>Water Injector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodní injektor 2</translation>
     </message>
     <message>
         <source>Pantograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Sběrač</translation>
     </message>
     <message>
         <source>Regulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor</translation>
     </message>
     <message>
         <source>Sanders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pískovače</translation>
     </message>
     <message>
         <source>Shovelling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost přikládání</translation>
     </message>
     <message>
         <source>Simple control</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduchý ovladač</translation>
     </message>
     <message>
         <source>Small Ejector or Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé sací čerpadlo nebo kompresor</translation>
     </message>
     <message>
         <source>Taillights</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncová světla</translation>
     </message>
     <message>
         <source>Alerter Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko bdělosti</translation>
     </message>
     <message>
         <source>Water Scoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodní sběrač</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Píšťala</translation>
     </message>
     <message>
         <source>HighLowAcceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké/nízké zrychlení</translation>
     </message>
     <message>
         <source>Wipers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěrače</translation>
     </message>
 </context>
 <context>
     <name>FreightTypes</name>
     <message>
         <source>Zrní</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrní</translation>
     </message>
     <message>
         <source>Uhlí</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhlí</translation>
     </message>
     <message>
         <source>Štěrk</source>
-        <translation type="unfinished"></translation>
+        <translation>Štěrk</translation>
     </message>
     <message>
         <source>Písek</source>
-        <translation type="unfinished"></translation>
+        <translation>Písek</translation>
     </message>
     <message>
         <source>Voda</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <source>Nafta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafta</translation>
     </message>
     <message>
         <source>Pošta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošta</translation>
     </message>
 </context>
 <context>
     <name>ResString</name>
     <message>
         <source>Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny.</translation>
     </message>
     <message>
         <source>   Navigační lišta</source>
-        <translation type="unfinished"></translation>
+        <translation>   Navigační lišta</translation>
     </message>
     <message>
         <source> Hledat </source>
-        <translation type="unfinished"></translation>
+        <translation> Hledat </translation>
     </message>
     <message>
         <source>&amp;Hledej</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hledej</translation>
     </message>
     <message>
         <source>Jenom na popředí</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenom na popředí</translation>
     </message>
     <message>
         <source>Nebyl nalezen žádný parametr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný parametr.</translation>
     </message>
     <message>
         <source>Výsledky hledání</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky hledání</translation>
     </message>
     <message>
         <source>Vyhledávání &lt;%s&gt; zjistilo %d výskyt(ů)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledávání &lt;%s&gt; zjistilo %d výskyt(ů)</translation>
     </message>
     <message>
         <source>Výsledky %d až %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky %d až %d</translation>
     </message>
     <message>
         <source>Na popředí</source>
-        <translation type="unfinished"></translation>
+        <translation>Na popředí</translation>
     </message>
     <message>
         <source>Typ vozidla/Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vozidla/Data</translation>
     </message>
     <message>
         <source>Fyz. veličiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyz. veličiny</translation>
     </message>
     <message>
         <source>Podvozek</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvozek</translation>
     </message>
     <message>
         <source>Spřáhla/Nárazníky</source>
-        <translation type="unfinished"></translation>
+        <translation>Spřáhla/Nárazníky</translation>
     </message>
     <message>
         <source>1. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>1. spřáhlo</translation>
     </message>
     <message>
         <source>2. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>2. spřáhlo</translation>
     </message>
     <message>
         <source>Nárazník</source>
-        <translation type="unfinished"></translation>
+        <translation>Nárazník</translation>
     </message>
     <message>
         <source>Náklad/Náplně</source>
-        <translation type="unfinished"></translation>
+        <translation>Náklad/Náplně</translation>
     </message>
     <message>
         <source>Interiér</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiér</translation>
     </message>
     <message>
         <source>Světla</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla</translation>
     </message>
     <message>
         <source>Brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdy</translation>
     </message>
     <message>
         <source>Brzdový systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdový systém</translation>
     </message>
     <message>
         <source>Brzdící ústrojí</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdící ústrojí</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Podtlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtlaková brzda</translation>
     </message>
     <message>
         <source>Tlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlaková brzda</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaková brzda</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotivní brzda</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda</translation>
     </message>
     <message>
         <source>Lokomotiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotiva</translation>
     </message>
     <message>
         <source>Ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač</translation>
     </message>
     <message>
         <source>Monitorování</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorování</translation>
     </message>
     <message>
         <source>Parní loko</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní loko</translation>
     </message>
     <message>
         <source>Topeniště/Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Topeniště/Kotel</translation>
     </message>
     <message>
         <source>Válec/Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válec/Pojistný ventil</translation>
     </message>
     <message>
         <source>Parní injektor/Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní injektor/Dmychadlo</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor rychlosti</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty</translation>
     </message>
     <message>
         <source>Proměnné</source>
-        <translation type="unfinished"></translation>
+        <translation>Proměnné</translation>
     </message>
     <message>
         <source>Motorová loko</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorová loko</translation>
     </message>
     <message>
         <source>Převodovka</source>
-        <translation type="unfinished"></translation>
+        <translation>Převodovka</translation>
     </message>
     <message>
         <source>Popis/Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis/Ovládání</translation>
     </message>
 </context>
 <context>
     <name>RunCorvane</name>
     <message>
         <source>Editor souborů vozidel Microsoft Train Simulatoru (vozy *.wag, lokomotivy *.eng).</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor souborů vozidel Microsoft Train Simulatoru (vozy *.wag, lokomotivy *.eng).</translation>
     </message>
     <message>
         <source>Soubory vozidel, které se otevřou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory vozidel, které se otevřou.</translation>
     </message>
 </context>
 <context>
     <name>TACEGraphic</name>
     <message>
         <source>ACEGraphic: Clipboard-Operationen sind nicht erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: operace se schránkou nejsou dovoleny</translation>
     </message>
     <message>
         <source>ACEGraphic: Datei %1 kann nicht gelesen werden. [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: soubor %1 nelze přečíst. [%2]</translation>
     </message>
     <message>
         <source>ACEGraphic: Datei kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: soubor nelze přečíst.</translation>
     </message>
     <message>
         <source>ACEGraphic: Speichern ist nicht erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEGraphic: ukládání není dovoleno</translation>
     </message>
     <message>
         <source>ACE-Grafikdateien (*.ace)|*.ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Textury ACE (*.ace)|*.ace</translation>
     </message>
     <message>
         <source>ACE-Grafikdateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Textury ACE</translation>
     </message>
 </context>
 <context>
     <name>TAboutDlg</name>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Telefon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <source>Poděkování autorům knihovny zlib, na které stojí textury ACE:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování autorům knihovny zlib, na které stojí textury ACE:</translation>
     </message>
     <message>
         <source>Tento program je svobodný software, šířený podle GNU General Public License v naději, že bude užitečný, avšak BEZ JAKÉKOLIV ZÁRUKY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program je svobodný software, šířený podle GNU General Public License v naději, že bude užitečný, avšak BEZ JAKÉKOLIV ZÁRUKY.</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Číst GPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst GPL</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>TAlphaColorDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>&amp;Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alfa:</translation>
     </message>
 </context>
 <context>
     <name>TDlgOptions</name>
     <message>
         <source>Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»</translation>
     </message>
     <message>
         <source>Klikněte pravou myší na jednotku, a zvolte jinou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši na jednotku a zvolte jinou.</translation>
     </message>
     <message>
         <source>&amp;Velikost/Délka:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velikost/Délka:</translation>
     </message>
     <message>
         <source>&amp;Tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tlak:</translation>
     </message>
     <message>
         <source>Rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost:</translation>
     </message>
     <message>
         <source>&amp;Objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objem:</translation>
     </message>
     <message>
         <source>&amp;Síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Síla:</translation>
     </message>
     <message>
         <source>&amp;Výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Výkon:</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost:</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data</translation>
     </message>
     <message>
         <source>&amp;Jednotky</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jednotky</translation>
     </message>
     <message>
         <source>&amp;Volba jazyka</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volba jazyka</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Určete, v kterém adresáři má být vagón/lokomotiva vytvořen:</translation>
     </message>
     <message>
         <source>v Trainset-adresáři MSTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>v Trainset-adresáři MSTS:</translation>
     </message>
     <message>
         <source>v adresáři:</source>
-        <translation type="unfinished"></translation>
+        <translation>v adresáři:</translation>
     </message>
     <message>
         <source>ptát se pokaždé</source>
-        <translation type="unfinished"></translation>
+        <translation>ptát se pokaždé</translation>
     </message>
     <message>
         <source>Vyberte co se má udělat se zvukovými soubory na kterése odkazuje konfigurační soubor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, co se má udělat se zvukovými soubory, na které se odkazuje konfigurační soubor:</translation>
     </message>
     <message>
         <source>automaticky kopírovat data do Sound-adresáře</source>
-        <translation type="unfinished"></translation>
+        <translation>automaticky kopírovat data do Sound-adresáře</translation>
     </message>
     <message>
         <source>data nekopírovat, nastavit odkaz</source>
-        <translation type="unfinished"></translation>
+        <translation>data nekopírovat, nastavit odkaz</translation>
     </message>
     <message>
         <source>Zvolte upřednostňované jednotky pro každou kategorii:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte upřednostňované jednotky pro každou kategorii:</translation>
     </message>
     <message>
         <source>Zpět na standadní</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na standardní</translation>
     </message>
     <message>
         <source>Zvolte váš jazyk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte váš jazyk:</translation>
     </message>
     <message>
         <source>Aktivovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat</translation>
     </message>
     <message>
         <source>Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte Corvane ukončit a znovu otevřít, aby se nový jazyk aktivoval.</translation>
     </message>
     <message>
         <source>Wählen Sie einen Ordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte adresář:</translation>
+    </message>
+    <message>
+        <source>Ukládání</source>
+        <translation>Ukládání</translation>
+    </message>
+    <message>
+        <source>zachovat text souboru, změnit jen upravené hodnoty</source>
+        <translation>zachovat text souboru, změnit jen upravené hodnoty</translation>
+    </message>
+    <message>
+        <source>přepsat celý soubor v pořadí simulátoru</source>
+        <translation>přepsat celý soubor v pořadí simulátoru</translation>
     </message>
 </context>
 <context>
     <name>TDocument</name>
     <message>
         <source>%1 [schreibgeschützt]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [pouze pro čtení]</translation>
     </message>
     <message>
         <source>(Řádek %1): </source>
-        <translation type="unfinished"></translation>
+        <translation>(Řádek %1): </translation>
     </message>
     <message>
         <source>[Chyba] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Chyba] </translation>
     </message>
     <message>
         <source>[Varování] </source>
-        <translation type="unfinished"></translation>
+        <translation>[Varování] </translation>
+    </message>
+</context>
+<context>
+    <name>TEditActions</name>
+    <message>
+        <source>&amp;Úpravy</source>
+        <translation>&amp;Úpravy</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Zpět: %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Znovu: %1</source>
+        <translation>Znovu: %1</translation>
     </message>
 </context>
 <context>
     <name>TEngDocument</name>
     <message>
         <source>Wagon-Sekce ocekavana. </source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávána sekce Wagon. </translation>
     </message>
     <message>
         <source>[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Chyba] (Řádek %1): Očekávána «(», ale nalezeno «%2».</translation>
     </message>
     <message>
         <source>%1 Svetel ocekavano, ale  %2 Svetel nalezeno. </source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno %1 světel, ale nalezeno %2 světel. </translation>
     </message>
     <message>
         <source>Engine-Sekce ocekavana. </source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávána sekce Engine. </translation>
     </message>
     <message>
         <source>Nalezena prebytecn&#xa0; hodnota.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezena přebytečná hodnota.  </translation>
     </message>
     <message>
         <source>Unerwartetes Dateiende.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný konec souboru.</translation>
     </message>
     <message>
         <source>«%1» ist nicht zulässig innerhalb von «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» není přípustné uvnitř «%2».</translation>
     </message>
     <message>
         <source>%1: «)» ocekavan, ale  «%2» nalezen. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Očekávána «)», ale nalezeno «%2». </translation>
     </message>
     <message>
         <source>%1: Ciselna hodnota ocekavana, ale  «%2» nalezena.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Očekávána číselná hodnota, ale nalezeno «%2».</translation>
     </message>
     <message>
         <source>%1: Ungültige Maßeinheit «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Neplatná jednotka «%2».</translation>
     </message>
     <message>
         <source>%1: Ungültige Maßeinheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Neplatná jednotka.</translation>
     </message>
     <message>
         <source>%1 Verwende Standard «%2» stattdessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Místo ní se použije výchozí «%2».</translation>
     </message>
     <message>
         <source>%1: Ungültiges Element «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Neplatný prvek «%2»</translation>
     </message>
     <message>
         <source>Byly zmeneny data &apos;%1&apos; souboru &quot;pouze pro ctení&quot;. Ulozte pod jiným názvem. Zvolíte li «Ignorovat», budou zmnny ztraceny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data souboru &apos;%1&apos; „pouze pro čtení“ byla změněna. Uložte je pod jiným názvem. Zvolíte-li «Ignorovat», změny budou ztraceny.</translation>
     </message>
     <message>
         <source>Mají být změny v &apos;%1&apos; uloženy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mají být změny v &apos;%1&apos; uloženy?</translation>
+    </message>
+    <message>
+        <source>Nečitelný text: %1 znaků nelze přečíst.</source>
+        <translation>Nečitelný text: %1 znaků nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Soubor &apos;%1&apos; se nepodařilo přečíst celý: %2 řádků nebylo možno přečíst (%3 chyb). Uložením se tento obsah ztratí. Přesto uložit?</source>
+        <translation>Soubor &apos;%1&apos; se nepodařilo přečíst celý: %2 řádků nebylo možné přečíst (%3 chyb). Uložením se tento obsah ztratí. Přesto uložit?</translation>
+    </message>
+    <message>
+        <source>Nalezena prebytecn&#xa0; hodnota.  «%1»</source>
+        <translation>Nalezena přebytečná hodnota.  «%1»</translation>
     </message>
 </context>
 <context>
     <name>TFrictionGrid</name>
     <message>
         <source>gerade</source>
-        <translation type="unfinished"></translation>
+        <translation>rovně</translation>
     </message>
     <message>
         <source>seitlich</source>
-        <translation type="unfinished"></translation>
+        <translation>bočně</translation>
     </message>
 </context>
 <context>
     <name>TFrmAdjustFriction</name>
     <message>
         <source>Nastavení třecí síly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení třecí síly</translation>
     </message>
     <message>
         <source>Rychlost v mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost v mph</translation>
     </message>
     <message>
         <source>Síla v N</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla v N</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Rychlost v </source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost v </translation>
     </message>
     <message>
         <source>Síla v kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla v kN</translation>
     </message>
 </context>
 <context>
     <name>TFrmBrakeForceCalculator</name>
     <message>
         <source>Výpočet brzdné síly</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet brzdné síly</translation>
     </message>
     <message>
         <source> Zadání </source>
-        <translation type="unfinished"></translation>
+        <translation> Zadání </translation>
     </message>
     <message>
         <source>Max. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rychlost:</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost:</translation>
     </message>
     <message>
         <source> Odhad brzdné dráhy </source>
-        <translation type="unfinished"></translation>
+        <translation> Odhad brzdné dráhy </translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source> Výsledky </source>
-        <translation type="unfinished"></translation>
+        <translation> Výsledky </translation>
     </message>
     <message>
         <source>Nutná brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutná brzdná síla:</translation>
     </message>
     <message>
         <source>Brzdné zpomalení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdné zpomalení:</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>Čas do zastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas do zastavení:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>TFrmCalc1</name>
     <message>
         <source>&amp;Zrychlení (a):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zrychlení (a):</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>&amp;Hmotnost (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hmotnost (m):</translation>
     </message>
     <message>
         <source>F = m · a</source>
-        <translation type="unfinished"></translation>
+        <translation>F = m · a</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>TFrmEngView</name>
     <message>
         <source>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</translation>
     </message>
     <message>
         <source>%s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s</translation>
     </message>
     <message>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun X</translation>
     </message>
     <message>
         <source>Richtung X</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr X</translation>
     </message>
     <message>
         <source>Öffnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvor</translation>
     </message>
     <message>
         <source>Rychlost</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Síla</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Regulátor dynamické brzdy není k dispozici.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor dynamické brzdy není k dispozici.</translation>
     </message>
     <message>
         <source>Regulátor dynamické brzdy má %1 stupňů.<byte value="xd"/>
 
 Přijmout tuto hodnotu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor dynamické brzdy má %1 stupňů.<byte value="xd"/>
+
+Přijmout tuto hodnotu?</translation>
     </message>
     <message>
         <source>Vynechána hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynechána hodnota</translation>
     </message>
     <message>
         <source>&amp;Vypnuto:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vypnuto:</translation>
     </message>
     <message>
         <source>&amp;Zapnuto:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapnuto:</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>nepoužito</translation>
     </message>
     <message>
         <source>&amp;min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;min:</translation>
     </message>
     <message>
         <source>m&amp;ax:</source>
-        <translation type="unfinished"></translation>
+        <translation>m&amp;ax:</translation>
     </message>
     <message>
         <source>&amp;Krok:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krok:</translation>
     </message>
     <message>
         <source>&amp;Dělení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dělení:</translation>
     </message>
     <message>
         <source>aretace</source>
-        <translation type="unfinished"></translation>
+        <translation>aretace</translation>
     </message>
     <message>
         <source>plynulý</source>
-        <translation type="unfinished"></translation>
+        <translation>plynulý</translation>
     </message>
     <message>
         <source>Kombinovaný ovl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinovaný ovl.</translation>
     </message>
     <message>
         <source>C&amp;ontrol 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač &amp;1:</translation>
     </message>
     <message>
         <source>Co&amp;ntrol 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač &amp;2:</translation>
     </message>
     <message>
         <source>Hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Funkce</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce</translation>
     </message>
     <message>
         <source>Hodnota %1 je větší než maximální %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota %1 je větší než maximální %2.</translation>
     </message>
     <message>
         <source>Vzdálenost</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Velikost</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Náklad</source>
-        <translation type="unfinished"></translation>
+        <translation>Náklad</translation>
     </message>
     <message>
         <source>Přepínač sv.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač sv.:</translation>
     </message>
     <message>
         <source>Souprava:</source>
-        <translation type="unfinished"></translation>
+        <translation>Souprava:</translation>
     </message>
     <message>
         <source>Nouzový stav:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzový stav:</translation>
     </message>
     <message>
         <source>Ovládaní:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládaní:</translation>
     </message>
     <message>
         <source>Provoz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Provoz:</translation>
     </message>
     <message>
         <source>Denní doba:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní doba:</translation>
     </message>
     <message>
         <source>Počasí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasí:</translation>
     </message>
     <message>
         <source>Spřáhlo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spřáhlo:</translation>
     </message>
     <message>
         <source>Doba</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba</translation>
     </message>
     <message>
         <source>Barva</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Pozice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice</translation>
     </message>
     <message>
         <source>Dosah</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosah</translation>
     </message>
     <message>
         <source>Směr</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr</translation>
     </message>
     <message>
         <source>Sklon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklon</translation>
     </message>
     <message>
         <source>Přechod</source>
-        <translation type="unfinished"></translation>
+        <translation>Přechod</translation>
     </message>
     <message>
         <source>Úhel</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>vyp</source>
-        <translation type="unfinished"></translation>
+        <translation>vyp</translation>
     </message>
     <message>
         <source>zap</source>
-        <translation type="unfinished"></translation>
+        <translation>zap</translation>
     </message>
     <message>
         <source>Potvrdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>JIž existuje jedno nebo více světel  s podobnými vlastnostmi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Již existuje jedno nebo více světel s podobnými vlastnostmi:</translation>
     </message>
     <message>
         <source>Chcete přesto světlo vytvořit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přesto světlo vytvořit?</translation>
     </message>
     <message>
         <source>&amp;Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <source>&amp;Ne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
         <source>Alle anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Světla ovládaná hráčem</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla ovládaná hráčem</translation>
     </message>
     <message>
         <source>AI-světla</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-světla</translation>
     </message>
     <message>
         <source>Vystřihnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystřihnout</translation>
     </message>
     <message>
         <source>Kopírovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Vložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Smazat</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Přidat AI Světlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat AI Světlo</translation>
     </message>
     <message>
         <source> T&amp;yp </source>
-        <translation type="unfinished"></translation>
+        <translation> T&amp;yp </translation>
     </message>
     <message>
         <source>Normální</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Sv. kužel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sv. kužel</translation>
     </message>
     <message>
         <source> Přechod (v sec) </source>
-        <translation type="unfinished"></translation>
+        <translation> Přechod (v sec) </translation>
     </message>
     <message>
         <source>Rozsvícení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsvícení:</translation>
     </message>
     <message>
         <source>Zhasnutí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhasnutí:</translation>
     </message>
     <message>
         <source>Cyklus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklus:</translation>
     </message>
     <message>
         <source>Stav:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav:</translation>
     </message>
     <message>
         <source>Přejmenování světla (Budou vloženy komentáře):</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenování světla (Budou vloženy komentáře):</translation>
     </message>
     <message>
         <source>Použij</source>
-        <translation type="unfinished"></translation>
+        <translation>Použij</translation>
     </message>
     <message>
         <source>Monitorování návěstí</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorování návěstí</translation>
     </message>
     <message>
         <source>Tlačítko bdělosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko bdělosti</translation>
     </message>
     <message>
         <source>Odbržděno</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbržděno</translation>
     </message>
     <message>
         <source>Překročení povolené rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročení povolené rychlosti</translation>
     </message>
     <message>
         <source>Typ vozidla/Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vozidla/Data</translation>
     </message>
     <message>
         <source>Fyz. veličiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyz. veličiny</translation>
     </message>
     <message>
         <source>Podvozek</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvozek</translation>
     </message>
     <message>
         <source>1. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>1. spřáhlo</translation>
     </message>
     <message>
         <source>2. spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>2. spřáhlo</translation>
     </message>
     <message>
         <source>Nárazník</source>
-        <translation type="unfinished"></translation>
+        <translation>Nárazník</translation>
     </message>
     <message>
         <source>Náklad/Náplně</source>
-        <translation type="unfinished"></translation>
+        <translation>Náklad/Náplně</translation>
     </message>
     <message>
         <source>Interiér</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiér</translation>
     </message>
     <message>
         <source>Světla</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla</translation>
     </message>
     <message>
         <source>Brzdový systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdový systém</translation>
     </message>
     <message>
         <source>Brzdící ústrojí</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdící ústrojí</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Podtlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtlaková brzda</translation>
     </message>
     <message>
         <source>Tlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlaková brzda</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaková brzda</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotivní brzda</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda</translation>
     </message>
     <message>
         <source>Ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač</translation>
     </message>
     <message>
         <source>Monitorování</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorování</translation>
     </message>
     <message>
         <source>Topeniště/Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Topeniště/Kotel</translation>
     </message>
     <message>
         <source>Válec/Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válec/Pojistný ventil</translation>
     </message>
     <message>
         <source>Parní injektor/Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní injektor/Dmychadlo</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor rychlosti</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty</translation>
     </message>
     <message>
         <source>Proměnné</source>
-        <translation type="unfinished"></translation>
+        <translation>Proměnné</translation>
     </message>
     <message>
         <source>Převodovka</source>
-        <translation type="unfinished"></translation>
+        <translation>Převodovka</translation>
     </message>
     <message>
         <source>Popis/Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis/Ovládání</translation>
     </message>
     <message>
         <source>Offset (in m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun (v m)</translation>
     </message>
     <message>
         <source>Směr (v deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr (v deg)</translation>
     </message>
     <message>
         <source>Otvor</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvor</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Zvuky</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuky</translation>
     </message>
     <message>
         <source>Grafická data</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafická data</translation>
     </message>
     <message>
         <source>CabView-data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kabiny</translation>
     </message>
     <message>
         <source>Miniatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Zvuky pro vagón</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuky pro vagón</translation>
     </message>
     <message>
         <source>Zvuky pro lokomotivu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuky pro lokomotivu</translation>
     </message>
     <message>
         <source>Animace nákladu</source>
-        <translation type="unfinished"></translation>
+        <translation>Animace nákladu</translation>
     </message>
     <message>
         <source>Zvuky pro interiért</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuky pro interiér</translation>
     </message>
     <message>
         <source>Kabina</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabina</translation>
     </message>
     <message>
         <source>ACE-volba dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr textury ACE</translation>
     </message>
     <message>
         <source>%1 (*.%2)|*.%2|celkem dat (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.%2)|*.%2|Všechny soubory (*.*)|*.*</translation>
     </message>
     <message>
         <source>Data mohou být buď zkopírována nebo vytvořen odkaz.<byte value="xd"/>
 
 Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření odkazu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data mohou být buď zkopírována nebo vytvořen odkaz.<byte value="xd"/>
+
+Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření odkazu.</translation>
     </message>
     <message>
         <source>Nemohu vytvořit relativní cestu. Soubory byly zkopírovány.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemohu vytvořit relativní cestu. Soubory byly zkopírovány.</translation>
     </message>
     <message>
         <source>Kopírování souboru(ů) se nezdařilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování souboru(ů) se nezdařilo.</translation>
     </message>
     <message>
         <source>Soubor &quot;%1&quot; již existuje. Chcete jej přepsat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor &quot;%1&quot; již existuje. Chcete jej přepsat?</translation>
     </message>
     <message>
         <source>Parametr nebyl pro stávající konfiguraci správně použit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr nebyl pro stávající konfiguraci správně použit.</translation>
     </message>
     <message>
         <source> Nastavení zobrazení</source>
-        <translation type="unfinished"></translation>
+        <translation> Nastavení zobrazení</translation>
     </message>
     <message>
         <source>Přijmout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Parametry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry:</translation>
     </message>
 </context>
 <context>
     <name>TFrmGPL</name>
     <message>
         <source>GNU General Public License</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurační soubory (*.eng *.wag);;Soubory vozů (*.wag);;Soubory lokomotiv (*.eng);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor vozu (*.wag);;Soubor lokomotivy (*.eng);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Konfiguration öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít konfiguraci</translation>
     </message>
     <message>
         <source>Datei speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor jako</translation>
     </message>
     <message>
         <source>Nový ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový ...</translation>
     </message>
     <message>
         <source>Vytvořit novou konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit novou konfiguraci</translation>
     </message>
     <message>
         <source>Otevrít</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Otevřít stávající konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít stávající konfiguraci</translation>
     </message>
     <message>
         <source>Uložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Uložit konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit konfiguraci</translation>
     </message>
     <message>
         <source>Uložit jako ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako ...</translation>
     </message>
     <message>
         <source>Uložení konfigurace pod jiným názvem</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení konfigurace pod jiným názvem</translation>
     </message>
     <message>
         <source>Zavrít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Zavrít konfiguraci</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít konfiguraci</translation>
     </message>
     <message>
         <source>Konec</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Corvane ukončit</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ukončit</translation>
     </message>
     <message>
         <source>Nastavení ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ...</translation>
     </message>
     <message>
         <source>Grundeinstellungen von Corvane verändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit nastavení programu Corvane</translation>
     </message>
     <message>
         <source>Nápoveda</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu ...</translation>
     </message>
     <message>
         <source>Zarovnat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat</translation>
     </message>
     <message>
         <source>Fenster überlappend anordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádat okna za sebou</translation>
     </message>
     <message>
         <source>Zobrazit hlášení</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hlášení</translation>
     </message>
     <message>
         <source>Zobrazit jako text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jako text</translation>
     </message>
     <message>
         <source>Corvane CZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <source>&amp;Soubor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>Otevrít použitý</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nedávný</translation>
     </message>
     <message>
         <source>&amp;Vzhled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vzhled</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doplňky</translation>
     </message>
     <message>
         <source>&amp;Okno</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>Nápověda</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Vymazat seznam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat seznam</translation>
     </message>
     <message>
         <source>&lt;prázdný&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;prázdný&gt;</translation>
     </message>
     <message>
         <source>Vyberte adresář:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte adresář:</translation>
     </message>
     <message>
         <source>Nový%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový%1</translation>
     </message>
     <message>
         <source>Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TFrmPreview</name>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
 </context>
 <context>
     <name>TFrmViewRange</name>
     <message>
         <source> Dosah</source>
-        <translation type="unfinished"></translation>
+        <translation> Dosah</translation>
     </message>
     <message>
         <source> Zobrazovač</source>
-        <translation type="unfinished"></translation>
+        <translation> Zobrazovač</translation>
     </message>
 </context>
 <context>
     <name>TMRUList</name>
     <message>
         <source>&amp;Liste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazat seznam</translation>
     </message>
     <message>
         <source>&lt;leer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;prázdný&gt;</translation>
     </message>
 </context>
 <context>
     <name>TMSTSParser</name>
     <message>
         <source>Ungültiges Dateiformat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný formát souboru.</translation>
     </message>
 </context>
 <context>
     <name>TMeasure</name>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;žádná&gt;</translation>
     </message>
 </context>
 <context>
     <name>TMeasuredEdit</name>
     <message>
         <source>%1 ist bereits mit %2 verknüpft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je již propojen s %2</translation>
     </message>
 </context>
 <context>
     <name>TPageRow</name>
     <message>
         <source>Obecná nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>Tlak brzd. válce pro max. brzdnou sílu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak brzd. válce pro max. brzdnou sílu:</translation>
     </message>
     <message>
         <source>Netěsnost brzdového zařízení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netěsnost brzdového zařízení:</translation>
     </message>
     <message>
         <source>M&amp;ax. rychlost &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ax. rychlost &apos;Zabržděno&apos;:</translation>
     </message>
     <message>
         <source>Ma&amp;x. rychlost &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;x. rychlost &apos;Odbržděno&apos;:</translation>
     </message>
     <message>
         <source>&amp;Max. brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max. brzdná síla:</translation>
     </message>
     <message>
         <source>&amp;Nárůst tlaku v zásobníku při +1 psi ve vedeníg:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nárůst tlaku v zásobníku při +1 psi ve vedení:</translation>
     </message>
     <message>
         <source>Střední tlak brzd. válce před odpojením stroje:</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední tlak brzd. válce před odpojením stroje:</translation>
     </message>
     <message>
         <source>Rychlobrzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlobrzda</translation>
     </message>
     <message>
         <source>Rychlobrzda &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlobrzda &apos;Zabržděno&apos;:</translation>
     </message>
     <message>
         <source>Rychlobrzda &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlobrzda &apos;Odbržděno&apos;:</translation>
     </message>
     <message>
         <source>Max. hodnota &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hodnota &apos;Zabržděno&apos;:</translation>
     </message>
     <message>
         <source>Max. hodnota &apos;Odbržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hodnota &apos;Odbržděno&apos;:</translation>
     </message>
     <message>
         <source>Odpojení stroje brzděním </source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojení stroje brzděním </translation>
     </message>
     <message>
         <source>Ruční brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční brzda</translation>
     </message>
     <message>
         <source>&amp;Počet kroků ovladače ruč. brzdy:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Počet kroků ovladače ruč. brzdy:</translation>
     </message>
     <message>
         <source>Řadič zpět. chodu</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadič zpět. chodu</translation>
     </message>
     <message>
         <source>Rychlost pro pomalé uvolnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost pro pomalé uvolnění:</translation>
     </message>
     <message>
         <source>Trojcestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Trojcestný ventil</translation>
     </message>
     <message>
         <source>Obj. poměr - brzd. válec/pomocná brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obj. poměr - brzd. válec/pomocná brzda:</translation>
     </message>
     <message>
         <source>Pomocná brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocná brzda</translation>
     </message>
     <message>
         <source>&amp;Max. plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max. plnění:</translation>
     </message>
     <message>
         <source>Netěsnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netěsnost:</translation>
     </message>
     <message>
         <source>Nouzová brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzová brzda</translation>
     </message>
     <message>
         <source>&amp;Max. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max. tlak:</translation>
     </message>
     <message>
         <source>&amp;Kapacita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapacita:</translation>
     </message>
     <message>
         <source>&amp;Plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plnění:</translation>
     </message>
     <message>
         <source>&amp;Obj. poměr Nouzová/Pomocná brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obj. poměr Nouzová/Pomocná brzda:</translation>
     </message>
     <message>
         <source>Rychlost vypouštění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost vypouštění:</translation>
     </message>
     <message>
         <source>Rozdělovač</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělovač</translation>
     </message>
     <message>
         <source>Minimální nutný tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální nutný tlak:</translation>
     </message>
     <message>
         <source>&amp;Max. tlak v pom. brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max. tlak v pom. brzdě:</translation>
     </message>
     <message>
         <source>&amp;Tlak v nouzové brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tlak v nouzové brzdě:</translation>
     </message>
     <message>
         <source>&amp;Rychlost &apos;Zabržděno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rychlost &apos;Zabržděno&apos;:</translation>
     </message>
     <message>
         <source>Rychlost &apos;Uvolněno&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost &apos;Uvolněno&apos;:</translation>
     </message>
     <message>
         <source>Poměr regulace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr regulace:</translation>
     </message>
     <message>
         <source>Normální tlak při úplném uvolnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální tlak při úplném uvolnění:</translation>
     </message>
     <message>
         <source> Brzdný systém </source>
-        <translation type="unfinished"></translation>
+        <translation> Brzdný systém </translation>
     </message>
     <message>
         <source>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP Brzdy|ECP Brzdy|Tlakovzdušné potrubí|Podtlakové potrubí</source>
-        <translation type="unfinished"></translation>
+        <translation>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP brzdy|ECP brzdy|Tlakovzdušné potrubí|Podtlakové potrubí</translation>
     </message>
     <message>
         <source>Brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdy</translation>
     </message>
     <message>
         <source>Ventil (3 stavový)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil (3 stavový)</translation>
     </message>
     <message>
         <source>Ventil (4 stavový)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil (4 stavový)</translation>
     </message>
     <message>
         <source>Třícestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Třícestný ventil</translation>
     </message>
     <message>
         <source>Stupňovitý třícestný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupňovitý třícestný ventil</translation>
     </message>
     <message>
         <source>Brzdový rozdělovač</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdový rozdělovač</translation>
     </message>
     <message>
         <source>2-okruhové tlakovzdušné brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>2-okruhové tlakovzdušné brzdy</translation>
     </message>
     <message>
         <source>Ovladač loko brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač loko brzdy</translation>
     </message>
     <message>
         <source>Kombinovaný Jízda/Brzda ovladač</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinovaný Jízda/Brzda ovladač</translation>
     </message>
     <message>
         <source>Vlaková brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaková brzda</translation>
     </message>
     <message>
         <source>Nezávislá loko brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezávislá loko brzda</translation>
     </message>
     <message>
         <source>Nezávislá loko brzda (Pára)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezávislá loko brzda (Pára)</translation>
     </message>
     <message>
         <source>Dynamická brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda</translation>
     </message>
     <message>
         <source>Automat. dyn. brzda kombinovaná s vlakovou brzdou</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat. dyn. brzda kombinovaná s vlakovou brzdou</translation>
     </message>
     <message>
         <source>Pero</source>
-        <translation type="unfinished"></translation>
+        <translation>Pero</translation>
     </message>
     <message>
         <source>Tuhost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuhost:</translation>
     </message>
     <message>
         <source>Malé zatížení</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé zatížení</translation>
     </message>
     <message>
         <source>Maximální zatížení</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální zatížení</translation>
     </message>
     <message>
         <source>Tlumení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlumení:</translation>
     </message>
     <message>
         <source>Délka v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka v klidu:</translation>
     </message>
     <message>
         <source>Střed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Střed:</translation>
     </message>
     <message>
         <source>Rádius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádius:</translation>
     </message>
     <message>
         <source>Úhel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel:</translation>
     </message>
     <message>
         <source> &amp;Typ </source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Typ </translation>
     </message>
     <message>
         <source>Tyč|Automatické|Řetěz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyč|Automatické|Řetěz</translation>
     </message>
     <message>
         <source>Max. zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. zatížení:</translation>
     </message>
     <message>
         <source>Speciální typ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciální typ:</translation>
     </message>
     <message>
         <source>Max. rychlost nárazu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rychlost nárazu:</translation>
     </message>
     <message>
         <source>Pevné spřáhlo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevné spřáhlo:</translation>
     </message>
     <message>
         <source>Vůz má rozdílné přední a zadní spřáhlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vůz má rozdílné přední a zadní spřáhlo</translation>
     </message>
     <message>
         <source>&amp;Tuhost:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tuhost:</translation>
     </message>
     <message>
         <source>&amp;Tlumení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tlumení:</translation>
     </message>
     <message>
         <source>&amp;max. zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;max. zatížení:</translation>
     </message>
     <message>
         <source>&amp;Délka v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délka v klidu:</translation>
     </message>
     <message>
         <source>Vzít data ze spřáhla 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzít data ze spřáhla 1</translation>
     </message>
     <message>
         <source>Válce</source>
-        <translation type="unfinished"></translation>
+        <translation>Válce</translation>
     </message>
     <message>
         <source>Počet válců:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet válců:</translation>
     </message>
     <message>
         <source>Zdvih:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdvih:</translation>
     </message>
     <message>
         <source>Průměr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr:</translation>
     </message>
     <message>
         <source>Objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem:</translation>
     </message>
     <message>
         <source>Efektivita:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektivita:</translation>
     </message>
     <message>
         <source>Efektivita při otevřených válcích:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektivita při otevřených válcích:</translation>
     </message>
     <message>
         <source>Autom. přepočet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. přepočet:</translation>
     </message>
     <message>
         <source> Ovládání uzávěrů válců </source>
-        <translation type="unfinished"></translation>
+        <translation> Ovládání uzávěrů válců </translation>
     </message>
     <message>
         <source>automatické|ruční</source>
-        <translation type="unfinished"></translation>
+        <translation>automatické|ruční</translation>
     </message>
     <message>
         <source>Pojistný ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistný ventil</translation>
     </message>
     <message>
         <source>Množství páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství páry:</translation>
     </message>
     <message>
         <source>Tolerance tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance tlaku:</translation>
     </message>
     <message>
         <source>Výfuk (Všechny údaje v m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výfuk (Všechny údaje v m)</translation>
     </message>
     <message>
         <source>Nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Výchozí množství:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí množství:</translation>
     </message>
     <message>
         <source>Max. množství:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. množství:</translation>
     </message>
     <message>
         <source>Počáteční množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční množství kouře:</translation>
     </message>
     <message>
         <source>Max. množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. množství kouře:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source> Přenos síly </source>
-        <translation type="unfinished"></translation>
+        <translation> Přenos síly </translation>
     </message>
     <message>
         <source>elektrický|hydraulický|mechanický</source>
-        <translation type="unfinished"></translation>
+        <translation>elektrický|hydraulický|mechanický</translation>
     </message>
     <message>
         <source>Max. tlak oleje:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak oleje:</translation>
     </message>
     <message>
         <source>Max. teplota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. teplota:</translation>
     </message>
     <message>
         <source>Rychlost pro nejlepší účinnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost pro nejlepší účinnost:</translation>
     </message>
     <message>
         <source>Pohonná látka</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohonná látka</translation>
     </message>
     <message>
         <source>Objem nádrží:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem nádrží:</translation>
     </message>
     <message>
         <source>Maximální náplň:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální náplň:</translation>
     </message>
     <message>
         <source>Spotřeba v klidu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba v klidu:</translation>
     </message>
     <message>
         <source>Spotřeba na max. výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba na max. výkon:</translation>
     </message>
     <message>
         <source>Otáčky motoru (v U/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčky motoru (v ot/min)</translation>
     </message>
     <message>
         <source>Naprázdno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprázdno:</translation>
     </message>
     <message>
         <source>Plné zatížení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plné zatížení:</translation>
     </message>
     <message>
         <source>Ztlumený:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumený:</translation>
     </message>
     <message>
         <source>Max. změna za sec.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. změna za sec.:</translation>
     </message>
     <message>
         <source>Stupně</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně</translation>
     </message>
     <message>
         <source>Počet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet:</translation>
     </message>
     <message>
         <source> Motorová brzda </source>
-        <translation type="unfinished"></translation>
+        <translation> Motorová brzda </translation>
     </message>
     <message>
         <source>žádná|na stupeň #|všechny stupně</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná|na stupeň #|všechny stupně</translation>
     </message>
     <message>
         <source>Poruchovost při překr. rychlosti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruchovost při překr. rychlosti:</translation>
     </message>
     <message>
         <source>Reakce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakce:</translation>
     </message>
     <message>
         <source>Síla naprázdno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla naprázdno:</translation>
     </message>
     <message>
         <source> Řazení </source>
-        <translation type="unfinished"></translation>
+        <translation> Řazení </translation>
     </message>
     <message>
         <source>ruční|automatické</source>
-        <translation type="unfinished"></translation>
+        <translation>ruční|automatické</translation>
     </message>
     <message>
         <source>Automatické řazení</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické řazení</translation>
     </message>
     <message>
         <source>Poměr řazení nahoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr řazení nahoru:</translation>
     </message>
     <message>
         <source>Poměr řazení dolů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr řazení dolů:</translation>
     </message>
     <message>
         <source>Kola</source>
-        <translation type="unfinished"></translation>
+        <translation>Kola</translation>
     </message>
     <message>
         <source>Počet (Wagon):</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet (Wagon):</translation>
     </message>
     <message>
         <source>Poháněná:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poháněná:</translation>
     </message>
     <message>
         <source>Nepoháněná:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoháněná:</translation>
     </message>
     <message>
         <source>Počet (Engine):</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet (Engine):</translation>
     </message>
     <message>
         <source>Součinitel tření</source>
-        <translation type="unfinished"></translation>
+        <translation>Součinitel tření</translation>
     </message>
     <message>
         <source>Prokluz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prokluz:</translation>
     </message>
     <message>
         <source>Normální:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální:</translation>
     </message>
     <message>
         <source>S pískem:</source>
-        <translation type="unfinished"></translation>
+        <translation>S pískem:</translation>
     </message>
     <message>
         <source>Rezervováno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervováno:</translation>
     </message>
     <message>
         <source>Třecí síla</source>
-        <translation type="unfinished"></translation>
+        <translation>Třecí síla</translation>
     </message>
     <message>
         <source>Vykolejení</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykolejení</translation>
     </message>
     <message>
         <source>Max. výškový rozdíl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. výškový rozdíl:</translation>
     </message>
     <message>
         <source>Max. síla vykolejení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. síla vykolejení:</translation>
     </message>
     <message>
         <source>Max. síla nárazu dvou vozů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. síla nárazu dvou vozů:</translation>
     </message>
     <message>
         <source>&amp;Max. náklon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Max. náklon:</translation>
     </message>
     <message>
         <source>Anti-Blok-System</source>
-        <translation type="unfinished"></translation>
+        <translation>Protiblokovací systém</translation>
     </message>
     <message>
         <source>Kompresor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresor</translation>
     </message>
     <message>
         <source>Výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon:</translation>
     </message>
     <message>
         <source>Plnící poměr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plnící poměr:</translation>
     </message>
     <message>
         <source>Nejnižší tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnižší tlak:</translation>
     </message>
     <message>
         <source>Spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba páry:</translation>
     </message>
     <message>
         <source>Zásobník</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásobník</translation>
     </message>
     <message>
         <source>Nejmenší tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejmenší tlak:</translation>
     </message>
     <message>
         <source>Max. objem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. objem:</translation>
     </message>
     <message>
         <source>Max. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak:</translation>
     </message>
     <message>
         <source>Spotřeba vzduchu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba vzduchu:</translation>
     </message>
     <message>
         <source>Minimální zkoušený tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální zkoušený tlak:</translation>
     </message>
     <message>
         <source>Max. tlak brzd. potrubí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak brzd. potrubí:</translation>
     </message>
     <message>
         <source> Typ kompresoru </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ kompresoru </translation>
     </message>
     <message>
         <source>elektrický|mechanický</source>
-        <translation type="unfinished"></translation>
+        <translation>elektrický|mechanický</translation>
     </message>
     <message>
         <source>Zpoždění dyn. brzdy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění dyn. brzdy:</translation>
     </message>
     <message>
         <source>Max. brzdná síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. brzdná síla:</translation>
     </message>
     <message>
         <source>Max. proud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. proud:</translation>
     </message>
     <message>
         <source>Max. tlak v brzdovém válci loko:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak v brzdovém válci loko:</translation>
     </message>
     <message>
         <source>Polohy ovládací páky:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polohy ovládací páky:</translation>
     </message>
     <message>
         <source>Automatické vypínání:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické vypínání:</translation>
     </message>
     <message>
         <source>Rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlosti</translation>
     </message>
     <message>
         <source>Min. použitelná rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. použitelná rychlost:</translation>
     </message>
     <message>
         <source>Nejlepší účinek při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší účinek při:</translation>
     </message>
     <message>
         <source>Počátek působení při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počátek působení při:</translation>
     </message>
     <message>
         <source>Slábnutí účinku začíná při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slábnutí účinku začíná při:</translation>
     </message>
     <message>
         <source>Účinek končí při:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinek končí při:</translation>
     </message>
     <message>
         <source>Účinek na konci:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinek na konci:</translation>
     </message>
     <message>
         <source>Exponent nad nejlepším účinkem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent nad nejlepším účinkem:</translation>
     </message>
     <message>
         <source>Exponent pod nejlepším účinkem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent pod nejlepším účinkem:</translation>
     </message>
     <message>
         <source>Lokomotivní brzda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotivní brzda</translation>
     </message>
     <message>
         <source>max. poměr &apos;Brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. poměr &apos;Brždění&apos;:</translation>
     </message>
     <message>
         <source>max. poměr &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. poměr &apos;Odbrždění&apos;:</translation>
     </message>
     <message>
         <source>min. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>min. tlak systému:</translation>
     </message>
     <message>
         <source>max. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. tlak systému:</translation>
     </message>
     <message>
         <source>min. snížení tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>min. snížení tlaku:</translation>
     </message>
     <message>
         <source>Snížení tlaku při &apos;Plném brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížení tlaku při &apos;Plném brždění&apos;:</translation>
     </message>
     <message>
         <source>max. poměr při &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. poměr při &apos;Odbrždění&apos;:</translation>
     </message>
     <message>
         <source>Čas do nové účinnosti brzd po odbrždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas do nové účinnosti brzd po odbrždění:</translation>
     </message>
     <message>
         <source>&apos;Ovladač brzd&apos;-Exponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent ovladače brzd:</translation>
     </message>
     <message>
         <source>Automat. proporcionalní Loko brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat. proporcionalní Loko brzda:</translation>
     </message>
     <message>
         <source>max. poměr &apos;Rychlé odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. poměr &apos;Rychlé odbrždění&apos;:</translation>
     </message>
     <message>
         <source>max. pokles tlaku při normálním brždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>max. pokles tlaku při normálním brždění:</translation>
     </message>
     <message>
         <source>Účinek přepnutí Vlaková - Loko brzda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinek přepnutí Vlaková - Loko brzda:</translation>
     </message>
     <message>
         <source> Brzdový systém </source>
-        <translation type="unfinished"></translation>
+        <translation> Brzdový systém </translation>
     </message>
     <message>
         <source>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP brzdy|ECP brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>1-okruhové podtl. brzdy|2-okruhové podtl. brzdy|1-okruhové tlakové brzdy|2-okruhové tlakové brzdy|EP brzdy|ECP brzdy</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Brždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. poměr &apos;Brždění&apos;:</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. poměr &apos;Odbrždění&apos;:</translation>
     </message>
     <message>
         <source>Min. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. tlak systému:</translation>
     </message>
     <message>
         <source>Max. tlak systému:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak systému:</translation>
     </message>
     <message>
         <source>Min. pokles tlaku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. pokles tlaku:</translation>
     </message>
     <message>
         <source>Pokles tlaku při &apos;Plné brzdy&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokles tlaku při &apos;Plné brzdy&apos;:</translation>
     </message>
     <message>
         <source>Max. poměr při &apos;Odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. poměr při &apos;Odbrždění&apos;:</translation>
     </message>
     <message>
         <source>Čas do nové účinnosti po nouzové brzdě:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas do nové účinnosti po nouzové brzdě:</translation>
     </message>
     <message>
         <source>Max. pokles tlaku při normálním brždění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. pokles tlaku při normálním brždění:</translation>
     </message>
     <message>
         <source>&apos;DirectControl&apos;-Exponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent &apos;DirectControl&apos;:</translation>
     </message>
     <message>
         <source>Max. poměr &apos;Rychlé odbrždění&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. poměr &apos;Rychlé odbrždění&apos;:</translation>
     </message>
     <message>
         <source>Podtlakové brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtlakové brzdy</translation>
     </message>
     <message>
         <source>Výkon malého sacího čerpadla při max. tlaku kotle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon malého sacího čerpadla při max. tlaku kotle:</translation>
     </message>
     <message>
         <source>Spotřeba páry malého sacího čerpadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba páry malého sacího čerpadla:</translation>
     </message>
     <message>
         <source>Spotřeba páry velkého sacího čerpadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba páry velkého sacího čerpadla:</translation>
     </message>
     <message>
         <source>Min tlak v kotli pro max. podtlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. tlak v kotli pro max. podtlak:</translation>
     </message>
     <message>
         <source>Podtlaková čerpadla k dispozici:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtlaková čerpadla k dispozici:</translation>
     </message>
     <message>
         <source>Max. výkon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. výkon:</translation>
     </message>
     <message>
         <source>Max. síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. síla:</translation>
     </message>
     <message>
         <source>Max. trvalá síla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. trvalá síla:</translation>
     </message>
     <message>
         <source>Čas do dosažení max. síly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas do dosažení max. síly:</translation>
     </message>
     <message>
         <source>Nejvyšší rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší rychlost:</translation>
     </message>
     <message>
         <source>Písek</source>
-        <translation type="unfinished"></translation>
+        <translation>Písek</translation>
     </message>
     <message>
         <source>Max. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rychlost:</translation>
     </message>
     <message>
         <source>Max. doba:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. doba:</translation>
     </message>
     <message>
         <source>Obsluha</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsluha</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Houkačka zapíná zvon</source>
-        <translation type="unfinished"></translation>
+        <translation>Houkačka zapíná zvon</translation>
     </message>
     <message>
         <source>Tlačítko bdělosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko bdělosti</translation>
     </message>
     <message>
         <source>Čítač 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítač 1:</translation>
     </message>
     <message>
         <source>Čítač 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítač 2:</translation>
     </message>
     <message>
         <source>Ovl. rychlosti|Dynamická br.|Vlaková br.|Nezávislá br.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovl. rychlosti|Dynamická br.|Vlaková br.|Nezávislá br.</translation>
     </message>
     <message>
         <source>Vypnutí</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí</translation>
     </message>
     <message>
         <source>Hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>&amp;Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Min:</translation>
     </message>
     <message>
         <source>Ma&amp;x:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;x:</translation>
     </message>
     <message>
         <source>Krok:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Řadící stupně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadící stupně:</translation>
     </message>
     <message>
         <source>Zachov. hodnoty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachov. hodnoty</translation>
     </message>
     <message>
         <source>Vypočítat Krok/Rozsah </source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat Krok/Rozsah </translation>
     </message>
     <message>
         <source>Ovládání</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání</translation>
     </message>
     <message>
         <source>Náhled</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Plnící hrdlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Plnící hrdlo</translation>
     </message>
     <message>
         <source>Animovaný náklad</source>
-        <translation type="unfinished"></translation>
+        <translation>Animovaný náklad</translation>
     </message>
     <message>
         <source>Poč. hodnota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poč. hodnota:</translation>
     </message>
     <message>
         <source>Kon. hodnota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon. hodnota:</translation>
     </message>
     <message>
         <source>Kapacita-pasažérů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita cestujících:</translation>
     </message>
     <message>
         <source>Topeniště</source>
-        <translation type="unfinished"></translation>
+        <translation>Topeniště</translation>
     </message>
     <message>
         <source>Energ. využitelnost uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energ. využitelnost uhlí:</translation>
     </message>
     <message>
         <source>Počet kroků zvlhčovače:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kroků zvlhčovače:</translation>
     </message>
     <message>
         <source>Max. hmotnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hmotnost plamenů:</translation>
     </message>
     <message>
         <source>Ideální hmotnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideální hmotnost plamenů:</translation>
     </message>
     <message>
         <source>Uhlí na lopatu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhlí na lopatu:</translation>
     </message>
     <message>
         <source>Přehřívač:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehřívač:</translation>
     </message>
     <message>
         <source>Účinnost plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost plamenů:</translation>
     </message>
     <message>
         <source>Běžná spotřeba uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Běžná spotřeba uhlí:</translation>
     </message>
     <message>
         <source>Kotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotel</translation>
     </message>
     <message>
         <source>Délka:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka:</translation>
     </message>
     <message>
         <source>Reakčnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakčnost:</translation>
     </message>
     <message>
         <source>Max. vývin páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. vývin páry:</translation>
     </message>
     <message>
         <source>Max. objem vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. objem vody:</translation>
     </message>
     <message>
         <source>Výška vodoměru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška vodoměru:</translation>
     </message>
     <message>
         <source>Topič</source>
-        <translation type="unfinished"></translation>
+        <translation>Topič</translation>
     </message>
     <message>
         <source>Max. rychlost topení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rychlost topení:</translation>
     </message>
     <message>
         <source>Max. trvalá rychl. topení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. trvalá rychl. topení:</translation>
     </message>
     <message>
         <source>Přírůstek kondice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přírůstek kondice:</translation>
     </message>
     <message>
         <source>Ztráta kondice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta kondice:</translation>
     </message>
     <message>
         <source>Nárůst energie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nárůst energie:</translation>
     </message>
     <message>
         <source>Ztráta energie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta energie:</translation>
     </message>
     <message>
         <source>Výhřevnost uhlí/1lb:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhřevnost uhlí/1lb:</translation>
     </message>
     <message>
         <source>Mechanický topič:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanický topič:</translation>
     </message>
     <message>
         <source>Dmychadlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmychadlo</translation>
     </message>
     <message>
         <source>Účinnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost:</translation>
     </message>
     <message>
         <source>Max. efekt dmychadla:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. efekt dmychadla:</translation>
     </message>
     <message>
         <source>Max.spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. spotřeba páry:</translation>
     </message>
     <message>
         <source>Ventil #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil #1</translation>
     </message>
     <message>
         <source>Velikost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost:</translation>
     </message>
     <message>
         <source>Min. tlak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. tlak:</translation>
     </message>
     <message>
         <source>Min. hladina vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. hladina vody:</translation>
     </message>
     <message>
         <source>Max. hladina vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hladina vody:</translation>
     </message>
     <message>
         <source>Násobitel plnění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobitel plnění:</translation>
     </message>
     <message>
         <source>Plnění při minimálním nastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plnění při minimálním nastavení:</translation>
     </message>
     <message>
         <source> Typ </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ </translation>
     </message>
     <message>
         <source>Čerstvá pára|Odpadní pára</source>
-        <translation type="unfinished"></translation>
+        <translation>Čerstvá pára|Odpadní pára</translation>
     </message>
     <message>
         <source>Ventil #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil #2</translation>
     </message>
     <message>
         <source>Interiér:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiér:</translation>
     </message>
     <message>
         <source>Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk:</translation>
     </message>
     <message>
         <source>Pozice hlavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice hlavy</translation>
     </message>
     <message>
         <source>vpravo (-)/vlevo (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>vpravo (-)/vlevo (+):</translation>
     </message>
     <message>
         <source>dolů (-)/nahoru (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>dolů (-)/nahoru (+):</translation>
     </message>
     <message>
         <source>dozadu (-)/dopředu (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>dozadu (-)/dopředu (+):</translation>
     </message>
     <message>
         <source>Omezní pohybu</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení pohybu</translation>
     </message>
     <message>
         <source>dolů/nahoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>dolů/nahoru:</translation>
     </message>
     <message>
         <source>vzad/vpřed.:</source>
-        <translation type="unfinished"></translation>
+        <translation>vzad/vpřed.:</translation>
     </message>
     <message>
         <source>Náklon hlavy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Náklon hlavy:</translation>
     </message>
     <message>
         <source>Výchozí nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí nastavení</translation>
     </message>
     <message>
         <source>vzad (-)/vpřed (+):</source>
-        <translation type="unfinished"></translation>
+        <translation>vzad (-)/vpřed (+):</translation>
     </message>
     <message>
         <source>náklon hlavy vpr./vl.:</source>
-        <translation type="unfinished"></translation>
+        <translation>náklon hlavy vpr./vl.:</translation>
     </message>
     <message>
         <source>ignoruj |vypnuto|tlumená|dálková|tlum+dálk</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |vypnuto|tlumená|dálková|tlum+dálk</translation>
     </message>
     <message>
         <source>ignoruj |v soupravě|první|poslední|prvni pro rev.|posledni pro rev.</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |v soupravě|první|poslední|první při obrácení|poslední při obrácení</translation>
     </message>
     <message>
         <source>ignoruj |vypnuto|zapnuto</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |vypnuto|zapnuto</translation>
     </message>
     <message>
         <source>ignoruj |počítač|hráč</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |počítač|hráč</translation>
     </message>
     <message>
         <source>ignoruj |den|noc</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |den|noc</translation>
     </message>
     <message>
         <source>ignoruj |jasno|déšť|sníh</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |jasno|déšť|sníh</translation>
     </message>
     <message>
         <source>ignoruj |vpředu|vzadu|obě</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoruj |vpředu|vzadu|obě</translation>
     </message>
     <message>
         <source> Svítí když..: </source>
-        <translation type="unfinished"></translation>
+        <translation> Svítí když..: </translation>
     </message>
     <message>
         <source>Čas (v sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas (v sec)</translation>
     </message>
     <message>
         <source>Toleranční meze</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranční meze</translation>
     </message>
     <message>
         <source>Iniciováno ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciováno ...</translation>
     </message>
     <message>
         <source>Vynulovat při...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovat při...</translation>
     </message>
     <message>
         <source>Spouštění:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění:</translation>
     </message>
     <message>
         <source>Smazat</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Tolerance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance:</translation>
     </message>
     <message>
         <source>Trvání alarmu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvání alarmu:</translation>
     </message>
     <message>
         <source>Prodleva po nulování:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodleva po nulování:</translation>
     </message>
     <message>
         <source>Doba alarmu při překročení rychlosti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba alarmu při překročení rychlosti:</translation>
     </message>
     <message>
         <source>Doběh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doběh:</translation>
     </message>
     <message>
         <source>Náběh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Náběh:</translation>
     </message>
     <message>
         <source>Překročení maximální přípustné rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročení maximální přípustné rychlosti</translation>
     </message>
     <message>
         <source>Rychlost vyšší než..</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost vyšší než..</translation>
     </message>
     <message>
         <source>Proud vyšší než</source>
-        <translation type="unfinished"></translation>
+        <translation>Proud vyšší než</translation>
     </message>
     <message>
         <source>Nižší tlaK v hlavním brzdovém válci než</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižší tlak v hlavním brzdovém válci než</translation>
     </message>
     <message>
         <source>Otáčky motoru vyšší než</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčky motoru vyšší než</translation>
     </message>
     <message>
         <source>Stání</source>
-        <translation type="unfinished"></translation>
+        <translation>Stání</translation>
     </message>
     <message>
         <source>Ovladač rychlosti &apos;0&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač rychlosti &apos;0&apos;</translation>
     </message>
     <message>
         <source>Řadič směru &apos;neutral&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadič směru &apos;neutral&apos;</translation>
     </message>
     <message>
         <source>Volnoběh</source>
-        <translation type="unfinished"></translation>
+        <translation>Volnoběh</translation>
     </message>
     <message>
         <source>Odbržděno</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbržděno</translation>
     </message>
     <message>
         <source>Plné brzdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plné brzdy</translation>
     </message>
     <message>
         <source>Dynamická brzda &apos;vypnuto&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda &apos;vypnuto&apos;</translation>
     </message>
     <message>
         <source>Dynamická brzda &apos;zapnuto&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická brzda &apos;zapnuto&apos;</translation>
     </message>
     <message>
         <source>Stisk Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisk Reset</translation>
     </message>
     <message>
         <source>Potlačení resetu monitorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Potlačení resetu monitorem</translation>
     </message>
     <message>
         <source>Vypnutí proudu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí proudu</translation>
     </message>
     <message>
         <source>Vypnutí stroje</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí stroje</translation>
     </message>
     <message>
         <source> Typ vozidla </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ vozidla </translation>
     </message>
     <message>
         <source>Lokomotiva|Nákladní vúz|Osobní vůz|Tendr</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokomotiva|Nákladní vůz|Osobní vůz|Tendr</translation>
     </message>
     <message>
         <source> Typ pohonu </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ pohonu </translation>
     </message>
     <message>
         <source>Parní|Diesel|Elektrický</source>
-        <translation type="unfinished"></translation>
+        <translation>Parní|Diesel|Elektrický</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Název:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>Soubory</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Wagon-Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk vozu:</translation>
     </message>
     <message>
         <source>Loko-Zvuk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk lokomotivy:</translation>
     </message>
     <message>
         <source>Kabina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabina:</translation>
     </message>
     <message>
         <source>Miniatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorská práva</translation>
     </message>
     <message>
         <source>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</translation>
     </message>
     <message>
         <source>Uložit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Jako standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako standard</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Rozměry</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozměry</translation>
     </message>
     <message>
         <source>Šířka:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka:</translation>
     </message>
     <message>
         <source>Výška:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška:</translation>
     </message>
     <message>
         <source>Střed</source>
-        <translation type="unfinished"></translation>
+        <translation>Střed</translation>
     </message>
     <message>
         <source>Hmotnost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost:</translation>
     </message>
     <message>
         <source>Těžiště</source>
-        <translation type="unfinished"></translation>
+        <translation>Těžiště</translation>
     </message>
     <message>
         <source>&lt;-- Střed vozu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- Střed vozu</translation>
     </message>
     <message>
         <source>Setrvačnost</source>
-        <translation type="unfinished"></translation>
+        <translation>Setrvačnost</translation>
     </message>
     <message>
         <source>&lt;-- Velikost</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- Velikost</translation>
     </message>
     <message>
         <source>Nastavení ventilu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ventilu</translation>
     </message>
     <message>
         <source>Účinek otevření hlavního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinek otevření hlavního ventilu:</translation>
     </message>
     <message>
         <source>Účinek otevření regulačního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinek otevření regulačního ventilu:</translation>
     </message>
     <message>
         <source>Exponent regulačního ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent regulačního ventilu:</translation>
     </message>
     <message>
         <source>Výchozí poloha 2. ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí poloha 2. ventilu:</translation>
     </message>
     <message>
         <source>Exponent 2. ventilu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent 2. ventilu:</translation>
     </message>
     <message>
         <source>Regulátor rychlosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulátor rychlosti</translation>
     </message>
     <message>
         <source>Max. Dopředu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Dopředu:</translation>
     </message>
     <message>
         <source>Max. Dozadu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Dozadu:</translation>
     </message>
     <message>
         <source>Nejmenší nastavení:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejmenší nastavení:</translation>
     </message>
     <message>
         <source> Typ ventilu </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ ventilu </translation>
     </message>
     <message>
         <source>Jednokanálový-ventil|Dvoukanálový-Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednokanálový ventil|Dvoukanálový ventil</translation>
     </message>
     <message>
         <source>Efekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty</translation>
     </message>
     <message>
         <source>Tendr</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendr</translation>
     </message>
     <message>
         <source>Tendr nezbytný:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendr nezbytný:</translation>
     </message>
     <message>
         <source>Kapacita uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita uhlí:</translation>
     </message>
     <message>
         <source>Kapacita vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita vody:</translation>
     </message>
     <message>
         <source>Kouř/Vývin páry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kouř/Vývin páry</translation>
     </message>
     <message>
         <source>Max. vývin kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. vývin kouře:</translation>
     </message>
     <message>
         <source>Koeficient vývinu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficient vývinu:</translation>
     </message>
     <message>
         <source>Množ. kouře na jedn. uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Množ. kouře na jedn. uhlí:</translation>
     </message>
     <message>
         <source>Max. úbytek vývinu kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. úbytek vývinu kouře:</translation>
     </message>
     <message>
         <source>Spalování kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalování kouře:</translation>
     </message>
     <message>
         <source>Ostatní</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>Běžná spotřeba páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Běžná spotřeba páry:</translation>
     </message>
     <message>
         <source>Max. tlak horké páry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tlak horké páry:</translation>
     </message>
     <message>
         <source>Vodní sběrač</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodní sběrač</translation>
     </message>
     <message>
         <source>Min. rychlost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. rychlost:</translation>
     </message>
     <message>
         <source>Odolnost sběrače:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odolnost sběrače:</translation>
     </message>
     <message>
         <source>Max. rychl. čerpání:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rychl. čerpání:</translation>
     </message>
     <message>
         <source>Zpětný plamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětný plamen</translation>
     </message>
     <message>
         <source>Faktor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor:</translation>
     </message>
     <message>
         <source>Selhání injektoru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhání injektoru:</translation>
     </message>
     <message>
         <source>Faktor úbytku výkonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor úbytku výkonu:</translation>
     </message>
     <message>
         <source>Snížení zpět. plamene otevřením válců:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížení zpět. plamene otevřením válců:</translation>
     </message>
     <message>
         <source>Zvýšení úbytku vody:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšení úbytku vody:</translation>
     </message>
     <message>
         <source>Teplota ohně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota ohně:</translation>
     </message>
     <message>
         <source>Množství ohně:</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství ohně:</translation>
     </message>
     <message>
         <source>Množství vody v kotli:</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství vody v kotli:</translation>
     </message>
     <message>
         <source>Tlak kotle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak kotle:</translation>
     </message>
     <message>
         <source>Zásoba vody v tendru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásoba vody v tendru:</translation>
     </message>
     <message>
         <source>Uhlí v tendru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhlí v tendru:</translation>
     </message>
     <message>
         <source>Množství kouře:</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství kouře:</translation>
     </message>
     <message>
         <source>Stav plamenů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav plamenů:</translation>
     </message>
     <message>
         <source>Kvalita uhlí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita uhlí:</translation>
     </message>
     <message>
         <source>Svítí když..:</source>
-        <translation type="unfinished"></translation>
+        <translation>Svítí když..:</translation>
     </message>
 </context>
 <context>
     <name>TPlainView</name>
     <message>
         <source>Hlášení</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlášení</translation>
     </message>
 </context>
 <context>
     <name>TPlugIn</name>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>not implemented yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>zatím není k dispozici.</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>Čeština (vestavěné texty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeština (vestavěné texty)</translation>
     </message>
 </context>
 <context>
     <name>TSimValue</name>
     <message>
         <source>Nekompatibilní jednotka míry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompatibilní jednotka míry</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Entfernung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Fläche</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>Masse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Mikromikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikromikrony</translation>
     </message>
     <message>
         <source>Angström</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångströmy</translation>
     </message>
     <message>
         <source>Millimikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Milimikrony</translation>
     </message>
     <message>
         <source>Mikron</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrony</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milimetry</translation>
     </message>
     <message>
         <source>Zentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetry</translation>
     </message>
     <message>
         <source>Dezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimetry</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry</translation>
     </message>
     <message>
         <source>Dekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekametry</translation>
     </message>
     <message>
         <source>Hektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektometry</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometry</translation>
     </message>
     <message>
         <source>Megameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Megametry</translation>
     </message>
     <message>
         <source>Gigameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigametry</translation>
     </message>
     <message>
         <source>Zoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Palce</translation>
     </message>
     <message>
         <source>Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopy</translation>
     </message>
     <message>
         <source>Yard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardy</translation>
     </message>
     <message>
         <source>Meilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Míle</translation>
     </message>
     <message>
         <source>Seemeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Námořní míle</translation>
     </message>
     <message>
         <source>Astronomische Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomické jednotky</translation>
     </message>
     <message>
         <source>Lichtjahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Světelné roky</translation>
     </message>
     <message>
         <source>Parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseky</translation>
     </message>
     <message>
         <source>Ellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokty</translation>
     </message>
     <message>
         <source>Faden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáhy</translation>
     </message>
     <message>
         <source>Furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>Furlongy</translation>
     </message>
     <message>
         <source>Handbreit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaně</translation>
     </message>
     <message>
         <source>Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroky</translation>
     </message>
     <message>
         <source>Ruten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruty</translation>
     </message>
     <message>
         <source>Ketten</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězy</translation>
     </message>
     <message>
         <source>Glieder</source>
-        <translation type="unfinished"></translation>
+        <translation>Články</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Body</translation>
     </message>
     <message>
         <source>Quadratmillimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční milimetry</translation>
     </message>
     <message>
         <source>Quadratzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční centimetry</translation>
     </message>
     <message>
         <source>Quadratdezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční decimetry</translation>
     </message>
     <message>
         <source>Quadratmeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční metry</translation>
     </message>
     <message>
         <source>Quadratdekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční dekametry</translation>
     </message>
     <message>
         <source>Quadrathektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční hektometry</translation>
     </message>
     <message>
         <source>Quadratkilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční kilometry</translation>
     </message>
     <message>
         <source>Quadratzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční palce</translation>
     </message>
     <message>
         <source>Quadratfuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční stopy</translation>
     </message>
     <message>
         <source>Quadratyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční yardy</translation>
     </message>
     <message>
         <source>Quadratmeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční míle</translation>
     </message>
     <message>
         <source>Acre</source>
-        <translation type="unfinished"></translation>
+        <translation>Akry</translation>
     </message>
     <message>
         <source>Zentiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Centiary</translation>
     </message>
     <message>
         <source>Ar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ary</translation>
     </message>
     <message>
         <source>Hektar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektary</translation>
     </message>
     <message>
         <source>Quadratruten</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvereční pruty</translation>
     </message>
     <message>
         <source>Kubikmillimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové milimetry</translation>
     </message>
     <message>
         <source>Kubikzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové centimetry</translation>
     </message>
     <message>
         <source>Kubikdezimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové decimetry</translation>
     </message>
     <message>
         <source>Kubikmeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové metry</translation>
     </message>
     <message>
         <source>Kubikdekameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové dekametry</translation>
     </message>
     <message>
         <source>Kubikhektometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové hektometry</translation>
     </message>
     <message>
         <source>Kubikkilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové kilometry</translation>
     </message>
     <message>
         <source>Kubikzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové palce</translation>
     </message>
     <message>
         <source>Kubikfuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové stopy</translation>
     </message>
     <message>
         <source>Kubikyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové yardy</translation>
     </message>
     <message>
         <source>Kubikmeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové míle</translation>
     </message>
     <message>
         <source>Milliliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitry</translation>
     </message>
     <message>
         <source>Zentiliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centilitry</translation>
     </message>
     <message>
         <source>Deziliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Decilitry</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Litry</translation>
     </message>
     <message>
         <source>Dekaliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekalitry</translation>
     </message>
     <message>
         <source>Hektoliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektolitry</translation>
     </message>
     <message>
         <source>Kiloliter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilolitry</translation>
     </message>
     <message>
         <source>Acre-Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Akr-stopy</translation>
     </message>
     <message>
         <source>Acre-Zoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Akr-palce</translation>
     </message>
     <message>
         <source>Cord</source>
-        <translation type="unfinished"></translation>
+        <translation>Kordy</translation>
     </message>
     <message>
         <source>Cord-Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Kord-stopy</translation>
     </message>
     <message>
         <source>Dezister</source>
-        <translation type="unfinished"></translation>
+        <translation>Decistery</translation>
     </message>
     <message>
         <source>Ster</source>
-        <translation type="unfinished"></translation>
+        <translation>Stery</translation>
     </message>
     <message>
         <source>Dekaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekastery</translation>
     </message>
     <message>
         <source>Gallonen (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Galony (US, tekuté)</translation>
     </message>
     <message>
         <source>Quart (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarty (US, tekuté)</translation>
     </message>
     <message>
         <source>Pint (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinty (US, tekuté)</translation>
     </message>
     <message>
         <source>Tassen (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šálky (US)</translation>
     </message>
     <message>
         <source>Gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilly (US)</translation>
     </message>
     <message>
         <source>Unzen (US flüssig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unce (US, tekuté)</translation>
     </message>
     <message>
         <source>Esslöffel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polévkové lžíce (US)</translation>
     </message>
     <message>
         <source>Teelöffel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čajové lžičky (US)</translation>
     </message>
     <message>
         <source>Gallonen (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Galony (US, suché)</translation>
     </message>
     <message>
         <source>Quart (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarty (US, suché)</translation>
     </message>
     <message>
         <source>Pint (US trocken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinty (US, suché)</translation>
     </message>
     <message>
         <source>Peck (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecky (US)</translation>
     </message>
     <message>
         <source>Eimer (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vědra (US)</translation>
     </message>
     <message>
         <source>Bushel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bušly (US)</translation>
     </message>
     <message>
         <source>Gallonen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Galony (britské)</translation>
     </message>
     <message>
         <source>Pottle (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pottly (britské)</translation>
     </message>
     <message>
         <source>Quart (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarty (britské)</translation>
     </message>
     <message>
         <source>Pint (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinty (britské)</translation>
     </message>
     <message>
         <source>Gill (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilly (britské)</translation>
     </message>
     <message>
         <source>Unzen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unce (britské)</translation>
     </message>
     <message>
         <source>Peck (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecky (britské)</translation>
     </message>
     <message>
         <source>Eimer (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vědra (britská)</translation>
     </message>
     <message>
         <source>Bushel (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bušly (britské)</translation>
     </message>
     <message>
         <source>Nanogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanogramy</translation>
     </message>
     <message>
         <source>Mikrogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrogramy</translation>
     </message>
     <message>
         <source>Milligramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Miligramy</translation>
     </message>
     <message>
         <source>Zentigramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Centigramy</translation>
     </message>
     <message>
         <source>Dezigramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Decigramy</translation>
     </message>
     <message>
         <source>Gramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramy</translation>
     </message>
     <message>
         <source>Dekagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekagramy</translation>
     </message>
     <message>
         <source>Hektogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektogramy</translation>
     </message>
     <message>
         <source>Kilogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramy</translation>
     </message>
     <message>
         <source>Tonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuny</translation>
     </message>
     <message>
         <source>Drachmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drachmy</translation>
     </message>
     <message>
         <source>Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grainy</translation>
     </message>
     <message>
         <source>Tonnen (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuny (US)</translation>
     </message>
     <message>
         <source>Tonnen (britisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuny (britské)</translation>
     </message>
     <message>
         <source>Unzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unce</translation>
     </message>
     <message>
         <source>Pfund</source>
-        <translation type="unfinished"></translation>
+        <translation>Libry</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně Celsia</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelviny</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně Fahrenheita</translation>
     </message>
     <message>
         <source>Rankine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně Rankina</translation>
     </message>
     <message>
         <source>Réaumur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně Réaumura</translation>
     </message>
     <message>
         <source>Millisekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisekundy</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dny</translation>
     </message>
     <message>
         <source>Wochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdny</translation>
     </message>
     <message>
         <source>Doppelwochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvoutýdny</translation>
     </message>
     <message>
         <source>Monate</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíce</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Roky</translation>
     </message>
     <message>
         <source>Jahrzehnte</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetiletí</translation>
     </message>
     <message>
         <source>Jahrhunderte</source>
-        <translation type="unfinished"></translation>
+        <translation>Století</translation>
     </message>
     <message>
         <source>Jahrtausende</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisíciletí</translation>
     </message>
     <message>
         <source>Datum/Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/čas</translation>
     </message>
     <message>
         <source>Julianisches Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Juliánské datum</translation>
     </message>
     <message>
         <source>Modifiziertes julianisches Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifikované juliánské datum</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Kraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Winkelgeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhlová rychlost</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>Leistung</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon</translation>
     </message>
     <message>
         <source>Strom</source>
-        <translation type="unfinished"></translation>
+        <translation>Proud</translation>
     </message>
     <message>
         <source>Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Napětí</translation>
     </message>
     <message>
         <source>Reibungskonstante</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstanta tření</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Točivý moment</translation>
     </message>
     <message>
         <source>Oberflächenspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrchové napětí</translation>
     </message>
     <message>
         <source>Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení</translation>
     </message>
     <message>
         <source>Druckänderungsrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost změny tlaku</translation>
     </message>
     <message>
         <source>Verbrauch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba</translation>
     </message>
     <message>
         <source>Füllrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost plnění</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascaly</translation>
     </message>
     <message>
         <source>Millimeter Quecksilbersäule</source>
-        <translation type="unfinished"></translation>
+        <translation>Milimetry rtuťového sloupce</translation>
     </message>
     <message>
         <source>Kilopascal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilopascaly</translation>
     </message>
     <message>
         <source>Pfund/Quadratzoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Libry/čtvereční palec</translation>
     </message>
     <message>
         <source>Kilogramm/Quadratzentimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramy/čtvereční centimetr</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bary</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtony</translation>
     </message>
     <message>
         <source>Pfund (Kraft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libry (síla)</translation>
     </message>
     <message>
         <source>Kilonewton</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilonewtony</translation>
     </message>
     <message>
         <source>Meter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry/sekundu</translation>
     </message>
     <message>
         <source>Kilometer/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometry/hodinu</translation>
     </message>
     <message>
         <source>Meilen/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Míle/hodinu</translation>
     </message>
     <message>
         <source>rad/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>rad/sekundu</translation>
     </message>
     <message>
         <source>Grad</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watty</translation>
     </message>
     <message>
         <source>PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Koňské síly</translation>
     </message>
     <message>
         <source>Kilowatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilowatty</translation>
     </message>
     <message>
         <source>Milliampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Miliampéry</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampéry</translation>
     </message>
     <message>
         <source>Kiloampere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiloampéry</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volty</translation>
     </message>
     <message>
         <source>Kilovolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilovolty</translation>
     </message>
     <message>
         <source>Newton/Meter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtony/metr/sekundu</translation>
     </message>
     <message>
         <source>NewtonMeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtonmetry</translation>
     </message>
     <message>
         <source>Newton/Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtony/metr</translation>
     </message>
     <message>
         <source>Meter/Quadratsekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry/sekundu na druhou</translation>
     </message>
     <message>
         <source>Pascal/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascaly/sekundu</translation>
     </message>
     <message>
         <source>mmHg/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg/sekundu</translation>
     </message>
     <message>
         <source>Kilopascal/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilopascaly/sekundu</translation>
     </message>
     <message>
         <source>psi/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>psi/sekundu</translation>
     </message>
     <message>
         <source>kg/cm^2/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/cm^2/sekundu</translation>
     </message>
     <message>
         <source>Bar/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Bary/sekundu</translation>
     </message>
     <message>
         <source>Newton/rad/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtony/radián/sekundu</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiány</translation>
     </message>
     <message>
         <source>Pfund/PS/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Libry/koňskou sílu/hodinu</translation>
     </message>
     <message>
         <source>Pfund/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Libry/hodinu</translation>
     </message>
     <message>
         <source>Zoll Quecksilbersäule</source>
-        <translation type="unfinished"></translation>
+        <translation>Palce rtuťového sloupce</translation>
     </message>
     <message>
         <source>inHg/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>inHg/sekundu</translation>
     </message>
     <message>
         <source>Kubikfuß/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové stopy/sekundu</translation>
     </message>
     <message>
         <source>Liter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Litry/sekundu</translation>
     </message>
     <message>
         <source>Kubikmeter/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychlové metry/sekundu</translation>
     </message>
     <message>
         <source>Liter/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Litry/hodinu</translation>
     </message>
     <message>
         <source>Gallonen/Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Galony/hodinu</translation>
     </message>
 </context>
 </TS>

@@ -564,6 +564,18 @@
         <source>Wählen Sie einen Ordner:</source>
         <translation>Choose a folder:</translation>
     </message>
+    <message>
+        <source>Ukládání</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>zachovat text souboru, změnit jen upravené hodnoty</source>
+        <translation>keep the file&apos;s text, change only the edited values</translation>
+    </message>
+    <message>
+        <source>přepsat celý soubor v pořadí simulátoru</source>
+        <translation>rewrite the whole file in the simulator&apos;s order</translation>
+    </message>
 </context>
 <context>
     <name>TDocument</name>
@@ -582,6 +594,29 @@
     <message>
         <source>[Varování] </source>
         <translation>[Warning] </translation>
+    </message>
+</context>
+<context>
+    <name>TEditActions</name>
+    <message>
+        <source>&amp;Úpravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Zpět: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Znovu: %1</source>
+        <translation>Redo: %1</translation>
     </message>
 </context>
 <context>
@@ -645,6 +680,18 @@
     <message>
         <source>Mají být změny v &apos;%1&apos; uloženy?</source>
         <translation>Save the changes to &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Nečitelný text: %1 znaků nelze přečíst.</source>
+        <translation>Unreadable text: %1 characters cannot be read.</translation>
+    </message>
+    <message>
+        <source>Soubor &apos;%1&apos; se nepodařilo přečíst celý: %2 řádků nebylo možno přečíst (%3 chyb). Uložením se tento obsah ztratí. Přesto uložit?</source>
+        <translation>The file &apos;%1&apos; could not be read completely: %2 lines could not be read (%3 errors). Saving will lose this content. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Nalezena prebytecn&#xa0; hodnota.  «%1»</source>
+        <translation>Surplus value found.  «%1»</translation>
     </message>
 </context>
 <context>
@@ -3143,7 +3190,7 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     </message>
     <message>
         <source>Angström</source>
-        <translation>Ångströms</translation>
+        <translation>Angstroms</translation>
     </message>
     <message>
         <source>Millimikron</source>
@@ -3599,7 +3646,7 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     </message>
     <message>
         <source>Réaumur</source>
-        <translation>Réaumur</translation>
+        <translation>Reaumur</translation>
     </message>
     <message>
         <source>Millisekunden</source>

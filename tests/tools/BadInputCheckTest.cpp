@@ -34,6 +34,7 @@ TCheckRun RunCheck(const std::string& path, bool asNobody, const std::string& re
         ::dup2(channel[1], 2);
         ::close(channel[1]);
         ::setenv("CORVANE_REGISTRY_DIR", registryDir.c_str(), 1);
+        ::setenv("CORVANE_LANG", "builtin", 1);
         if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(125);
         const char* argv[] = {program.c_str(), "check", "-j", "1", path.c_str(), nullptr};

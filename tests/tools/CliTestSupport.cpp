@@ -35,9 +35,32 @@ std::vector<std::string> Lines(const std::string& text)
 std::vector<std::string> TRunResult::OutLines() const { return Lines(Out); }
 std::vector<std::string> TRunResult::ErrLines() const { return Lines(Err); }
 
-TRunResult RunCli(const std::vector<std::string>& arguments) { return RunCliWithOutput(arguments, std::string()); }
+namespace {
+
+TRunResult Run(const std::vector<std::string>& arguments, const std::string& stdoutPath,
+               const std::vector<std::string>& variables);
+
+}  // namespace
+
+TRunResult RunCli(const std::vector<std::string>& arguments)
+{
+    return Run(arguments, std::string(), {"CORVANE_LANG=builtin"});
+}
 
 TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std::string& stdoutPath)
+{
+    return Run(arguments, stdoutPath, {"CORVANE_LANG=builtin"});
+}
+
+TRunResult RunCliWithEnvironment(const std::vector<std::string>& arguments, const std::vector<std::string>& variables)
+{
+    return Run(arguments, std::string(), variables);
+}
+
+namespace {
+
+TRunResult Run(const std::vector<std::string>& arguments, const std::string& stdoutPath,
+               const std::vector<std::string>& variables)
 {
     testsupport::TempDir capture;
     const std::string outFile = stdoutPath.empty() ? capture.File("stdout") : stdoutPath;
@@ -50,6 +73,20 @@ TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    // The language follows these variables only.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "CORVANE_LANG" && name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
+            environment.push_back(variable);
+    }
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -57,7 +94,7 @@ TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + program);
@@ -72,6 +109,8 @@ TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std
     result.Err = testsupport::ReadFile(errFile);
     return result;
 }
+
+}  // namespace
 
 std::string Fixture(const std::string& name) { return std::string(CORVANE_TEST_DATA) + "/cli/" + name; }
 

@@ -16,10 +16,14 @@ struct TRunResult {
 };
 
 // Runs bin/corvane-cli with the arguments; standard input is empty and
-// standard error is not a terminal.
+// standard error is not a terminal. The tool speaks its built-in texts.
 TRunResult RunCli(const std::vector<std::string>& arguments);
 // The same with standard output going to `stdoutPath` (such as /dev/full); Out stays empty.
 TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std::string& stdoutPath);
+// The same with the given locale variables (such as LANG=C.UTF-8) instead of
+// the built-in texts; CORVANE_LANG and the process's locale variables are
+// dropped first.
+TRunResult RunCliWithEnvironment(const std::vector<std::string>& arguments, const std::vector<std::string>& variables);
 
 // Path of a fixture below tests/data/cli.
 std::string Fixture(const std::string& name);
