@@ -20,6 +20,7 @@ figures=(
   "bench_save|BM_KeepingSave|BM_RewriteSave|files|saving that keeps the file's text, floor: rewriting the same documents"
   "bench_save|BM_KeepingSaveEdited|BM_RewriteSaveEdited|files|keeping save with one value edited, floor: rewriting the same documents"
   "bench_textview|BM_PaintScreenNearEnd|BM_PaintScreenNearStart||painting the text view at the end of a long file, floor: at its start"
+  "bench_history|BM_RecordOneEdit|BM_SaveDocument||recording one typed edit as an undo step, floor: saving the document"
 )
 
 # Runs each program once; its console output goes to build/bench-results/.
