@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Proves that scripts/packages.txt is complete for a configured and built tree:
 # every package configuration the CMake cache found (its *_DIR entries), the
-# compiler, the build tool and the programs the build and tests run, every library a target links and every header
-# outside the project that the compiler read must belong to a listed package
-# or to one of their installed dependencies. A machine that has
-# more installed than the list names cannot hide a missing entry this way.
+# compiler, the build tool and the programs the build and tests run, every
+# library a target links and every header outside the project that the
+# compiler read must belong to a listed package or to one of their installed
+# dependencies. A machine that has more installed than the list names cannot
+# hide a missing entry this way.
 #
 #   scripts/check-packages.sh [--without PACKAGE]... [BUILD_DIR]
 #
@@ -20,7 +21,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --without) [ $# -ge 2 ] || { echo "check-packages: --without needs a package" >&2; exit 2; }
                without+=("$2"); shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "check-packages: unknown option $1" >&2; exit 2 ;;
     *) build=$(cd "$1" && pwd); shift ;;
   esac

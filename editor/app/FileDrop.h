@@ -4,6 +4,8 @@
 
 #include "corvaneeditor_export.h"
 
+#include <QObject>
+
 #include <string>
 #include <vector>
 
@@ -20,3 +22,16 @@ CORVANEEDITOR_EXPORT bool IsVehicleFileName(const std::string& fileName);
 
 // Accepts a drag-enter or drag-move event when it carries local files.
 CORVANEEDITOR_EXPORT void AcceptFileDrag(QDragMoveEvent* event);
+
+// Installed on the application: a drag of files over any control of the main
+// window or of a document window goes to that window, so that a file dropped
+// on a text field opens instead of landing in the field as text.
+class CORVANEEDITOR_EXPORT TFileDropRouter : public QObject {
+    Q_OBJECT
+public:
+    explicit TFileDropRouter(QObject* parent = nullptr);
+    ~TFileDropRouter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -121,6 +121,7 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
 {
     setWindowTitle(QCoreApplication::translate("TFrmMain", "Corvane CZ"));
     setAcceptDrops(true);
+    qApp->installEventFilter(new TFileDropRouter(this));
     // Path edits ask the main window for the simulator's folder.
     TCRVPathEdit::SetFolderSource(this);
     CreateActions();

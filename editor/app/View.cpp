@@ -140,5 +140,10 @@ void TView::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    SendMessage(FMainWindow, PM_NOTIFYMAIN, nmOpenFiles, reinterpret_cast<LPARAM>(&files));
+    OpenDroppedFiles(files);
+}
+
+void TView::OpenDroppedFiles(const std::vector<std::string>& fileNames)
+{
+    SendMessage(FMainWindow, PM_NOTIFYMAIN, nmOpenFiles, reinterpret_cast<LPARAM>(&fileNames));
 }

@@ -10,6 +10,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
+#include <vector>
+
 class QAction;
 class QUndoStack;
 class TActionList;
@@ -42,6 +45,8 @@ public:
     virtual bool WarningsVisible() const { return false; }
     // The window's undo history, or none for windows without edits.
     virtual QUndoStack* UndoStack() const { return nullptr; }
+    // Files dropped onto the window: the main window opens them.
+    void OpenDroppedFiles(const std::vector<std::string>& fileNames);
     // A maximised document window fills the screen below the main window.
     QRect MaximizedGeometry() const;
 

@@ -5,6 +5,7 @@
 #include "editor/engview/FrmEngView.h"
 
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -17,6 +18,9 @@ bool DropOnto(QWidget& target, const QList<QUrl>& urls)
 {
     QMimeData data;
     data.setUrls(urls);
+    // Also as text, as file managers offer it: a text field would take that.
+    if (!urls.isEmpty())
+        data.setText(urls.front().toString());
     const QPoint centre = target.rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &enter);
@@ -68,6 +72,7 @@ TEST_F(FileDropTest, AVehicleFileDroppedOnAnEditorWindowOpensInAWindowOfItsOwn)
 {
     const std::string first = WriteVehicle("a/Loco.eng");
     const std::string second = WriteVehicle("b/Other.eng");
+    const std::string third = WriteVehicle("c/Third.wag");
     TFrmMain::Setup setup;
     setup.Dialogs = std::make_unique<ScriptedDialogs>(Script);
     setup.Arguments = QStringList{QStringLiteral("Corvane")};
@@ -82,6 +87,16 @@ TEST_F(FileDropTest, AVehicleFileDroppedOnAnEditorWindowOpensInAWindowOfItsOwn)
     ASSERT_EQ(Manager().Count(), 2);
     EXPECT_EQ(Manager().GetItem(1)->GetFileName(), second);
     EXPECT_NE(dynamic_cast<TFrmEngView*>(Manager().GetItem(1)->View()), nullptr);
+
+    // Dropped on a text field of the window, the file opens and the field keeps its text.
+    auto* id = view->ControlAs<QLineEdit>("EdID");
+    ASSERT_NE(id, nullptr);
+    const QString before = id->text();
+    EXPECT_TRUE(DropOnto(*id, {Local(third)}));
+    ASSERT_EQ(Manager().Count(), 3);
+    EXPECT_EQ(Manager().GetItem(2)->GetFileName(), third);
+    EXPECT_EQ(id->text(), before);
+    EXPECT_EQ(Manager().GetItem(0)->Modified(), 0);
     EXPECT_TRUE(Shown.empty());
     main.reset();
     ProcessEvents();
