@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using clitest::Fixture;
 using clitest::RunCli;
 
@@ -161,4 +164,45 @@ TEST(CheckCommand, CorpusGivesTheSameOutputWithOneAndEightJobs)
     EXPECT_EQ(eight.Err, one.Err);
     const auto vehicles = testsupport::CorpusFiles({".eng", ".wag"});
     EXPECT_EQ(one.ErrLines().back().rfind(std::to_string(vehicles.size()) + " files, ", 0), 0u) << one.Err;
+}
+
+TEST(CheckCommand, IncludeFilesOfOpenRailsFoldersAreFollowed)
+{
+    testsupport::TempDir dir;
+    const std::string base = dir.File("loco.eng");
+    testsupport::WriteFile(base, testsupport::VehicleFile("Wagon ( L\r\n\tType ( Engine )\r\n\tBogus ( 1 )\r\n)\r\n"
+                                                          "Engine ( L\r\n\tMaxPower ( 1000kW )\r\n)\r\n"));
+    std::filesystem::create_directory(dir.Path() / "OpenRails");
+    const std::string include = (dir.Path() / "OpenRails" / "loco.eng").string();
+    testsupport::WriteFile(include, std::string("\xFF\xFE", 2)
+                                        + testsupport::Utf16le("include ( \"..\\\\loco.eng\" )\r\nEngine (\r\n"
+                                                               "\tORTSTrainControlSystem ( \"tcs.cs\" )\r\n"
+                                                               "\tORTSNoSuchParameter ( 1 )\r\n)\r\n"));
+
+    // The folder's OpenRails/ file is found; what comes from the included
+    // file names it, a catalogued parameter is no error, an unknown one is.
+    const auto run = RunCli({"check", "-j", "1", dir.Path().string()});
+    EXPECT_EQ(run.ExitCode, 1);
+    const std::vector<std::string> expected = {
+        include + ": includes: " + base,
+        base + ":4: error: «Bogus» ist nicht zulässig innerhalb von «Wagon».",
+        include + ":4: error: «ORTSNoSuchParameter» ist nicht zulässig innerhalb von «Engine».",
+        base + ":4: error: «Bogus» ist nicht zulässig innerhalb von «Wagon».",
+    };
+    EXPECT_EQ(run.OutLines(), expected);
+    EXPECT_EQ(run.ErrLines(), std::vector<std::string>{"2 files, 3 errors, 0 warnings, 0 fatal"});
+
+    // Notes on request in lines, always in JSON.
+    const auto notes = RunCli({"check", "--notes", include});
+    const std::vector<std::string> noteLines = notes.OutLines();
+    EXPECT_NE(std::find(noteLines.begin(), noteLines.end(), include + ":3: note: «ORTSTrainControlSystem» je parametr Open Rails."),
+              noteLines.end());
+    const auto json = RunCli({"check", "--json", include});
+    const QJsonObject object = JsonLine(json.OutLines().at(0));
+    EXPECT_EQ(object["includes"].toArray().at(0).toString().toStdString(), base);
+    const QJsonArray warnings = object["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_EQ(warnings.at(0).toObject()["file"].toString().toStdString(), base);
+    EXPECT_EQ(warnings.at(2).toObject()["severity"].toString(), "note");
+    EXPECT_EQ(json.ErrLines(), std::vector<std::string>{"1 files, 2 errors, 0 warnings, 0 fatal"});
 }

@@ -36,17 +36,21 @@ int RunCheck(const QStringList& arguments)
 {
     TCommandLine line("check",
                       "Reads wagon and engine files as the editor does and reports every problem found.\n"
-                      "Folders are searched for .eng and .wag files. Each problem is printed as\n"
+                      "Folders are searched for .eng and .wag files, the OpenRails/ folders of vehicles\n"
+                      "included. An include file is read with the files it includes, each named as\n"
+                      "FILE: includes: PATH; problems in them name the included file. Each problem is printed as\n"
                       "FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.\n"
                       "The summary goes to standard error. Exit status: 0 nothing reported,\n"
                       "1 warnings or errors, 2 a file could not be read, 64 bad usage.",
                       "PATH...");
     line.AddPositional("PATH", "A vehicle file or a folder.");
     line.AddFlag("json", "Print one JSON object per file instead of lines.");
+    line.AddFlag("notes", "Also print a note for each recognised Open Rails parameter (JSON always has them).");
     line.AddValueOption({"j", "jobs"}, "Read N files at once (default: all cores).", "N");
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool json = line.IsSet("json");
+    const bool notes = line.IsSet("notes");
     const unsigned jobs = JobCount(line);
 
     const std::vector<std::string> files = CollectVehicleFiles(line.Positional());
@@ -61,7 +65,7 @@ int RunCheck(const QStringList& arguments)
     };
     parallel.Deliver = [&](size_t, TFileReport& report) {
         totals.Add(report);
-        const std::string text = json ? FormatJson(report) : FormatText(report);
+        const std::string text = json ? FormatJson(report) : FormatText(report, notes);
         if (text.empty())
             return;
         progress.Hide();

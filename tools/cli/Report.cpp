@@ -1,6 +1,7 @@
 #include "tools/cli/Report.h"
 
 #include "documents/DocManager.h"
+#include "documents/EngDocument.h"
 #include "support/Exception.h"
 #include "support/Translate.h"
 #include "tools/cli/CommandLine.h"
@@ -25,7 +26,17 @@ bool StripPrefix(std::string_view& text, std::string_view prefix)
     return true;
 }
 
-const char* SeverityName(TSeverity severity) { return severity == TSeverity::Error ? "error" : "warning"; }
+const char* SeverityName(TSeverity severity)
+{
+    switch (severity) {
+    case TSeverity::Error:
+        return "error";
+    case TSeverity::Note:
+        return "note";
+    default:
+        return "warning";
+    }
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,21 +68,42 @@ std::vector<TFinding> DocumentFindings(const TDocument& document)
 {
     std::vector<TFinding> findings;
     const TStrings& warnings = document.Warnings();
-    for (int i = 0; i < warnings.Count(); ++i)
-        findings.push_back(ParseWarning(warnings.Strings(i), document.WarningLine(i)));
+    for (int i = 0; i < warnings.Count(); ++i) {
+        TFinding finding = ParseWarning(warnings.Strings(i), document.WarningLine(i));
+        finding.File = document.WarningFile(i);
+        if (!finding.File.empty()) {
+            std::string_view text = finding.Text;
+            StripPrefix(text, document.WarningFileShown(i) + ": ");
+            finding.Text = std::string(text);
+        }
+        findings.push_back(std::move(finding));
+    }
     return findings;
 }
 
-std::string FormatText(const TFileReport& report)
+std::vector<TFinding> DocumentNotes(const TDocument& document)
+{
+    std::vector<TFinding> notes;
+    if (const auto* vehicle = dynamic_cast<const TEngDocument*>(&document))
+        for (const TReadNote& note : vehicle->Notes())
+            notes.push_back({note.Line, TSeverity::Note, note.Text, note.FileName});
+    return notes;
+}
+
+std::string FormatText(const TFileReport& report, bool withNotes)
 {
     std::string text;
+    for (const std::string& included : report.Included)
+        text += report.FileName + ": includes: " + included + "\n";
     if (report.Fatal) {
         std::string_view message = *report.Fatal;
         StripPrefix(message, report.FileName + ": ");
         text += report.FileName + ": fatal: " + std::string(message) + "\n";
     }
     for (const TFinding& finding : report.Findings) {
-        text += report.FileName;
+        if (finding.Severity == TSeverity::Note && !withNotes)
+            continue;
+        text += finding.File.empty() ? report.FileName : finding.File;
         if (finding.Line > 0)
             text += ":" + std::to_string(finding.Line);
         text += std::string(": ") + SeverityName(finding.Severity) + ": " + finding.Text + "\n";
@@ -89,11 +121,18 @@ std::string FormatJson(const TFileReport& report)
         item["line"] = finding.Line > 0 ? QJsonValue(finding.Line) : QJsonValue(QJsonValue::Null);
         item["severity"] = SeverityName(finding.Severity);
         item["text"] = Q(finding.Text);
+        if (!finding.File.empty())
+            item["file"] = Q(finding.File);
         warnings.append(item);
     }
+    QJsonArray includes;
+    for (const std::string& included : report.Included)
+        includes.append(Q(included));
     QJsonObject object;
     object["file"] = Q(report.FileName);
     object["fatal"] = report.Fatal ? QJsonValue(Q(*report.Fatal)) : QJsonValue(QJsonValue::Null);
+    if (!includes.isEmpty())
+        object["includes"] = includes;
     object["warnings"] = warnings;
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

@@ -11,12 +11,15 @@ class TDocument;
 
 namespace cli {
 
-enum class TSeverity { Error, Warning };
+// A note is what the reader recognised and kept (an Open Rails parameter):
+// it is no problem and counts for nothing.
+enum class TSeverity { Error, Warning, Note };
 
 struct TFinding {
     int Line = 0;  // 0: no line known
     TSeverity Severity = TSeverity::Warning;
-    std::string Text;  // the message without its severity and line parts
+    std::string Text;  // the message without its severity, line and file parts
+    std::string File = {};  // the included file it comes from; empty: the file checked
 
     bool operator==(const TFinding&) const = default;
 };
@@ -27,6 +30,8 @@ struct TFileReport {
     // The file was read but deliberately not saved: why (an error line, exit status 2).
     std::optional<std::string> NotSaved;
     std::vector<TFinding> Findings;
+    // The files read besides it (an include file's included files), in order.
+    std::vector<std::string> Included;
 
     int Count(TSeverity severity) const;
 };
@@ -35,12 +40,17 @@ struct TFileReport {
 // "(Řádek N): " when line > 0, then the message).
 TFinding ParseWarning(const std::string& warning, int line);
 std::vector<TFinding> DocumentFindings(const TDocument& document);
+// The notes of a vehicle document (none for other documents).
+std::vector<TFinding> DocumentNotes(const TDocument& document);
 
-// "FILE:LINE: error: TEXT" / "FILE: warning: TEXT" lines, and
-// "FILE: fatal: MESSAGE" (a message that begins with the file name has it
-// once); each line ends with a line feed.
-std::string FormatText(const TFileReport& report);
-// {"file":..., "fatal":null|"...", "warnings":[{"line":n|null, "severity":..., "text":...}]} and a line feed.
+// "FILE:LINE: error: TEXT" / "FILE: warning: TEXT" lines (FILE the included
+// file a finding comes from), "FILE: includes: PATH" for each file read
+// besides it, notes only when asked for, and "FILE: fatal: MESSAGE" (a
+// message that begins with the file name has it once); each line ends with
+// a line feed.
+std::string FormatText(const TFileReport& report, bool withNotes = false);
+// {"file":..., "fatal":null|"...", "includes":[...], "warnings":[{"line":n|null,
+// "severity":"error"|"warning"|"note", "text":..., "file" when included}]} and a line feed.
 std::string FormatJson(const TFileReport& report);
 
 // Totals over many files and the summary line "N files, E errors, W warnings, F fatal".

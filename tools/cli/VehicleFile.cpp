@@ -120,6 +120,10 @@ TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
         return report;
     }
     report.Findings = DocumentFindings(*document);
+    for (TFinding& note : DocumentNotes(*document))
+        report.Findings.push_back(std::move(note));
+    if (const auto* vehicle = dynamic_cast<const TEngDocument*>(document))
+        report.Included = vehicle->IncludedFiles();
     manager.Clear();
     return report;
 }
