@@ -273,6 +273,9 @@ void TFrmMain::CreateMenus()
     MenuWindow->menuAction()->setVisible(false);
 
     MenuHelp = bar->addMenu(QCoreApplication::translate("TFrmMain", "Nápověda"));
+    // There is no help file to open, and a menu entry that does nothing
+    // misleads: the help command stays in the action list, out of sight.
+    ActHelpHelp->setVisible(false);
     MenuHelp->addAction(ActHelpHelp);
     MenuHelp->addAction(ActHelpInfo);
 

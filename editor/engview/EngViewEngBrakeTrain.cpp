@@ -93,8 +93,6 @@ void TFrmEngView::EdFullServicePressureDropButtonClick(QObject* sender)
     auto* target = qobject_cast<TMeasuredEdit*>(sender);
     if (!target)
         return;
-    if (!Question(QCoreApplication::translate("TFrmEngView", "%s").toStdString().c_str(), "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr."))
-        return;
     auto* pressureEdit = ControlAs<TMeasuredEdit>("EdBrakeCylinderPressureForMaxBrakeBrakeForce");
     auto* ratioEdit = ControlAs<TMeasuredEdit>("EdTripleValveRatio");
     double pressure = EditNumber(pressureEdit);
@@ -103,5 +101,15 @@ void TFrmEngView::EdFullServicePressureDropButtonClick(QObject* sender)
     double ratio = EditNumber(ratioEdit);
     if (!AskMissing(ratioEdit, "TripleValveRatio", ratio))
         return;
-    target->SetValue(pressure / ratio);
+    // The user decides on the number itself, so the question shows it and
+    // where it comes from before anything changes.
+    const double drop = pressure / ratio;
+    const QString question =
+        QCoreApplication::translate("TFrmEngView", "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.") +
+        QStringLiteral("\n\n%1 / %2 = %3\n\n")
+            .arg(QString::number(pressure, 'g', 6), QString::number(ratio, 'g', 6), QString::number(drop, 'g', 6)) +
+        QCoreApplication::translate("TFrmEngView", "Převzít vypočtenou hodnotu?");
+    if (!Question("%s", question.toStdString().c_str()))
+        return;
+    target->SetValue(drop);
 }

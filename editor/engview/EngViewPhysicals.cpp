@@ -24,11 +24,11 @@ void CopyEdits(const TFrmEngView& view, std::initializer_list<std::pair<const ch
 // clang-format off
 const TPageRow PhysicalsRows[] = {
     {QT_TRANSLATE_NOOP("TPageRow", "Rozměry"), QT_TRANSLATE_NOOP("TPageRow", "Šířka:"), rkMeasured, "EdSizeWidth", 240, "WagonDoubleValChanged", 0,
-     {.Max = 5, .Button = "EdSizeButtonClick"}},
+     {.Max = 5}},
     {QT_TRANSLATE_NOOP("TPageRow", "Rozměry"), QT_TRANSLATE_NOOP("TPageRow", "Výška:"), rkMeasured, "EdSizeHeight", MakePackedID(240, 1), "WagonDoubleValChanged", 0,
-     {.Max = 10, .Button = "EdSizeButtonClick"}},
+     {.Max = 10}},
     {QT_TRANSLATE_NOOP("TPageRow", "Rozměry"), QT_TRANSLATE_NOOP("TPageRow", "Délka:"), rkMeasured, "EdSizeLength", MakePackedID(240, 2), "WagonDoubleValChanged", 0,
-     {.Max = 50, .Button = "EdSizeButtonClick"}},
+     {.Max = 50}},
     {QT_TRANSLATE_NOOP("TPageRow", "Střed"), QT_TRANSLATE_NOOP("TPageRow", "X:"), rkMeasured, "EdCentreX", 228, "WagonDoubleValChanged"},
     {QT_TRANSLATE_NOOP("TPageRow", "Střed"), QT_TRANSLATE_NOOP("TPageRow", "Y:"), rkMeasured, "EdCentreY", MakePackedID(228, 1), "WagonDoubleValChanged"},
     {QT_TRANSLATE_NOOP("TPageRow", "Střed"), QT_TRANSLATE_NOOP("TPageRow", "Z:"), rkMeasured, "EdCentreZ", MakePackedID(228, 2), "WagonDoubleValChanged"},
@@ -51,8 +51,6 @@ const TPageRow PhysicalsRows[] = {
 
 void TFrmEngView::BuildPhysicalsPage()
 {
-    // The size edits carry a button that has no action of its own.
-    RegisterHandler("EdSizeButtonClick", [](QObject*) {});
     RegisterHandler("BtnCogFromClick", [this](QObject*) {
         CopyEdits(*this, {{"EdCentreX", "EdCogX"}, {"EdCentreY", "EdCogY"}, {"EdCentreZ", "EdCogZ"}});
     });

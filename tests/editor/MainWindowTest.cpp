@@ -91,6 +91,11 @@ TEST_F(MainWindowTest, ActionsCarryTheirTableValues)
     EXPECT_TRUE(main.ActViewText->isCheckable());
     EXPECT_EQ(TActionList::Tag(main.ActViewMessages), 4);
     EXPECT_EQ(main.ActionList()->Actions().size(), 12);
+    // There is no help to open, so the help menu offers only the about box.
+    EXPECT_FALSE(main.ActHelpHelp->isVisible());
+    main.UpdateActions();
+    EXPECT_FALSE(main.ActHelpHelp->isVisible());
+    EXPECT_TRUE(main.ActHelpInfo->isVisible());
 }
 
 TEST_F(MainWindowTest, SaveIsEnabledOnlyWhileTheDocumentIsModified)

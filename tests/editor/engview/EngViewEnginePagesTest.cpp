@@ -183,30 +183,35 @@ TEST_F(EnginePagesTest, FullServicePressureDropIsCylinderPressureOverTripleValve
     ASSERT_NE(drop, nullptr);
     const auto click = view->Handler("EdFullServicePressureDropButtonClick");
 
-    // Declined: nothing asked, nothing changed.
+    // The wagon gives the pressure 50; the ratio is asked for until it is a
+    // number. The question shows the computation; declined, nothing changes.
     FDialogs.Answer = mrNo;
-    click(drop);
-    EXPECT_TRUE(drop->text().isEmpty());
-    EXPECT_TRUE(Queries.empty());
-
-    // The wagon gives the pressure 50; the ratio is asked for until it is a number.
-    FDialogs.Answer = mrYes;
     Answers = {"abc", "2,5"};
     click(drop);
     ASSERT_EQ(Queries.size(), 2u);
     EXPECT_EQ(Queries[0], "Vynechána hodnota|TripleValveRatio");
-    EXPECT_DOUBLE_EQ(drop->Value(), 20);
-    EXPECT_DOUBLE_EQ(EngineValue(view, 484)->GetDoubleVal(), 20);
+    EXPECT_TRUE(drop->text().isEmpty());
+    ASSERT_FALSE(FDialogs.Texts.empty());
+    EXPECT_EQ(FDialogs.Texts.back().first, mtConfirmation);
+    EXPECT_EQ(FDialogs.Texts.back().second,
+              "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.\n\n"
+              "50 / 2.5 = 20\n\nPřevzít vypočtenou hodnotu?");
     // The answer went into the wagon's ratio edit, and from there into the wagon.
     EXPECT_EQ(view->ControlAs<QLineEdit>("EdTripleValveRatio")->text(), "2.5");
     EXPECT_DOUBLE_EQ(view->Wagon()->QueryValue(358)->GetDoubleVal(), 2.5);
-    ASSERT_FALSE(FDialogs.Texts.empty());
-    EXPECT_EQ(FDialogs.Texts.back().second,
-              "Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.");
+
+    // Accepted: the computed value goes into the edit and the model.
+    FDialogs.Answer = mrYes;
+    Queries.clear();
+    click(drop);
+    EXPECT_TRUE(Queries.empty());
+    EXPECT_DOUBLE_EQ(drop->Value(), 20);
+    EXPECT_DOUBLE_EQ(EngineValue(view, 484)->GetDoubleVal(), 20);
 
     // Without a cylinder pressure that is asked first; cancelling ends the command.
     view->ControlAs<QLineEdit>("EdBrakeCylinderPressureForMaxBrakeBrakeForce")->clear();
     Queries.clear();
+    Answers.clear();
     auto* trainDrop = view->ControlAs<TMeasuredEdit>("EdTrainBrakesControllerFullServicePressureDrop");
     click(trainDrop);
     ASSERT_EQ(Queries.size(), 1u);

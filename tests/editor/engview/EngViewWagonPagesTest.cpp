@@ -277,3 +277,17 @@ TEST_F(EngViewTest, ParametersWithoutAControlLeadToTheirGroupOrPage)
         }
     }
 }
+
+// The size edits have nothing to compute for, so they carry no button that
+// would do nothing.
+TEST_F(EngViewTest, TheSizeEditsOfferNoButtonWithoutAnAction)
+{
+    TFrmEngView* view = Open("freight.wag.txt", "freight.wag");
+    ASSERT_NE(view, nullptr);
+    for (const char* name : {"EdSizeWidth", "EdSizeHeight", "EdSizeLength"}) {
+        SCOPED_TRACE(name);
+        auto* edit = view->ControlAs<TMeasuredEdit>(name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->HasButton());
+    }
+}
