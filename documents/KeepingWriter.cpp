@@ -103,8 +103,8 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
     // An item the file does not close (a damaged file ends inside it) can
     // only have its values replaced and items added; it is never written whole.
     const bool closed = span.close != nullptr;
-    if (closed && TSourceMap::IsCollection(node) && TSourceMap::ItemsOf(node) != span.items) {
-        // Items added, removed or reordered: the whole collection as the rewrite writes it.
+    if (closed && node->GetParent() && ItemsRearranged(node, span)) {
+        // The whole block as the rewrite writes it.
         const std::string text = TSourceMap::SaveText(node);
         if (text.empty())
             FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
@@ -176,6 +176,22 @@ void TKeepingWriter::Walk(const TSimObjBase* node, const TSimObjBase* blockNode,
         if (!text.empty() && text != FMap.AbsentText(child))
             Insert(text, blockNode, block, last);
     }
+}
+
+bool TKeepingWriter::ItemsRearranged(const TSimObjBase* node, const TSourceSpan& span)
+{
+    const std::vector<const void*> items = TSourceMap::ItemsOf(node);
+    if (items == span.items)
+        return false;
+    // Any change of a collection's items; of another block only items gone
+    // or moved: an item added there is inserted like a new parameter.
+    if (TSourceMap::IsCollection(node))
+        return true;
+    std::vector<const void*> kept;
+    for (const void* item : items)
+        if (std::find(span.items.begin(), span.items.end(), item) != span.items.end())
+            kept.push_back(item);
+    return kept != span.items;
 }
 
 bool TKeepingWriter::HasRecordedBelow(const TSimObjBase* node) const

@@ -45,6 +45,9 @@ private:
               const TSourceSpan*& last);
     void Insert(const std::string& text, const TSimObjBase* blockNode, const TSourceSpan* block,
                 const TSourceSpan* last);
+    // Items of the block added, removed or moved in a way that makes the
+    // block be written whole.
+    static bool ItemsRearranged(const TSimObjBase* node, const TSourceSpan& span);
     bool HasRecordedBelow(const TSimObjBase* node) const;
     const TSourceSpan* FirstPresent(const TSimObjBase* node) const;
 

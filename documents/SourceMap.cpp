@@ -63,7 +63,7 @@ std::vector<const void*> TSourceMap::ItemsOf(const TSimObjBase* node)
     if (const auto* points = dynamic_cast<const TIntakePoint*>(node)) {
         for (int i = 0; i < points->Count(); ++i)
             items.push_back(points->GetItem(i));
-    } else if (dynamic_cast<const TSimObjCollection*>(node)) {
+    } else {
         for (int i = 0; i < node->ChildCount(); ++i)
             items.push_back(node->GetChild(i));
     }
@@ -119,7 +119,7 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
         // items are remembered too, so that saving can add the edited ones.
         if (node->GetParent())
             return;
-    } else {
+    } else if (IsCollection(node)) {
         std::vector<const void*> items = ItemsOf(node);
         if (!items.empty()) {
             TSourceSpan& span = FSpans[node];

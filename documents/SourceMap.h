@@ -48,8 +48,8 @@ public:
     // by reading others); empty when nothing.
     std::string AbsentText(const TSimObjBase* node) const;
 
-    // The rewrite's text of a node, of its own values, and the items of a
-    // collection (none for other nodes), as saving compares them.
+    // The rewrite's text of a node, of its own values, and its items (the
+    // children, the entries of a collection), as saving compares them.
     static std::string SaveText(const TSimObjBase* node);
     static std::string ValuesText(const TSimObjBase* node);
     static std::string LeafValuesText(const TSimObjBase* node);

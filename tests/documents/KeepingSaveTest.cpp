@@ -5,6 +5,7 @@
 
 #include "common/TestSupport.h"
 #include "documents/ParameterPath.h"
+#include "model/Effects.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
 #include "model/Wagon.h"
@@ -308,5 +309,42 @@ TEST(KeepingSave, ChangesFitTheLayoutAroundThem)
         document->Save(out);
         EXPECT_EQ(testsupport::ReadFile(out), header + testsupport::Utf16le(test.after));
         manager.Clear();
+    }
+}
+
+// Items of a block that is no counted collection: one removed makes the
+// block written whole, one added is inserted after its neighbour; either way
+// the file reads back as the rewrite with the same edit.
+TEST(KeepingSave, EffectsRemovedOrAddedReadBackAsTheRewrite)
+{
+    const std::string body = "Wagon ( W\r\n\tType ( Engine )\r\n)\r\nEngine ( E\r\n\tType ( Diesel )\r\n\tEffects (\r\n"
+                             "\t\tDieselSpecialEffects (\r\n\t\t\tExhaust1 ( 0 1 2 0 1 0 0.1 ) comment ( left )\r\n"
+                             "\t\t\tExhaust2 ( 0 1 3 0 1 0 0.2 ) comment ( right )\r\n\t\t)\r\n\t)\r\n\tMaxPower ( 1000kW )\r\n)\r\n";
+    const auto diesel = [](TEngDocument& document) { return document.Engine()->GetEffects()->GetDieselEffects(); };
+    const std::pair<const char*, TEdit> edits[] = {
+        {"removed", [&](TEngDocument& document) { diesel(document)->DelEffect(1); }},
+        {"added after removing", [&](TEngDocument& document) {
+             diesel(document)->DelEffect(1);
+             diesel(document)->AddEffect()->SetValue(2, 4);
+         }},
+    };
+    TErrorCollector collector;
+    testsupport::TempDir dir;
+    const std::string file = dir.File("in.eng");
+    testsupport::WriteFile(file, testsupport::VehicleFile(body));
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        TDocManager manager, otherManager;
+        auto* kept = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+        auto* rewritten = static_cast<TEngDocument*>(otherManager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+        ASSERT_TRUE(kept && rewritten);
+        edit(*kept);
+        edit(*rewritten);
+        kept->SetSaveStyle(ssKeepText);
+        kept->Save(dir.File("kept.eng"));
+        const std::string text = testsupport::FromUtf16le(testsupport::ReadFile(dir.File("kept.eng")));
+        EXPECT_EQ(text.find("0.2"), std::string::npos) << text;
+        EXPECT_NE(text.find("\tMaxPower ( 1000kW )\r\n"), std::string::npos) << text;
+        EXPECT_EQ(RewriteOfFile(dir.File("kept.eng"), dir.File("a.eng")), Rewritten(*rewritten, dir.File("b.eng")));
     }
 }
