@@ -100,6 +100,24 @@ TEST(ParameterCommands, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_EQ(ReadFile(file), original);
 }
 
+TEST(ParameterCommands, AnIncompleteFileIsKeptOrTheRewriteRefused)
+{
+    TempDir dir;
+    // The file ends inside its section: a rewrite would lose what the reader could not place.
+    const std::string file = dir.File("w.wag");
+    testsupport::WriteFile(file, testsupport::VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n\tMass ( 20t )\r\n"));
+    const std::string original = ReadFile(file);
+    const auto rewrite = RunCli({"set", "--canonical", file, "Wagon.Mass=25t"});
+    EXPECT_EQ(rewrite.ExitCode, 2);
+    EXPECT_NE(rewrite.Err.find("could not be read completely"), std::string::npos) << rewrite.Err;
+    EXPECT_EQ(ReadFile(file), original);
+
+    const auto kept = RunCli({"set", file, "Wagon.Mass=25t"});
+    EXPECT_EQ(kept.ExitCode, 0) << kept.Err;
+    EXPECT_EQ(ReadFile(file),
+              testsupport::VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n\tMass ( 25t )\r\n"));
+}
+
 TEST(ParameterCommands, PrintKeepShowsTheKeptText)
 {
     const auto kept = RunCli({"print", "--keep", Fixture("tree/z.wag")});

@@ -92,6 +92,7 @@ int RunSet(const QStringList& arguments)
     line.AddPositional("FILE", "A wagon or engine file.");
     line.AddPositional("PATH=VALUE", "A parameter and its new value.");
     line.AddFlag("canonical", "Rewrite the whole file in the simulator's order instead.");
+    line.AddFlag("force", "Also save read-only files, and rewrite files that could not be read completely.");
     if (!line.Parse(arguments, 2, SIZE_MAX))
         return ecOk;
     std::vector<std::string> files;
@@ -117,8 +118,9 @@ int RunSet(const QStringList& arguments)
             result = ecFatal;
             continue;
         }
-        if (document->GetReadOnly()) {
-            ReportFile(fileName, "error", "the file is read-only");
+        document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
+        if (const std::string refusal = SaveRefusal(*document, line.IsSet("force"), true); !refusal.empty()) {
+            ReportFile(fileName, "error", refusal);
             result = ecFatal;
             continue;
         }
@@ -135,7 +137,6 @@ int RunSet(const QStringList& arguments)
             result = std::max(result, int(ecFindings));
             continue;
         }
-        document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
         try {
             document->Save(document->GetFileName());
         } catch (const std::exception& failure) {
