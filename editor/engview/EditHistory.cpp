@@ -140,7 +140,7 @@ void TEditHistory::Commit()
         return;
     QWidget* shown = subject && FView.PageOf(subject) >= 0 ? subject : ControlOfChange(changes.front());
     const int page = shown && FView.PageOf(shown) >= 0 ? FView.PageOf(shown) : FView.CurrentPage();
-    const QString text = StepText(shown, changes);
+    const QString text = StepText(shown);
     QWidget* field = IsTypingField(subject) ? subject : nullptr;
     FStack->push(new TEditCommand(*this, text, std::move(changes), page, field, FTypingSerial));
 }
@@ -214,7 +214,7 @@ QWidget* TEditHistory::ControlOfChange(const TTreeChange& change) const
     return nullptr;
 }
 
-QString TEditHistory::StepText(QWidget* subject, const TTreeChanges&) const
+QString TEditHistory::StepText(QWidget* subject) const
 {
     int page = subject ? FView.PageOf(subject) : -1;
     if (page >= 0) {

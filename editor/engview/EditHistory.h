@@ -41,7 +41,8 @@ public:
     void Restore(const TTreeChanges& changes, bool before, int page);
 
 private:
-    QString StepText(QWidget* subject, const TTreeChanges& changes) const;
+    // The name of a step: the caption of the control it was made in, else its page's title.
+    QString StepText(QWidget* subject) const;
     QWidget* ControlOfChange(const TTreeChange& change) const;
     void FollowClean();
 

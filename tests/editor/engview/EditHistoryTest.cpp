@@ -16,6 +16,7 @@
 #include "model/GearBox.h"
 #include "model/Lights.h"
 #include "model/Wagon.h"
+#include "support/Settings.h"
 #include "support/Units.h"
 
 #include <QAction>
@@ -214,6 +215,38 @@ TEST_F(EditHistoryTest, UndoingEveryStepSavesTheFileAsWithoutEdits)
     EXPECT_EQ(FDoc->KeptText(), kept) << "saving that keeps the file's text writes it unchanged";
     EXPECT_EQ(LightsPage(view)->List()->count(), 3);
     EXPECT_EQ(Edit(view, "EdMass")->text(), mass);
+}
+
+TEST_F(EditHistoryTest, APastedAndACutLightAreStepsOfTheWindowTheyChanged)
+{
+    TSettings settings;
+    TEngViewLights::SetClipboardSettings(&settings);
+    TFrmEngView* first = Open("lights.wag.txt", "lights.wag");
+    ASSERT_NE(first, nullptr);
+    TFrmEngView* second = Open("lights.wag.txt", "other.wag");
+    ASSERT_NE(second, nullptr);
+    LightsPage(first)->List()->setCurrentRow(0);
+    LightsPage(first)->Action("ActLightCopy")->trigger();
+    Settle();
+    EXPECT_EQ(first->UndoStack()->count(), 0) << "copying changes nothing";
+
+    LightsPage(second)->PopLightsPopup();
+    LightsPage(second)->Action("ActLightPaste")->trigger();
+    LightsPage(first)->Action("ActLightCut")->trigger();
+    Settle();
+    ASSERT_EQ(second->Wagon()->Lights()->GetCount(), 4);
+    ASSERT_EQ(first->Wagon()->Lights()->GetCount(), 2);
+    EXPECT_EQ(first->UndoStack()->count(), 1);
+    EXPECT_EQ(second->UndoStack()->count(), 1);
+
+    second->UndoStack()->undo();
+    EXPECT_EQ(second->Wagon()->Lights()->GetCount(), 3);
+    EXPECT_EQ(LightsPage(second)->List()->count(), 3);
+    first->UndoStack()->undo();
+    ASSERT_EQ(first->Wagon()->Lights()->GetCount(), 3);
+    EXPECT_EQ(LightsPage(first)->List()->item(0)->text().toStdString(), first->Wagon()->Lights()->GetItem(0)->GetLightName());
+    EXPECT_EQ(first->EngDocument()->Modified(), 0);
+    TEngViewLights::SetClipboardSettings(nullptr);
 }
 
 TEST_F(EditHistoryTest, TheModifiedStateFollowsTheHistoryAcrossASave)
