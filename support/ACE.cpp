@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -59,15 +61,18 @@ private:
     size_t FSize;
 };
 
-uint32_t DecodePlanar(const TAceData& ace, uint32_t table, uint32_t channels, TBitmap& bitmap, TBitmap* mask)
+uint32_t DecodePlanar(const TAceData& ace, uint32_t table, uint32_t channels, TBitmap& bitmap, TBitmap* mask,
+                      std::string& problem)
 {
     const uint32_t width = static_cast<uint32_t>(bitmap.Width());
     const uint32_t maskBytes = (width + 7) / 8;
     const uint64_t lineBytes = 3ull * width + (channels >= 4 ? maskBytes : 0) + (channels == 5 ? width : 0);
     for (int y = 0; y < bitmap.Height(); ++y) {
         const uint32_t offset = ace.Word(table + 4u * uint32_t(y));
-        if (!ace.Holds(offset, lineBytes))
+        if (!ace.Holds(offset, lineBytes)) {
+            problem = "row " + std::to_string(y) + " lies outside the file";
             return ACEResult(aceDataOutOfRange);
+        }
         const uint8_t* red = ace.At(offset);
         const uint8_t* green = red + width;
         const uint8_t* blue = green + width;
@@ -111,10 +116,8 @@ uint32_t DecodeDXT1(const TAceData& ace, uint32_t table, uint32_t channels, TBit
     const uint32_t height = static_cast<uint32_t>(bitmap.Height());
     const uint32_t blocksAcross = (width + 3) / 4;
     const uint32_t blocksDown = (height + 3) / 4;
-    // The first offset points to a byte count, then the blocks.
+    // The first offset points to a byte count, then the blocks (checked by Decode).
     const uint32_t offset = ace.Word(table);
-    if (!ace.Holds(offset, 4 + 8ull * blocksAcross * blocksDown))
-        return ACEResult(aceDataOutOfRange);
     const uint8_t* block = ace.At(offset + 4u);
     for (uint32_t by = 0; by < blocksDown; ++by) {
         for (uint32_t bx = 0; bx < blocksAcross; ++bx, block += 8) {
@@ -157,11 +160,19 @@ uint32_t DecodeDXT1(const TAceData& ace, uint32_t table, uint32_t channels, TBit
     return ACE_SUCCESS;
 }
 
-uint32_t Decode(const uint8_t* image, uint32_t length, std::unique_ptr<TBitmap>& bitmap,
-                std::unique_ptr<TBitmap>& mask, TACESize& size)
+std::string Declared(uint32_t width, uint32_t height)
 {
-    if (length < kSimisHeader + 24)
+    return "declared " + std::to_string(width) + " \u00d7 " + std::to_string(height);
+}
+
+uint32_t Decode(const uint8_t* image, uint32_t length, std::unique_ptr<TBitmap>& bitmap,
+                std::unique_ptr<TBitmap>& mask, TACESize& size, std::string& problem)
+{
+    if (length < kSimisHeader + 24) {
+        problem = length == 0 ? "the file is empty"
+                              : "the file ends inside the texture's header (" + std::to_string(length) + " bytes)";
         return ACEResult(aceDataOutOfRange);
+    }
     const TAceData ace(image + kSimisHeader, length - kSimisHeader);
     const uint32_t width = ace.Word(8);
     const uint32_t height = ace.Word(12);
@@ -169,11 +180,25 @@ uint32_t Decode(const uint8_t* image, uint32_t length, std::unique_ptr<TBitmap>&
     const uint32_t channels = ace.Word(20);
     if (!Accepted(format, channels))
         return ACEResult(aceUnknownFileType);
-    if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension)
+    if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension) {
+        problem = Declared(width, height) + ", outside 1 to " + std::to_string(kMaxDimension);
         return ACEResult(aceDataOutOfRange);
+    }
+    // The declared size must fit the data actually present before any
+    // picture is allocated: a few hundred bytes must not claim a gigabyte.
     const uint32_t table = kAceHeader + kChannelDescriptor * channels;
-    if (!ace.Holds(table, 4ull * (format == 18 ? 1 : height)))
+    uint64_t needed;
+    if (format == 18) {
+        const uint64_t blocks = uint64_t((width + 3) / 4) * ((height + 3) / 4);
+        needed = ace.Holds(table, 4) ? uint64_t(ace.Word(table)) + 4 + 8 * blocks : uint64_t(table) + 4;
+    } else {
+        const uint64_t lineBytes = 3ull * width + (channels >= 4 ? (width + 7) / 8 : 0) + (channels == 5 ? width : 0);
+        needed = uint64_t(table) + 4ull * height + lineBytes * height;
+    }
+    if (needed > ace.Size()) {
+        problem = Declared(width, height) + " but the data holds " + std::to_string(length) + " bytes";
         return ACEResult(aceDataOutOfRange);
+    }
 
     size = {static_cast<int>(width), static_cast<int>(height)};
     std::unique_ptr<TBitmap> picture;
@@ -192,7 +217,7 @@ uint32_t Decode(const uint8_t* image, uint32_t length, std::unique_ptr<TBitmap>&
         }
     }
     const uint32_t result = format == 18 ? DecodeDXT1(ace, table, channels, *picture, transparency.get())
-                                         : DecodePlanar(ace, table, channels, *picture, transparency.get());
+                                         : DecodePlanar(ace, table, channels, *picture, transparency.get(), problem);
     if (ACEFailed(result))
         return result;
     bitmap = std::move(picture);
@@ -208,10 +233,10 @@ struct TSimpackBuffer {
 };
 
 uint32_t DecodeBuffer(const TSimpackBuffer& plain, std::unique_ptr<TBitmap>& bitmap,
-                      std::unique_ptr<TBitmap>& mask, TACESize& size)
+                      std::unique_ptr<TBitmap>& mask, TACESize& size, std::string& problem)
 {
     try {
-        return Decode(static_cast<const uint8_t*>(plain.data), plain.length, bitmap, mask, size);
+        return Decode(static_cast<const uint8_t*>(plain.data), plain.length, bitmap, mask, size, problem);
     } catch (const std::bad_alloc&) {
         return ACEResult(aceOutOfMemory);
     } catch (...) {
@@ -292,29 +317,54 @@ uint32_t WriteAll(int fd, const void* data, size_t size)
 uint32_t ACEToBitmap(const std::string& fileName, std::unique_ptr<TBitmap>& bitmap, std::unique_ptr<TBitmap>& mask,
                      TACESize& size)
 {
-    ResetOut(bitmap, mask, size);
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return SystemResult(errno);
-    TSimpackBuffer plain;
-    const uint32_t inflated = TSInflate(fd, &plain.data, &plain.length);
-    ::close(fd);
-    if (SIMPACK_FAILED(inflated))
-        return inflated;
-    return DecodeBuffer(plain, bitmap, mask, size);
+    std::string problem;
+    return ACEToBitmap(fileName, bitmap, mask, size, problem);
 }
 
 uint32_t ACEToBitmap(const void* data, size_t length, std::unique_ptr<TBitmap>& bitmap,
                      std::unique_ptr<TBitmap>& mask, TACESize& size)
 {
+    std::string problem;
+    return ACEToBitmap(data, length, bitmap, mask, size, problem);
+}
+
+uint32_t ACEToBitmap(const std::string& fileName, std::unique_ptr<TBitmap>& bitmap, std::unique_ptr<TBitmap>& mask,
+                     TACESize& size, std::string& problem)
+{
     ResetOut(bitmap, mask, size);
+    problem.clear();
+    // Not blocking: a FIFO must not make reading wait for a writer.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return SystemResult(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
+        const bool folder = S_ISDIR(st.st_mode);
+        problem = folder ? "is a folder, not a texture" : st.st_size == 0 && S_ISREG(st.st_mode) ? "the file is empty"
+                                                                                                 : "not a regular file";
+        ::close(fd);
+        return SystemResult(folder ? EISDIR : EINVAL);
+    }
+    TSimpackBuffer plain;
+    const uint32_t inflated = TSInflate(fd, &plain.data, &plain.length);
+    ::close(fd);
+    if (SIMPACK_FAILED(inflated))
+        return inflated;
+    return DecodeBuffer(plain, bitmap, mask, size, problem);
+}
+
+uint32_t ACEToBitmap(const void* data, size_t length, std::unique_ptr<TBitmap>& bitmap,
+                     std::unique_ptr<TBitmap>& mask, TACESize& size, std::string& problem)
+{
+    ResetOut(bitmap, mask, size);
+    problem.clear();
     if (length > UINT32_MAX)
         return SystemResult(EFBIG);
     TSimpackBuffer plain;
     const uint32_t inflated = TSMemInflate(data, static_cast<uint32_t>(length), &plain.data, &plain.length);
     if (SIMPACK_FAILED(inflated))
         return inflated;
-    return DecodeBuffer(plain, bitmap, mask, size);
+    return DecodeBuffer(plain, bitmap, mask, size, problem);
 }
 
 uint32_t BitmapToACE(const TBitmap& bitmap, std::vector<uint8_t>& file, bool compress)

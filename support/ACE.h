@@ -46,6 +46,12 @@ COREKIT_EXPORT uint32_t ACEToBitmap(const std::string& fileName, std::unique_ptr
                                     std::unique_ptr<TBitmap>& mask, TACESize& size);
 COREKIT_EXPORT uint32_t ACEToBitmap(const void* data, size_t length, std::unique_ptr<TBitmap>& bitmap,
                                     std::unique_ptr<TBitmap>& mask, TACESize& size);
+// The same; on failure `problem` says what is wrong with the file where the
+// result code cannot ("row 3 lies outside the file"), else it is empty.
+COREKIT_EXPORT uint32_t ACEToBitmap(const std::string& fileName, std::unique_ptr<TBitmap>& bitmap,
+                                    std::unique_ptr<TBitmap>& mask, TACESize& size, std::string& problem);
+COREKIT_EXPORT uint32_t ACEToBitmap(const void* data, size_t length, std::unique_ptr<TBitmap>& bitmap,
+                                    std::unique_ptr<TBitmap>& mask, TACESize& size, std::string& problem);
 
 // Writes a 24-bit (or 32-bit) bitmap as a new 3-channel ACE file, replacing
 // any existing one; compressed when `compress`. The picture's top row is

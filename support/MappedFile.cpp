@@ -35,7 +35,8 @@ TMappedFile& TMappedFile::operator=(TMappedFile&& other) noexcept
 void TMappedFile::Open(const std::string& fileName)
 {
     Close();
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw EWinLastError(fileName);
     struct stat st;
@@ -46,7 +47,9 @@ void TMappedFile::Open(const std::string& fileName)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw EWinLastError(fileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        if (S_ISDIR(st.st_mode))
+            throw EWinLastError(fileName, EISDIR);
+        throw Exception(fileName + ": not a regular file");
     }
     const size_t size = static_cast<size_t>(st.st_size);
     // mmap refuses a length of 0; an empty file simply has no bytes to show.

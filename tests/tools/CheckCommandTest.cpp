@@ -15,6 +15,8 @@
 using clitest::Fixture;
 using clitest::RunCli;
 
+namespace fs = std::filesystem;
+
 namespace {
 
 QJsonObject JsonLine(const std::string& line)
@@ -130,11 +132,18 @@ TEST(CheckCommand, JsonHasOneObjectPerFile)
 
 TEST(CheckCommand, OutputIsInInputOrderWhateverTheNumberOfJobs)
 {
-    // Many files of different reading times, the same ones repeatedly.
+    // Many files of different reading times: copies of the same ones (a file
+    // given twice is read once).
+    testsupport::TempDir copies;
     std::vector<std::string> files;
-    for (int i = 0; i < 30; ++i)
-        for (const char* name : {"truncated.eng", "clean.wag", "tree", "fatal.wag", "problems.wag"})
-            files.push_back(Fixture(name));
+    for (int i = 0; i < 30; ++i) {
+        const fs::path folder = copies.Path() / std::to_string(i);
+        fs::create_directories(folder);
+        for (const char* name : {"truncated.eng", "clean.wag", "tree", "fatal.wag", "problems.wag"}) {
+            fs::copy(Fixture(name), folder / name, fs::copy_options::recursive);
+            files.push_back((folder / name).string());
+        }
+    }
     for (const std::string format : {"--json", "--jobs=1"}) {
         // The second round gives the number of jobs twice; the last one counts.
         std::vector<std::string> one = {"check", format, "-j", "1"};

@@ -9,6 +9,7 @@
 #include "documents/DocManager.h"
 
 #include <cstdint>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -53,15 +54,24 @@ int RunCheck(const QStringList& arguments)
     const bool notes = line.IsSet("notes");
     const unsigned jobs = JobCount(line);
 
-    const std::vector<std::string> files = CollectVehicleFiles(line.Positional());
+    std::map<std::string, std::string> unreadable;
+    const std::vector<std::string> files = CollectVehicleFiles(line.Positional(), &unreadable);
     TReportTotals totals;
     TProgressBar progress(files.size());
 
     TParallelJobs parallel;
-    parallel.MakeContext = [&files]() -> TParallelJobs::Context {
+    parallel.MakeContext = [&files, &unreadable]() -> TParallelJobs::Context {
         // Each worker reads with a document manager of its own.
         auto manager = std::make_shared<TDocManager>();
-        return [manager, &files](size_t index) { return CheckVehicle(*manager, files[index]); };
+        return [manager, &files, &unreadable](size_t index) {
+            if (const auto folder = unreadable.find(files[index]); folder != unreadable.end()) {
+                TFileReport report;
+                report.FileName = folder->first;
+                report.Fatal = folder->second;
+                return report;
+            }
+            return CheckVehicle(*manager, files[index]);
+        };
     };
     parallel.Deliver = [&](size_t, TFileReport& report) {
         totals.Add(report);

@@ -1,6 +1,13 @@
 #include "tools/cli/CommandLine.h"
 
+#include "compression/Simpack.h"
+#include "support/ACE.h"
+#include "support/SimpackError.h"
+
+#include <utf8cpp/utf8.h>
+
 #include <cstdio>
+#include <string_view>
 #include <limits>
 
 namespace cli {
@@ -10,6 +17,68 @@ EUsageError::~EUsageError() = default;
 void ReportFile(const std::string& fileName, const char* kind, const std::string& message)
 {
     std::fprintf(stderr, "%s: %s: %s\n", fileName.c_str(), kind, message.c_str());
+}
+
+QString ArgumentFromBytes(const char* bytes)
+{
+    const std::string_view text(bytes);
+    QString result;
+    auto it = text.begin();
+    while (it != text.end()) {
+        const auto invalid = utf8::find_invalid(it, text.end());
+        result += QString::fromUtf8(&*it, static_cast<qsizetype>(invalid - it));
+        if (invalid == text.end())
+            break;
+        result += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(*invalid)));
+        it = invalid + 1;
+    }
+    return result;
+}
+
+std::string ArgumentToBytes(const QString& argument)
+{
+    std::string bytes;
+    QString run;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char16_t c = argument[i].unicode();
+        const bool escaped = c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !argument[i - 1].isHighSurrogate());
+        if (!escaped) {
+            run += argument[i];
+            continue;
+        }
+        bytes += run.toStdString();
+        run.clear();
+        bytes += static_cast<char>(c - 0xDC00);
+    }
+    return bytes + run.toStdString();
+}
+
+void ReportException(const std::vector<std::string>& fileNames, const std::exception& error)
+{
+    std::string message = error.what();
+    for (const std::string& fileName : fileNames) {
+        const std::string prefix = fileName + ": ";
+        if (message.rfind(prefix, 0) == 0) {
+            ReportFile(fileName, "error", message.substr(prefix.size()));
+            return;
+        }
+    }
+    ReportFile(fileNames.empty() ? std::string("corvane-cli") : fileNames.front(), "error", message);
+}
+
+std::string CodecProblem(uint32_t result)
+{
+    const uint32_t facility = (result >> 16) & 0x0FFF;
+    if (facility == SIMPACK_FACILITY) {
+        switch (result & 0xFFFF) {
+        case spcLengthMismatch:
+            return "the compressed data does not inflate to the length the file declares";
+        default:
+            return SimpackErrorText(result);
+        }
+    }
+    // ACE results, and system errors as their system text.
+    return ACEErrorText(result);
 }
 
 TCommandLine::TCommandLine(const std::string& command, const std::string& description, const std::string& syntax)
@@ -22,6 +91,7 @@ TCommandLine::TCommandLine(const std::string& command, const std::string& descri
 void TCommandLine::AddFlag(const QString& name, const QString& description)
 {
     FParser.addOption(QCommandLineOption(name, description));
+    FOptionNames.append(name);
 }
 
 void TCommandLine::AddPositional(const QString& name, const QString& description)
@@ -32,6 +102,7 @@ void TCommandLine::AddPositional(const QString& name, const QString& description
 void TCommandLine::AddValueOption(const QStringList& names, const QString& description, const QString& valueName)
 {
     FParser.addOption(QCommandLineOption(names, description, valueName));
+    FOptionNames.append(names);
 }
 
 bool TCommandLine::Parse(const QStringList& arguments, size_t minPositional, size_t maxPositional)
@@ -39,8 +110,26 @@ bool TCommandLine::Parse(const QStringList& arguments, size_t minPositional, siz
     // QCommandLineParser takes the first entry as the program name.
     QStringList all = arguments;
     all.prepend(QString::fromStdString("corvane-cli " + FCommand));
-    if (!FParser.parse(all))
+    if (!FParser.parse(all)) {
+        // The parser names only the first letter of "-dash.eng"; name the
+        // argument as given, which is most often a file name.
+        if (!FParser.unknownOptionNames().isEmpty())
+            for (const QString& argument : arguments) {
+                if (argument == "--")
+                    break;
+                // A long option is reported well by the parser; "-dash.eng" is not.
+                if (!argument.startsWith('-') || argument == "-" || argument.startsWith("--"))
+                    continue;
+                QString name = argument.mid(1);
+                name = name.left(name.indexOf('='));
+                if (FOptionNames.contains(name.left(1)))
+                    continue;  // "-j8": a short option with its value
+                if (!FOptionNames.contains(name) && name != "h" && name != "help")
+                    throw EUsageError("unknown option " + ArgumentToBytes(argument)
+                                      + " (use -- before file names that begin with -)");
+            }
         throw EUsageError(FParser.errorText().toStdString());
+    }
     if (FParser.isSet("help")) {
         const std::string text = HelpText();
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -48,7 +137,7 @@ bool TCommandLine::Parse(const QStringList& arguments, size_t minPositional, siz
     }
     FPositional.clear();
     for (const QString& argument : FParser.positionalArguments())
-        FPositional.push_back(argument.toStdString());
+        FPositional.push_back(ArgumentToBytes(argument));
     if (FPositional.size() < minPositional)
         throw EUsageError(FPositional.empty() ? "missing arguments" : "too few arguments");
     if (FPositional.size() > maxPositional)

@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,17 @@ public:
 
 // Writes "FILE: KIND: MESSAGE" (KIND e.g. "error", "warning", "fatal") to standard error.
 void ReportFile(const std::string& fileName, const char* kind, const std::string& message);
+// Reports an exception as an error of the one of `fileNames` that its message
+// begins with (else the first), naming the file once.
+void ReportException(const std::vector<std::string>& fileNames, const std::exception& error);
+// What a failed result of the ACE or simpack codec means, said plainly.
+std::string CodecProblem(uint32_t result);
+
+// Arguments are the system's bytes; file names need not be valid UTF-8. A byte
+// that is not part of valid UTF-8 travels through QString as an unpaired
+// U+DC80..U+DCFF and comes back out as the same byte.
+QString ArgumentFromBytes(const char* bytes);
+std::string ArgumentToBytes(const QString& argument);
 
 // One command's options and positional arguments over QCommandLineParser.
 class TCommandLine {
@@ -46,7 +59,7 @@ public:
     bool Parse(const QStringList& arguments, size_t minPositional, size_t maxPositional);
 
     bool IsSet(const QString& name) const { return FParser.isSet(name); }
-    std::string Value(const QString& name) const { return FParser.value(name).toStdString(); }
+    std::string Value(const QString& name) const { return ArgumentToBytes(FParser.value(name)); }
     const std::vector<std::string>& Positional() const { return FPositional; }
 
     std::string HelpText() const;
@@ -54,6 +67,7 @@ public:
 private:
     std::string FCommand;
     std::string FSyntax;
+    QStringList FOptionNames;
     QCommandLineParser FParser;
     std::vector<std::string> FPositional;
 };

@@ -1,14 +1,19 @@
 // The files that "check" reads: each path that is not a folder as given, and
 // for a folder every ".eng" and ".wag" file below it (extension compared
-// without case), sorted.
+// without case), sorted. A file reached twice (a folder and a file inside it)
+// is read once.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 bool IsVehicleFileName(const std::string& fileName);
-std::vector<std::string> CollectVehicleFiles(const std::vector<std::string>& paths);
+// A folder (or sub-folder) that cannot be read is an entry of its own; its
+// reason goes to `unreadable` under the same path.
+std::vector<std::string> CollectVehicleFiles(const std::vector<std::string>& paths,
+                                             std::map<std::string, std::string>* unreadable = nullptr);
 
 }  // namespace cli

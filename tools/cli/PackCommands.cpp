@@ -1,6 +1,7 @@
 // "pack" and "unpack": the compressed form of simulator files through simpack.
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/OutputFile.h"
 
 #include "compression/Simpack.h"
 #include "support/MappedFile.h"
@@ -23,33 +24,6 @@ struct TBufferRelease {
 };
 using TSimpackBuffer = std::unique_ptr<void, TBufferRelease>;
 
-// Writes the whole file; a file left incomplete is removed again.
-void WriteWholeFile(const std::string& fileName, const void* data, size_t size)
-{
-    const int handle = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (handle < 0)
-        throw EWinLastError(fileName);
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(handle, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int code = written < 0 ? errno : ENOSPC;
-            ::close(handle);
-            ::unlink(fileName.c_str());
-            throw EWinLastError(fileName, code);
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    if (::close(handle) != 0) {
-        const int code = errno;
-        ::unlink(fileName.c_str());
-        throw EWinLastError(fileName, code);
-    }
-}
-
 bool StartsWith(const TMappedFile& file, const char* prefix, size_t length)
 {
     return file.Size() >= length && std::memcmp(file.Data(), prefix, length) == 0;
@@ -69,10 +43,10 @@ int Convert(const std::string& in, const std::string& out, const TMappedFile& in
     const uint32_t result = codec(input.Data() ? input.Data() : "", static_cast<uint32_t>(input.Size()), &buffer, &length);
     TSimpackBuffer owned(buffer);
     if (SIMPACK_FAILED(result)) {
-        ReportFile(in, "error", SimpackErrorText(result));
+        ReportFile(in, "error", CodecProblem(result));
         return ecFatal;
     }
-    WriteWholeFile(out, buffer, length);
+    WriteOutputFile(out, buffer, length);
     return ecOk;
 }
 
@@ -102,7 +76,7 @@ int RunPack(const QStringList& arguments)
         }
         return Convert(in, out, input, TSMemDeflate);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        ReportException({in, out}, error);
         return ecFatal;
     }
 }
@@ -127,12 +101,12 @@ int RunUnpack(const QStringList& arguments)
         if (StartsWith(input, "\xFF\xFE", 2)) {
             const std::string copy(input.Data(), input.Size());  // OUT may be IN itself
             input.Close();
-            WriteWholeFile(out, copy.data(), copy.size());
+            WriteOutputFile(out, copy.data(), copy.size());
             return ecOk;
         }
         return Convert(in, out, input, TSMemInflate);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        ReportException({in, out}, error);
         return ecFatal;
     }
 }

@@ -5,6 +5,9 @@
 
 #include "CorvaneVersion.h"
 
+#include "support/WinLastErr.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -56,7 +59,13 @@ int Run(const QStringList& arguments)
         Print(stderr, ProgramHelp());
         return ecUsage;
     }
-    const QString first = arguments.front();
+    QStringList words = arguments;
+    // "help COMMAND" is "COMMAND --help".
+    if (words.size() >= 2 && words.front() == "help") {
+        words.removeFirst();
+        words = QStringList{words.front(), "--help"};
+    }
+    const QString first = words.front();
     if (first == "--help" || first == "-h" || first == "help") {
         Print(stdout, ProgramHelp());
         return ecOk;
@@ -69,7 +78,7 @@ int Run(const QStringList& arguments)
         if (first != command.Name)
             continue;
         try {
-            return command.Run(arguments.mid(1));
+            return command.Run(words.mid(1));
         } catch (const EUsageError& error) {
             std::fprintf(stderr, "corvane-cli %s: %s\nTry 'corvane-cli %s --help'.\n", command.Name, error.what(),
                          command.Name);
@@ -81,6 +90,20 @@ int Run(const QStringList& arguments)
     }
     std::fprintf(stderr, "corvane-cli: unknown command '%s'\nTry 'corvane-cli --help'.\n", first.toStdString().c_str());
     return ecUsage;
+}
+
+int FinishOutput(int exitCode)
+{
+    // A full disk or a closed pipe behind standard output must not pass for success.
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (failed) {
+        const int code = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "corvane-cli: error: cannot write standard output: %s\n", SystemErrorText(code).c_str());
+        exitCode = WorseExit(exitCode, ecFatal);
+    }
+    if (std::fflush(stderr) != 0 || std::ferror(stderr))
+        exitCode = WorseExit(exitCode, ecFatal);
+    return exitCode;
 }
 
 }  // namespace cli

@@ -8,5 +8,8 @@ namespace cli {
 
 // `arguments` without the program name. Returns the exit code.
 int Run(const QStringList& arguments);
+// Flushes standard output and error before the program ends; a failure to
+// write them turns `exitCode` into 2 (with a message while standard error works).
+int FinishOutput(int exitCode);
 
 }  // namespace cli

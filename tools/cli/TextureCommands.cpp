@@ -2,10 +2,13 @@
 // Qt's image classes.
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/OutputFile.h"
 
 #include "support/ACE.h"
 #include "support/Bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -38,9 +41,10 @@ int RunAceToPng(const QStringList& arguments)
     std::unique_ptr<TBitmap> bitmap;
     std::unique_ptr<TBitmap> mask;
     TACESize size;
-    const uint32_t result = ACEToBitmap(in, bitmap, mask, size);
+    std::string problem;
+    const uint32_t result = ACEToBitmap(in, bitmap, mask, size, problem);
     if (ACEFailed(result)) {
-        ReportFile(in, "error", ACEErrorText(result));
+        ReportFile(in, "error", problem.empty() ? CodecProblem(result) : problem);
         return ecFatal;
     }
     QImage image(size.Width, size.Height, mask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -60,9 +64,19 @@ int RunAceToPng(const QStringList& arguments)
     // Previews never enlarge: a file manager shows a small texture at its own size.
     if (fit > 0 && (image.width() > fit || image.height() > fit))
         image = image.scaled(fit, fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImageWriter writer(QString::fromStdString(out), "png");
+    // Encoded in memory first: the file itself is written only whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
         ReportFile(out, "error", writer.errorString().toStdString());
+        return ecFatal;
+    }
+    try {
+        WriteOutputFile(out, png.constData(), static_cast<size_t>(png.size()));
+    } catch (const std::exception& error) {
+        ReportException({out}, error);
         return ecFatal;
     }
     return ecOk;
@@ -102,9 +116,16 @@ int RunPngToAce(const QStringList& arguments)
             transparent = transparent || qAlpha(row[x]) != 255;
         }
     }
-    const uint32_t result = BitmapToACE(bitmap, out, line.IsSet("compress"));
+    std::vector<uint8_t> data;
+    const uint32_t result = BitmapToACE(bitmap, data, line.IsSet("compress"));
     if (ACEFailed(result)) {
-        ReportFile(out, "error", ACEErrorText(result));
+        ReportFile(in, "error", CodecProblem(result));
+        return ecFatal;
+    }
+    try {
+        WriteOutputFile(out, data.data(), data.size());
+    } catch (const std::exception& error) {
+        ReportException({out}, error);
         return ecFatal;
     }
     if (transparent) {

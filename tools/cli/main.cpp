@@ -1,6 +1,7 @@
 // corvane-cli: checks, prints and resaves vehicle files and converts textures
 // and compressed files without a window.
 #include "support/Languages.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/Runner.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(cli::ArgumentFromBytes(argv[i]));
     // The application object only carries the translators. It switches the
     // process to the user's locale, whose number format the tool must not
     // use, so the locale is put back at once.
@@ -25,5 +26,5 @@ int main(int argc, char** argv)
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (const std::string language = ToolLanguage(folder); !language.empty())
         InstallLanguage(folder, language);
-    return cli::Run(arguments);
+    return cli::FinishOutput(cli::Run(arguments));
 }
