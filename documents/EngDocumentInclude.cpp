@@ -30,8 +30,6 @@ std::string Identity(const std::string& fileName)
     return error ? fs::path(fileName).lexically_normal().string() : canonical.string();
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("TEngDocument", text); }
-
 }  // namespace
 
 std::vector<std::string> TEngDocument::IncludedFiles() const
@@ -60,7 +58,7 @@ void TEngDocument::ReadIncludeFile(TMSTSParser& parser, const std::string& fileN
                 path = NodeText(part);
         }
     if (path.empty()) {
-        Warning(Tr("«include» bez cesty k souboru.").toStdString(), true, parser.GetCurrentLine());
+        Warning(QCoreApplication::translate("TEngDocument", "«include» bez cesty k souboru.").toStdString(), true, parser.GetCurrentLine());
     } else {
         // The path is relative to the including file, written as the simulator writes paths.
         const fs::path folder = fs::path(fileName).parent_path();
@@ -84,15 +82,15 @@ void TEngDocument::ReadIncluded(const std::string& fileName, const std::string& 
 {
     const int line = FReading->GetCurrentLine();
     if (std::find(chain.begin(), chain.end(), Identity(fileName)) != chain.end()) {
-        Warning(Filled(Tr("Soubor «%1» vkládá sám sebe (vkládání se zacyklilo)."), shown), true, line);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "Soubor «%1» vkládá sám sebe (vkládání se zacyklilo)."), shown), true, line);
         return;
     }
     if (static_cast<int>(chain.size()) > MaxIncludeDepth) {
-        Warning(Filled(Tr("Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2»."), MaxIncludeDepth, shown), true, line);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2»."), MaxIncludeDepth, shown), true, line);
         return;
     }
     if (!DiskFileExists(fileName)) {
-        Warning(Filled(Tr("Vložený soubor «%1» nebyl nalezen."), shown), true, line);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "Vložený soubor «%1» nebyl nalezen."), shown), true, line);
         return;
     }
     std::unique_ptr<TMSTSParser> parser =
@@ -103,7 +101,7 @@ void TEngDocument::ReadIncluded(const std::string& fileName, const std::string& 
         parser->Parse();
     } catch (const std::exception& e) {
         parser->Close();
-        Warning(Filled(Tr("Vložený soubor «%1»: %2"), shown, e.what()), true, line);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "Vložený soubor «%1»: %2"), shown, e.what()), true, line);
         return;
     }
     FIncluded.push_back(std::move(parser));
@@ -155,7 +153,7 @@ void TEngDocument::ReadOwnBlocks(TMSTSParser& parser)
         } else if (IsTextNodeOf(token, "engine")) {
             ReadSection(FEngine.get(), token);
         } else {
-            Warning(Tr("Nalezena prebytecn\u00a0 hodnota.  ").toStdString(), false, parser.GetCurrentLine());
+            Warning(QCoreApplication::translate("TEngDocument", "Nalezena prebytecn\u00a0 hodnota.  ").toStdString(), false, parser.GetCurrentLine());
             for (TTextNode* node = token; node; node = node->Next)
                 node->Attributes = naUnused;
             return;
@@ -207,5 +205,5 @@ void TEngDocument::ReadOrtsParam(TSimObjBase* node, TTextNode* token, TTextNode*
             FSourceMap.AddValue(param, first, last);
         FSourceMap.End(param, close);
     }
-    FNotes.push_back({FReadingFile, line, Filled(Tr("«%1» je parametr Open Rails."), name)});
+    FNotes.push_back({FReadingFile, line, Filled(QCoreApplication::translate("TEngDocument", "«%1» je parametr Open Rails."), name)});
 }

@@ -188,6 +188,245 @@
     </message>
 </context>
 <context>
+    <name>OrtsParams</name>
+    <message>
+        <source>síla (N, lbf)</source>
+        <translation>síla (N, lbf)</translation>
+    </message>
+    <message>
+        <source>síla na rychlost (N/m/s, lbf/mph)</source>
+        <translation>síla na rychlost (N/m/s, lbf/mph)</translation>
+    </message>
+    <message>
+        <source>síla na čtverec rychlosti (N/(m/s)^2, lbf/mph^2)</source>
+        <translation>síla na čtverec rychlosti (N/(m/s)^2, lbf/mph^2)</translation>
+    </message>
+    <message>
+        <source>Roller, Friction nebo Low</source>
+        <translation>Roller, Friction nebo Low</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s, km/h, mph)</source>
+        <translation>rychlost (m/s, km/h, mph)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, mm, in)</source>
+        <translation>vzdálenost (m, mm, in)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, ft, in)</source>
+        <translation>vzdálenost (m, ft, in)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (in, m)</source>
+        <translation>vzdálenost (in, m)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, ft)</source>
+        <translation>vzdálenost (m, ft)</translation>
+    </message>
+    <message>
+        <source>počet náprav</source>
+        <translation>počet náprav</translation>
+    </message>
+    <message>
+        <source>počet podvozků</source>
+        <translation>počet podvozků</translation>
+    </message>
+    <message>
+        <source>blok: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</source>
+        <translation>blok: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</translation>
+    </message>
+    <message>
+        <source>blok: Pantograph ( Delay ( s ) ) pro každý sběrač</source>
+        <translation>blok: Pantograph ( Delay ( s ) ) pro každý sběrač</translation>
+    </message>
+    <message>
+        <source>hmotnost (kg, lb)</source>
+        <translation>hmotnost (kg, lb)</translation>
+    </message>
+    <message>
+        <source>tabulka: rychlost (km/h) a součinitel tření</source>
+        <translation>tabulka: rychlost (km/h) a součinitel tření</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s, bar/min)</source>
+        <translation>změna tlaku (psi/s, bar/min)</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s, bar/s)</source>
+        <translation>změna tlaku (psi/s, bar/s)</translation>
+    </message>
+    <message>
+        <source>0 nebo 1</source>
+        <translation>0 nebo 1</translation>
+    </message>
+    <message>
+        <source>HeatingBoiler nebo Heated</source>
+        <translation>HeatingBoiler nebo Heated</translation>
+    </message>
+    <message>
+        <source>podíl (0 až 1)</source>
+        <translation>podíl (0 až 1)</translation>
+    </message>
+    <message>
+        <source>teplota (degC)</source>
+        <translation>teplota (degC)</translation>
+    </message>
+    <message>
+        <source>součinitel</source>
+        <translation>součinitel</translation>
+    </message>
+    <message>
+        <source>vzdálenost (in, mm)</source>
+        <translation>vzdálenost (in, mm)</translation>
+    </message>
+    <message>
+        <source>tabulka: pára (lb/h) a voda (g-uk/h)</source>
+        <translation>tabulka: pára (lb/h) a voda (g-uk/h)</translation>
+    </message>
+    <message>
+        <source>tabulka: pára (lb/h) a palivo (g-uk/h)</source>
+        <translation>tabulka: pára (lb/h) a palivo (g-uk/h)</translation>
+    </message>
+    <message>
+        <source>objem (g-uk, l)</source>
+        <translation>objem (g-uk, l)</translation>
+    </message>
+    <message>
+        <source>soubor skriptu (.cs)</source>
+        <translation>soubor skriptu (.cs)</translation>
+    </message>
+    <message>
+        <source>soubor parametrů (.ini)</source>
+        <translation>soubor parametrů (.ini)</translation>
+    </message>
+    <message>
+        <source>soubor zvuků (.sms)</source>
+        <translation>soubor zvuků (.sms)</translation>
+    </message>
+    <message>
+        <source>Manual nebo soubor skriptu (.cs)</source>
+        <translation>Manual nebo soubor skriptu (.cs)</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>čas (s)</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>počet hnacích náprav</source>
+        <translation>počet hnacích náprav</translation>
+    </message>
+    <message>
+        <source>hmotnost (kg, t, lb)</source>
+        <translation>hmotnost (kg, t, lb)</translation>
+    </message>
+    <message>
+        <source>úhly klik (rad, deg)</source>
+        <translation>úhly klik (rad, deg)</translation>
+    </message>
+    <message>
+        <source>tabulky: regulátor (0 až 1), rychlost (m/s) a síla (N)</source>
+        <translation>tabulky: regulátor (0 až 1), rychlost (m/s) a síla (N)</translation>
+    </message>
+    <message>
+        <source>tabulka: rychlost (m/s) a síla (N)</source>
+        <translation>tabulka: rychlost (m/s) a síla (N)</translation>
+    </message>
+    <message>
+        <source>blok: počet motorů a Diesel ( … ) pro každý</source>
+        <translation>blok: počet motorů a Diesel ( … ) pro každý</translation>
+    </message>
+    <message>
+        <source>výkon (W, kW, hp)</source>
+        <translation>výkon (W, kW, hp)</translation>
+    </message>
+    <message>
+        <source>otáčky za minutu</source>
+        <translation>otáčky za minutu</translation>
+    </message>
+    <message>
+        <source>Mechanic nebo Electric</source>
+        <translation>Mechanic nebo Electric</translation>
+    </message>
+    <message>
+        <source>A, B nebo C</source>
+        <translation>A, B nebo C</translation>
+    </message>
+    <message>
+        <source>Friction, Fluid nebo Scoop</source>
+        <translation>Friction, Fluid nebo Scoop</translation>
+    </message>
+    <message>
+        <source>síla pro každý převodový stupeň (N, kN, lbf)</source>
+        <translation>síla pro každý převodový stupeň (N, kN, lbf)</translation>
+    </message>
+    <message>
+        <source>Simple, Compound nebo Geared</source>
+        <translation>Simple, Compound nebo Geared</translation>
+    </message>
+    <message>
+        <source>Saturated nebo Superheated</source>
+        <translation>Saturated nebo Superheated</translation>
+    </message>
+    <message>
+        <source>plocha (ft^2, m^2)</source>
+        <translation>plocha (ft^2, m^2)</translation>
+    </message>
+    <message>
+        <source>výhřevnost (btu/lb, kJ/kg)</source>
+        <translation>výhřevnost (btu/lb, kJ/kg)</translation>
+    </message>
+    <message>
+        <source>hmotnostní tok (lb/h, kg/h)</source>
+        <translation>hmotnostní tok (lb/h, kg/h)</translation>
+    </message>
+    <message>
+        <source>součinitel (0,7 až 0,85)</source>
+        <translation>součinitel (0,7 až 0,85)</translation>
+    </message>
+    <message>
+        <source>převodové poměry</source>
+        <translation>převodové poměry</translation>
+    </message>
+    <message>
+        <source>zdvihy pístu za minutu</source>
+        <translation>zdvihy pístu za minutu</translation>
+    </message>
+    <message>
+        <source>podíl (méně než 1)</source>
+        <translation>podíl (méně než 1)</translation>
+    </message>
+    <message>
+        <source>součinitel vedení tepla (BTU/(ft^2·h)/(in/°F))</source>
+        <translation>součinitel vedení tepla (BTU/(ft^2·h)/(in/°F))</translation>
+    </message>
+    <message>
+        <source>tabulka</source>
+        <translation>tabulka</translation>
+    </message>
+    <message>
+        <source>podíl zdvihu</source>
+        <translation>podíl zdvihu</translation>
+    </message>
+    <message>
+        <source>podíl</source>
+        <translation>podíl</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s)</source>
+        <translation>změna tlaku (psi/s)</translation>
+    </message>
+</context>
+<context>
     <name>ResString</name>
     <message>
         <source>Je povoleno pouze 9 parametrů. Dodatečné parametry budou odstraněny.</source>
@@ -453,10 +692,6 @@
 <context>
     <name>TDlgOptions</name>
     <message>
-        <source>Musíte zadat platnou cestu nebo vybrat «pokaždé znovu zadat»</source>
-        <translation>Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»</translation>
-    </message>
-    <message>
         <source>Klikněte pravou myší na jednotku, a zvolte jinou.</source>
         <translation>Klikněte pravým tlačítkem myši na jednotku a zvolte jinou.</translation>
     </message>
@@ -576,6 +811,10 @@
         <source>přepsat celý soubor v pořadí simulátoru</source>
         <translation>přepsat celý soubor v pořadí simulátoru</translation>
     </message>
+    <message>
+        <source>Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»</source>
+        <translation>Musíte zadat platnou cestu nebo vybrat «ptát se pokaždé»</translation>
+    </message>
 </context>
 <context>
     <name>TDocument</name>
@@ -692,6 +931,30 @@
     <message>
         <source>Nalezena prebytecn&#xa0; hodnota.  «%1»</source>
         <translation>Nalezena přebytečná hodnota.  «%1»</translation>
+    </message>
+    <message>
+        <source>«include» bez cesty k souboru.</source>
+        <translation>«include» bez cesty k souboru.</translation>
+    </message>
+    <message>
+        <source>Soubor «%1» vkládá sám sebe (vkládání se zacyklilo).</source>
+        <translation>Soubor «%1» vkládá sám sebe (vkládání se zacyklilo).</translation>
+    </message>
+    <message>
+        <source>Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2».</source>
+        <translation>Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2».</translation>
+    </message>
+    <message>
+        <source>Vložený soubor «%1» nebyl nalezen.</source>
+        <translation>Vložený soubor «%1» nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Vložený soubor «%1»: %2</source>
+        <translation>Vložený soubor «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» je parametr Open Rails.</source>
+        <translation>«%1» je parametr Open Rails.</translation>
     </message>
 </context>
 <context>
@@ -1477,10 +1740,6 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     <message>
         <source>Vyberte adresář:</source>
         <translation>Vyberte adresář:</translation>
-    </message>
-    <message>
-        <source>Nový%1</source>
-        <translation>Nový%1</translation>
     </message>
     <message>
         <source>Otevřít lze jen soubory vozidel (*.eng, *.wag). Neotevřeno:
