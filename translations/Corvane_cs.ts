@@ -1595,6 +1595,14 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
         <source>Parametry:</source>
         <translation>Parametry:</translation>
     </message>
+    <message>
+        <source>Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.</source>
+        <translation>Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.</translation>
+    </message>
+    <message>
+        <source>Převzít vypočtenou hodnotu?</source>
+        <translation>Převzít vypočtenou hodnotu?</translation>
+    </message>
 </context>
 <context>
     <name>TFrmGPL</name>

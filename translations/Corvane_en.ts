@@ -1595,6 +1595,14 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <source>Parametry:</source>
         <translation>Parameters:</translation>
     </message>
+    <message>
+        <source>Vypočtený tlak v hlavním brzdném válci pro max. brzdnou sílu / Trojcestný ventil-Poměr.</source>
+        <translation>Brake cylinder pressure for the max brake force, computed from the triple valve ratio.</translation>
+    </message>
+    <message>
+        <source>Převzít vypočtenou hodnotu?</source>
+        <translation>Use the computed value?</translation>
+    </message>
 </context>
 <context>
     <name>TFrmGPL</name>
