@@ -1,11 +1,14 @@
 // A vehicle file read through the document manager (tokenizer, value parser,
-// reader) and, when it opens, saved into a scratch folder and read again.
+// reader) and, when it opens, saved into a scratch folder and read again;
+// saved keeping its text it must come back byte for byte, and with an edit
+// still open.
 // An input that starts with 0xFF is the file itself, byte for byte (a real
 // file starts with the byte-order mark FF FE); any other input is the body of
 // a vehicle file as UTF-8 text, put behind the byte-order mark and the header
 // line, so that the fuzzer works on the text rather than on its encoding.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
+#include "documents/ParameterPath.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/ExceptionDisplay.h"
 #include "support/Messages.h"
@@ -51,10 +54,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TFuzzState& state = State();
     const std::string input = state.dir.File("input.eng");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (size > 0 && data[0] == 0xFF)
-        fuzzsupport::WriteBytes(input, bytes);
-    else
-        fuzzsupport::WriteBytes(input, fuzzsupport::Utf16File("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + bytes));
+    const std::string file = size > 0 && data[0] == 0xFF
+        ? bytes
+        : fuzzsupport::Utf16File("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + bytes);
+    fuzzsupport::WriteBytes(input, file);
+
+    if (auto* kept = dynamic_cast<TEngDocument*>(state.manager.OpenDocument(state.docTemplate, input))) {
+        if (kept->CanKeepText() && kept->KeptText() != file) {
+            std::fprintf(stderr, "the kept text differs from the file without an edit\n");
+            std::abort();
+        }
+        std::string error;
+        if (TSimObjBase* mass = FindParameter(*kept, "Wagon.Mass", error))
+            SetParameterText(mass, "12.5t");
+        kept->SetSaveStyle(ssKeepText);
+        const std::string keptFile = state.dir.File("kept.eng");
+        kept->Save(keptFile);
+        state.manager.Clear();
+        if (!state.manager.OpenDocument(state.docTemplate, keptFile)) {
+            std::fprintf(stderr, "the kept file does not open again: %s\n", state.lastError.c_str());
+            std::abort();
+        }
+        state.manager.Clear();
+    }
 
     if (TDocument* doc = state.manager.OpenDocument(state.docTemplate, input)) {
         const std::string saved = state.dir.File("saved.eng");
