@@ -69,6 +69,17 @@ TSimObjBase* FindParameter(const TEngDocument& document, const std::string& path
     return node;
 }
 
+bool IsParameter(const TSimObjBase* node)
+{
+    if (!node->GetParent() || TSourceMap::IsCollection(node))
+        return false;
+    // Blocks carry a value of no type.
+    for (int i = 0; i < node->ValueCount(); ++i)
+        if (node->GetValue(i)->GetValueType() != vttNone)
+            return true;
+    return false;
+}
+
 std::string ParameterText(const TSimObjBase* node)
 {
     return node->IsUsed() ? TSourceMap::LeafValuesText(node) : std::string();
@@ -76,7 +87,9 @@ std::string ParameterText(const TSimObjBase* node)
 
 std::string SetParameterText(TSimObjBase* node, const std::string& text)
 {
-    if (node->ChildCount() > 0 || node->ValueCount() == 0 || !node->GetParent())
+    // A block's own values (a controller's range) can be set, not a block
+    // without values nor the count of a collection, which its items give.
+    if (!IsParameter(node))
         return Format("«%s» is a block, not a parameter", node->GetName().c_str());
     // Kept aside, so that a refused text leaves the parameter as it was.
     std::vector<std::unique_ptr<TSimValue>> before;

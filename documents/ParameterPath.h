@@ -14,6 +14,10 @@ class TSimObjBase;
 // The node of the path, or none with the reason in error.
 CORVANE1_EXPORT TSimObjBase* FindParameter(const TEngDocument& document, const std::string& path, std::string& error);
 
+// A node with values of its own that a path may read and set (no section,
+// no block without values, no collection).
+CORVANE1_EXPORT bool IsParameter(const TSimObjBase* node);
+
 // The parameter's values as saving writes them ("180t"); empty when it is not set.
 CORVANE1_EXPORT std::string ParameterText(const TSimObjBase* node);
 

@@ -33,10 +33,11 @@ TEST(ParameterCommands, GetPrintsValuesAsSavingWritesThem)
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{"20t", "\"Plošinový vůz Smmps\"", ""}));
 
-    const auto unknown = RunCli({"get", Fixture("clean.wag"), "Wagon.Mass", "Wagon.Nonsense", "Wagon.Coupling[3]"});
+    const auto unknown =
+        RunCli({"get", Fixture("clean.wag"), "Wagon.Mass", "Wagon.Nonsense", "Wagon.Coupling[3]", "Wagon.Coupling"});
     EXPECT_EQ(unknown.ExitCode, 1);
     EXPECT_EQ(unknown.OutLines(), std::vector<std::string>{"20t"});
-    EXPECT_EQ(unknown.ErrLines().size(), 2u) << unknown.Err;
+    EXPECT_EQ(unknown.ErrLines().size(), 3u) << unknown.Err;
     EXPECT_EQ(unknown.ErrLines().front().rfind(Fixture("clean.wag") + ": error: Wagon.Nonsense: ", 0), 0u) << unknown.Err;
 
     EXPECT_EQ(RunCli({"get", Fixture("fatal.wag"), "Wagon.Mass"}).ExitCode, 2);

@@ -7,6 +7,7 @@
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "documents/ParameterPath.h"
+#include "model/SimObj.h"
 #include "support/Strings.h"
 
 #include <cstdint>
@@ -64,6 +65,10 @@ int RunGet(const QStringList& arguments)
     for (size_t i = 1; i < line.Positional().size(); ++i) {
         std::string error;
         const TSimObjBase* node = FindParameter(*document, line.Positional()[i], error);
+        if (node && !IsParameter(node)) {
+            error = Format("%s: «%s» is a block, not a parameter", line.Positional()[i].c_str(), node->GetName().c_str());
+            node = nullptr;
+        }
         if (!node) {
             ReportFile(fileName, "error", error);
             result = ecFindings;
