@@ -404,6 +404,20 @@ void TTreeState::Apply(const TTreeChanges& changes, bool before)
     throw Exception("The parameter trees could not be brought back to the recorded state.");
 }
 
+bool SameState(const TNodeState& a, const TNodeState& b)
+{
+    if (a.Name != b.Name || a.Extras != b.Extras || a.Values.size() != b.Values.size() ||
+        a.Children.size() != b.Children.size())
+        return false;
+    for (size_t i = 0; i < a.Values.size(); ++i)
+        if (!SameValue(*a.Values[i], *b.Values[i]))
+            return false;
+    for (size_t i = 0; i < a.Children.size(); ++i)
+        if (!SameState(a.Children[i], b.Children[i]))
+            return false;
+    return true;
+}
+
 TSimObjBase* TTreeState::NodeOf(const TTreeChange& change) const
 {
     if (change.Root < 0 || static_cast<size_t>(change.Root) >= FRoots.size())

@@ -68,6 +68,9 @@ private:
     std::vector<TNodeState> FStates;
 };
 
+// True when the two states hold the same values, settings and items.
+CORVANE1_EXPORT bool SameState(const TNodeState& a, const TNodeState& b);
+
 // The items of a node as the file lists them; intake points keep deleted
 // items in the tree, so their list is not the node's children.
 CORVANE1_EXPORT std::vector<TSimObjBase*> NodeItems(const TSimObjBase* node);

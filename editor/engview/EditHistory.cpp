@@ -80,6 +80,9 @@ public:
             return false;
         for (size_t i = 0; i < FChanges.size(); ++i)
             FChanges[i].After = next->FChanges[i].After.Clone();
+        // Typed back to what it was: the step goes, and with it a modified mark it alone made.
+        setObsolete(std::all_of(FChanges.begin(), FChanges.end(),
+                                [](const TTreeChange& change) { return SameState(change.Before, change.After); }));
         return true;
     }
 

@@ -355,6 +355,21 @@ TEST_F(EditHistoryTest, TypingInOneFieldIsOneStepUntilTheFieldIsLeft)
     Steps()->undo();
     Settle();
     EXPECT_EQ(mass->text(), "68");
+    EXPECT_EQ(FDoc->Modified(), 0);
+
+    // Typed and taken back in the same field: no step is left, nor a modified document.
+    Edit(view, "EdCentreX")->setFocus();
+    Settle();
+    mass->setFocus();
+    Settle();
+    mass->end(false);
+    mass->insert(QStringLiteral("1"));
+    Settle();
+    mass->backspace();
+    Settle();
+    EXPECT_EQ(mass->text(), "68");
+    EXPECT_FALSE(Steps()->canUndo());
+    EXPECT_EQ(FDoc->Modified(), 0);
 }
 
 TEST_F(EditHistoryTest, TheHistoryStartsOverWhenTheDocumentIsReadAgain)
