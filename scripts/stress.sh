@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Stress trials of saving, run with the built corvane-cli (not part of the
+# test suite: a full run takes a few minutes).
+#
+#   kill -9 during "resave FILE" in place, and during "unpack X X":
+#     the file is afterwards one complete version (the old or the new one),
+#     the first backup holds the original, the rolling backup a complete version;
+#   two "resave" runs of the same file at once:
+#     the first backup holds the original, the file the saved version, and
+#     neither run fails.
+#
+# Prints the figures of each trial and exits with 1 when any file was lost or
+# torn. Usage: scripts/stress.sh [TRIALS] [BUILD_DIR]
+# (TRIALS per kind, 200 by default; BUILD_DIR build by default.)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+trials=${1:-200}
+build=${2:-build}
+cli="$PWD/$build/bin/corvane-cli"
+[ -x "$cli" ] || { echo "stress: $cli is missing; build first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A large engine file from the corpus when there is one, else a fixture.
+sample=$(find /work/shared/corpus ../shared/corpus -name '*.eng' -size +40k 2>/dev/null | sort | head -n1 || true)
+[ -n "$sample" ] || sample=tests/data/cli/clean.wag
+ext=${sample##*.}
+cp "$sample" "$work/original.$ext"
+# The version a save writes (saving is a fixpoint: saving it again gives the same).
+mkdir "$work/saved"
+"$cli" resave --force -o "$work/saved" "$work/original.$ext" >/dev/null 2>&1 || true
+saved="$work/saved/original.$ext"
+[ -s "$saved" ] || { echo "stress: $sample cannot be resaved" >&2; exit 2; }
+
+failures=0
+same() { cmp -s "$1" "$2"; }
+one_of() { local file=$1; shift; for version in "$@"; do same "$file" "$version" && return 0; done; return 1; }
+# Milliseconds that one run of the command takes, as a kill window.
+measure() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000000 + 1 ))
+}
+pause() { sleep "$(printf '0.%03d' $(( RANDOM % ($1 > 999 ? 999 : $1) )))"; }
+leftovers() { find "$1" -maxdepth 1 -name 'crv*' | wc -l; }
+
+# --- kill -9 during resave in place ------------------------------------------
+dir="$work/inplace"
+mkdir -p "$dir"
+cp "$work/original.$ext" "$dir/v.$ext"
+window=$(measure "$cli" resave --force "$dir/v.$ext")
+lost=0 torn=0 debris=0 replaced=0
+for ((i = 0; i < trials; ++i)); do
+  rm -rf "$dir" && mkdir -p "$dir"
+  cp "$work/original.$ext" "$dir/v.$ext"
+  "$cli" resave --force "$dir/v.$ext" >/dev/null 2>&1 &
+  pid=$!
+  pause "$window"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [ ! -e "$dir/v.$ext" ]; then
+    lost=$((lost + 1))
+  elif ! one_of "$dir/v.$ext" "$work/original.$ext" "$saved"; then
+    torn=$((torn + 1))
+  elif same "$dir/v.$ext" "$saved"; then
+    replaced=$((replaced + 1))
+  fi
+  if [ -e "$dir/v.$ext.org" ] && ! same "$dir/v.$ext.org" "$work/original.$ext"; then torn=$((torn + 1)); fi
+  for rolling in "$dir"/v.~*; do
+    [ -e "$rolling" ] && ! one_of "$rolling" "$work/original.$ext" "$saved" && torn=$((torn + 1))
+  done
+  debris=$((debris + $(leftovers "$dir")))
+done
+echo "kill -9 during resave: $trials trials ($window ms window), $replaced saved, $lost lost, $torn torn, $debris temporary files left"
+failures=$((failures + lost + torn))
+
+# --- kill -9 during unpack X X -----------------------------------------------
+dir="$work/unpack"
+mkdir -p "$dir"
+{ printf 'SIMISA@@@@@@@@@@'; head -c 4000000 /dev/urandom | base64; } > "$work/plain.s"
+"$cli" pack "$work/plain.s" "$work/packed.s" >/dev/null
+cp "$work/packed.s" "$dir/x.s"
+window=$(measure "$cli" unpack "$dir/x.s" "$dir/x.s")
+lost=0 torn=0 debris=0 replaced=0
+for ((i = 0; i < trials; ++i)); do
+  cp "$work/packed.s" "$dir/x.s"
+  "$cli" unpack "$dir/x.s" "$dir/x.s" >/dev/null 2>&1 &
+  pid=$!
+  pause "$window"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [ ! -e "$dir/x.s" ]; then
+    lost=$((lost + 1))
+  elif ! one_of "$dir/x.s" "$work/packed.s" "$work/plain.s"; then
+    torn=$((torn + 1))
+  elif same "$dir/x.s" "$work/plain.s"; then
+    replaced=$((replaced + 1))
+  fi
+  debris=$((debris + $(leftovers "$dir")))
+done
+echo "kill -9 during unpack X X: $trials trials ($window ms window), $replaced unpacked, $lost lost, $torn torn, $debris temporary files left"
+failures=$((failures + lost + torn))
+
+# --- two savers of one file at once ------------------------------------------
+dir="$work/concurrent"
+lost=0 failed=0
+for ((i = 0; i < trials; ++i)); do
+  rm -rf "$dir" && mkdir -p "$dir"
+  cp "$work/original.$ext" "$dir/v.$ext"
+  "$cli" resave --force "$dir/v.$ext" >"$dir/../first.log" 2>&1 & first=$!
+  "$cli" resave --force "$dir/v.$ext" >"$dir/../second.log" 2>&1 & second=$!
+  # Exit status 1 only reports the file's own problems; 2 is a failed save.
+  for pid in "$first" "$second"; do
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -lt 2 ] || failed=$((failed + 1))
+  done
+  same "$dir/v.$ext.org" "$work/original.$ext" || lost=$((lost + 1))
+  same "$dir/v.$ext" "$saved" || lost=$((lost + 1))
+done
+echo "two resave runs at once: $trials trials, $lost with the original or the saved version lost, $failed runs failed"
+failures=$((failures + lost + failed))
+
+[ "$failures" -eq 0 ] || { echo "stress: $failures lost, torn or failed" >&2; exit 1; }
+echo "stress: nothing lost"
