@@ -202,3 +202,15 @@ TEST_F(Installed, PlugInFolderAloneServesQImageReaderWithTheCodecsPixels)
 }  // namespace
 
 #endif  // CORVANE_INSTALLS_EDITOR
+
+TEST_F(Installed, TheInstalledToolFindsTheLanguageFilesOfTheProgramFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"CORVANE_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    const TRun english = RunProgram(Q(Prefix / "bin/corvane-cli"), {QStringLiteral("check"), QString::fromStdString(Fixture("problems.wag"))},
+                                    environment);
+    EXPECT_TRUE(english.Out.contains(QStringLiteral("«NoSuchThing» is not allowed inside «Wagon».")))
+        << english.Out.toStdString();
+}

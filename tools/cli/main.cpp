@@ -9,7 +9,23 @@
 #include <QStringList>
 
 #include <clocale>
+#include <filesystem>
 #include <string>
+
+namespace {
+
+// Beside the tool in the build; installed, the tool sits in bin/ and the
+// language files in the editor's folder lib/corvane/.
+std::string LanguageFolder()
+{
+    const std::string own = QCoreApplication::applicationDirPath().toStdString();
+    for (const TLanguageFile& language : LanguageFiles())
+        if (std::filesystem::exists(LanguageFilePath(own, language.Code)))
+            return own;
+    return own + "/../lib/corvane";
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,7 +39,7 @@ int main(int argc, char** argv)
     const std::string locale = current ? current : "C";
     QCoreApplication application(argc, argv);
     std::setlocale(LC_ALL, locale.c_str());
-    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string folder = LanguageFolder();
     if (const std::string language = ToolLanguage(folder); !language.empty())
         InstallLanguage(folder, language);
     return cli::FinishOutput(cli::Run(arguments));
