@@ -112,6 +112,18 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
             FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(text)});
         return;
     }
+    if (closed && node->ChildCount() > 0 && TSourceMap::IsItem(node)) {
+        // An item writes more than its children (a light its name as a
+        // comment): when its text changed, it is written whole.
+        const std::string now = TSourceMap::SaveText(node);
+        if (now == span.text)
+            return;
+        if (now.empty())
+            FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
+        else
+            FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(now)});
+        return;
+    }
     if (node->ChildCount() == 0 && span.items.empty()) {
         const std::string now = TSourceMap::SaveText(node);
         if (now == span.text)

@@ -51,6 +51,11 @@ std::string TSourceMap::AbsentText(const TSimObjBase* node) const
     return it == FAbsent.end() ? std::string() : it->second;
 }
 
+bool TSourceMap::IsItem(const TSimObjBase* node)
+{
+    return node->GetParent() && IsCollection(node->GetParent());
+}
+
 bool TSourceMap::IsCollection(const TSimObjBase* node)
 {
     return dynamic_cast<const TSimObjCollection*>(node) || dynamic_cast<const TIntakePoint*>(node);
@@ -108,7 +113,7 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
     const auto it = FSpans.find(node);
     if (it != FSpans.end()) {
         TSourceSpan& span = it->second;
-        if (node->ChildCount() == 0)
+        if (node->ChildCount() == 0 || IsItem(node))
             span.text = SaveText(node);
         span.values = ValuesText(node);
         span.items = ItemsOf(node);

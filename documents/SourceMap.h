@@ -23,7 +23,8 @@ struct TSourceSpan {
     TTextNode* close = nullptr;  // none when the file ended inside the item
     TTextNode* firstValue = nullptr;
     TTextNode* lastValue = nullptr;
-    // As read: the rewrite's text of a parameter without children, the text
+    // As read: the rewrite's text of a parameter without children or of a
+    // collection's item, the text
     // of the node's own values, and its items.
     std::string text;
     std::string values;
@@ -55,6 +56,8 @@ public:
     static std::string LeafValuesText(const TSimObjBase* node);
     static std::vector<const void*> ItemsOf(const TSimObjBase* node);
     static bool IsCollection(const TSimObjBase* node);
+    // An item of a collection (a light, a notch): it is compared and written whole.
+    static bool IsItem(const TSimObjBase* node);
 
 private:
     void Snapshot(const TSimObjBase* node);

@@ -126,6 +126,9 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
         TLight* light = document.Wagon()->Lights()->Add();
         ASSERT_EQ(SetParameterText(light->QueryValueByName("Type"), "1"), "");
     };
+    const auto renameLight = [](TEngDocument& document) {
+        static_cast<TLight*>(document.Wagon()->Lights()->GetChild(0))->SetLightName("Front beam");
+    };
     const TCase cases[] = {
         {"number with unit", SetTo("Wagon.Mass", "180t"), {"\tMass ( 178.7t )"}, {"\tMass ( 180t )"}},
         {"several numbers in a nested block", SetTo("Wagon.Coupling.Spring.Stiffness", "1.3e6N/m 4.6e6N/m"),
@@ -142,6 +145,7 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
         {"cleared", Clear("Wagon.MaxBrakeForce"), {"\tMaxBrakeForce( 105.9kN )"}, {}},
         {"removed light", removeLight, {"\tLights\t(\t10"}, {"\tLights ( 8"}, true},
         {"added light", addLight, {"\tLights\t(\t10"}, {"\tLights ( 10"}, true},
+        {"renamed light", renameLight, {"\t\tLight\t("}, {"\t\tLight ("}, true},
     };
     TErrorCollector collector;
     testsupport::TempDir dir;
