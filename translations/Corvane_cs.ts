@@ -2682,7 +2682,7 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Vypnutí</source>
-        <translation>Vypnutí</translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Hodnota</source>
@@ -2706,7 +2706,7 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Řadící stupně:</source>
-        <translation>Řadící stupně:</translation>
+        <translation>Počet stupňů:</translation>
     </message>
     <message>
         <source>Zachov. hodnoty</source>

@@ -2682,7 +2682,7 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     </message>
     <message>
         <source>Vypnutí</source>
-        <translation>Shut-off</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Hodnota</source>
@@ -2706,7 +2706,7 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     </message>
     <message>
         <source>Řadící stupně:</source>
-        <translation>Gears:</translation>
+        <translation>Notches:</translation>
     </message>
     <message>
         <source>Zachov. hodnoty</source>
