@@ -167,7 +167,8 @@ void TEngDocument::ReadSection(TSimObjBase* root, TTextNode* token)
     TTextNode* open = parser.GetNextNode();
     if (ReadingOwnFile())
         FSourceMap.Begin(root, token, open);
-    ReadObject(root, false);
+    // The wagon's own comments are looked at: its copyright lines travel in one.
+    ReadObject(root, root == FWagon.get());
     if (ReadingOwnFile())
         FSourceMap.End(root, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
 }
@@ -183,7 +184,6 @@ void TEngDocument::ReadSections(TMSTSParser& parser)
                token ? line : 0, token ? lastLine : -1);
         return;
     }
-    parser.SetSkipComments(true);
     ReadSection(FWagon.get(), token);
 
     TLights* lights = FWagon->Lights();
@@ -318,6 +318,31 @@ std::string TEngDocument::CommentText(const TTextNode* first) const
     return Trim(text);
 }
 
+// The comment that saving writes first into the wagon section names the
+// program that made the file and then holds the author's copyright lines.
+void TEngDocument::ReadWatermark(TTextNode* first)
+{
+    static constexpr std::string_view Mark = "Created with ";
+    const std::string comment = CommentText(first);
+    if (!ReadingOwnFile() || FSourceMap.WatermarkFirst() || comment.compare(0, Mark.size(), Mark) != 0)
+        return;
+    TStrings all;
+    all.SetText(comment);
+    TStrings lines;
+    for (int i = 1; i < all.Count(); ++i)
+        lines.Add(Trim(all.Strings(i)));
+    while (!lines.Empty() && lines.Strings(0).empty())
+        lines.Delete(0);
+    while (!lines.Empty() && lines.Strings(lines.Count() - 1).empty())
+        lines.Delete(lines.Count() - 1);
+    FWagon->SetCopyright(lines);
+    TTextNode* last = first;
+    while (last->Next && IsCommentNode(last->Next))
+        last = last->Next;
+    // Saving that keeps the text rewrites the comment only when the lines change.
+    FSourceMap.SetWatermark(first, last, lines);
+}
+
 void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
 {
     TMSTSParser& parser = *FReading;
@@ -349,6 +374,8 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
                 commentLines.Add(CommentText(token));
             else if (light)
                 light->AddComment(CommentText(token));
+            else if (node == FWagon.get())
+                ReadWatermark(token);
             parser.SkipComment();
             continue;
         }

@@ -113,6 +113,8 @@ private:
     void Unread(const std::string& text, bool isError, int line, int first, int last);
     void CheckReadableText();
     std::string CommentText(const TTextNode* first) const;
+    // Takes the copyright lines from the comment saving writes into the wagon section.
+    void ReadWatermark(TTextNode* first);
 
     // The last token of the value just read (comments and blanks after it aside).
     TTextNode* LastValueToken(TTextNode* first) const;

@@ -2,7 +2,9 @@
 
 #include "documents/SourceMap.h"
 #include "format/SourceText.h"
+#include "format/CfgFile.h"
 #include "model/SimObj.h"
+#include "model/Wagon.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,10 +49,13 @@ std::string TKeepingWriter::Text(const std::vector<const TSimObjBase*>& roots)
     for (const TSimObjBase* root : roots) {
         if (!root)
             continue;
-        if (const TSourceSpan* span = FMap.Find(root); span && span->nameToken)
+        if (const TSourceSpan* span = FMap.Find(root); span && span->nameToken) {
             Present(root, *span);
-        else
+            if (const auto* wagon = dynamic_cast<const TWagon*>(root))
+                PresentCopyright(*wagon, *span);
+        } else {
             added += AddedSection(root);
+        }
     }
     std::string text = FEdits.empty() ? std::string(FSource) : Apply();
     if (added.empty())
@@ -96,6 +101,19 @@ std::string TKeepingWriter::AddedSection(const TSimObjBase* root) const
         }
     }
     return section + ")\r\n";
+}
+
+void TKeepingWriter::PresentCopyright(const TWagon& wagon, const TSourceSpan& span)
+{
+    if (wagon.GetCopyright() == FMap.WatermarkLines())
+        return;
+    const std::string text = TCfgFile::WatermarkText(&wagon.GetCopyright(), 0);
+    if (FMap.WatermarkFirst())
+        FEdits.push_back({ekReindent, FMap.WatermarkFirst(), FMap.WatermarkLast(), nullptr, WithoutLastLineEnd(text)});
+    else if (span.open)
+        // Where the rewrite puts it: right after the wagon's opening line.
+        FEdits.push_back({ekInsertAfter, span.lastValue ? span.lastValue : span.open, span.close, span.nameToken, text,
+                          true});
 }
 
 void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TSimObjBase;
+class TWagon;
 class TSourceMap;
 struct TSourceSpan;
 struct TTextNode;
@@ -41,6 +42,8 @@ private:
 
     void Present(const TSimObjBase* node, const TSourceSpan& span);
     std::string AddedSection(const TSimObjBase* root) const;
+    // The wagon's copyright lines, when they changed since reading.
+    void PresentCopyright(const TWagon& wagon, const TSourceSpan& span);
     void Walk(const TSimObjBase* node, const TSimObjBase* blockNode, const TSourceSpan* block,
               const TSourceSpan*& last);
     void Insert(const std::string& text, const TSimObjBase* blockNode, const TSourceSpan* block,

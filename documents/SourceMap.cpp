@@ -8,6 +8,15 @@ void TSourceMap::Clear()
 {
     FSpans.clear();
     FAbsent.clear();
+    FWatermarkFirst = FWatermarkLast = nullptr;
+    FWatermarkLines.Clear();
+}
+
+void TSourceMap::SetWatermark(TTextNode* first, TTextNode* last, const TStrings& lines)
+{
+    FWatermarkFirst = first;
+    FWatermarkLast = last;
+    FWatermarkLines.Assign(lines);
 }
 
 void TSourceMap::Begin(const TSimObjBase* node, TTextNode* nameToken, TTextNode* open)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "corvane1_export.h"
+#include "support/StringList.h"
 
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,13 @@ public:
     // Remembers how the rewrite writes every item of the trees now.
     void TakeSnapshot(const std::vector<const TSimObjBase*>& roots);
 
+    // The comment that saving writes into the wagon section, from its first
+    // to its last token, and the copyright lines it held.
+    void SetWatermark(TTextNode* first, TTextNode* last, const TStrings& lines);
+    TTextNode* WatermarkFirst() const { return FWatermarkFirst; }
+    TTextNode* WatermarkLast() const { return FWatermarkLast; }
+    const TStrings& WatermarkLines() const { return FWatermarkLines; }
+
     bool Empty() const { return FSpans.empty(); }
     // The item's record, when it is still the node that was read.
     const TSourceSpan* Find(const TSimObjBase* node) const;
@@ -64,4 +72,7 @@ private:
 
     std::unordered_map<const TSimObjBase*, TSourceSpan> FSpans;
     std::unordered_map<const TSimObjBase*, std::string> FAbsent;
+    TTextNode* FWatermarkFirst = nullptr;
+    TTextNode* FWatermarkLast = nullptr;
+    TStrings FWatermarkLines;
 };

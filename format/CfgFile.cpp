@@ -369,20 +369,19 @@ void TCfgFile::WriteLnStr(int indent, std::string_view text)
     WriteLn(0);
 }
 
-void TCfgFile::WriteWatermark(const TStrings* lines)
+void TCfgFile::WriteWatermark(const TStrings* lines) { WriteText(WatermarkText(lines, 1)); }
+
+std::string TCfgFile::WatermarkText(const TStrings* lines, int indent)
 {
-    std::string text = Format("\tComment (\r\n\t\tCreated with %s V%s\r\n", CORVANE_PRODUCT_NAME, CORVANE_VERSION);
-    if (lines) {
-        for (int i = 0; i < lines->Count(); ++i) {
-            const std::string& line = lines->Strings(i);
-            if (line.empty())
-                text += "\r\n";
-            else
-                text += "\t\t" + line;
-        }
-    }
-    text += "\r\n\t)\r\n";
-    WriteText(text);
+    const std::string outer(static_cast<size_t>(indent), '\t');
+    const std::string inner = outer + '\t';
+    std::string text =
+        outer + "Comment (\r\n" + inner + Format("Created with %s V%s\r\n", CORVANE_PRODUCT_NAME, CORVANE_VERSION);
+    // Each line on a line of its own, so that reading gives the same lines back.
+    if (lines)
+        for (int i = 0; i < lines->Count(); ++i)
+            text += (lines->Strings(i).empty() ? std::string() : inner + lines->Strings(i)) + "\r\n";
+    return text + outer + ")\r\n";
 }
 
 void TCfgFile::Discard()

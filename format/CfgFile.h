@@ -29,6 +29,8 @@ public:
     virtual void WriteLnStr(int indent, std::string_view text);
     virtual void WriteStr(int indent, std::string_view text);
     virtual void WriteWatermark(const TStrings* lines);
+    // The watermark comment with the lines, its first line at `indent` tabs.
+    static std::string WatermarkText(const TStrings* lines, int indent);
 
     // Commits the temporary file over the target (with backups). Raises when
     // the file could not be completed; the target then stays as it was.

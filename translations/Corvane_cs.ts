@@ -3157,8 +3157,8 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
         <translation>Autorská práva</translation>
     </message>
     <message>
-        <source>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</source>
-        <translation>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</translation>
+        <source>Kulaté závorky musí být párové, jinak soubor nepůjde přečíst</source>
+        <translation>Kulaté závorky musí být párové, jinak soubor nepůjde přečíst</translation>
     </message>
     <message>
         <source>Uložit</source>

@@ -3157,8 +3157,8 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <translation>Copyright</translation>
     </message>
     <message>
-        <source>Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne</source>
-        <translation>No special characters allowed! MSTS would freeze otherwise</translation>
+        <source>Kulaté závorky musí být párové, jinak soubor nepůjde přečíst</source>
+        <translation>Round brackets must come in pairs, otherwise the file cannot be read</translation>
     </message>
     <message>
         <source>Uložit</source>

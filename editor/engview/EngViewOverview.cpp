@@ -49,7 +49,7 @@ const TPageRow OverviewRows[] = {
     {QT_TRANSLATE_NOOP("TPageRow", "Soubory"), QT_TRANSLATE_NOOP("TPageRow", "Kabina:"), rkPath, "EdCabView", 810, "EdCabViewChange"},
     {QT_TRANSLATE_NOOP("TPageRow", "Miniatura"), nullptr, rkPath, "EdThumbnail", ThumbnailId, "EdThumbnailChange", 0, {.PageColumn = 1}},
     {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), nullptr, rkMemo, "MemoCopyright", 0, "MemoCopyrightChange", 0, {.PageColumn = 1}},
-    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Žádné speciální znaky nejsou povoleny! MSTS jinak ztuhne"), rkLabel, "LblCopyrightWarning", 0,
+    {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Kulaté závorky musí být párové, jinak soubor nepůjde přečíst"), rkLabel, "LblCopyrightWarning", 0,
      nullptr},
     {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Uložit"), rkButton, "BtnCopyrightSave", 0, "BtnCopyrightSaveClick", 0, {.Disabled = true}},
     {QT_TRANSLATE_NOOP("TPageRow", "Copyright"), QT_TRANSLATE_NOOP("TPageRow", "Jako standard"), rkButton, "BtnCopyrightStandard", 0, "BtnCopyrightStandardClick", 0,
@@ -94,7 +94,6 @@ void TFrmEngView::BuildOverviewPage()
     FBtnCopyrightCancel = ControlAs<QPushButton>("BtnCopyrightCancel");
 
     FMemoCopyright->setTabChangesFocus(true);
-    FMemoCopyright->installEventFilter(this);
     FFlashTimer = new QTimer(this);
     FFlashTimer->setInterval(FlashInterval);
     connect(FFlashTimer, &QTimer::timeout, this, [this] {
@@ -231,29 +230,19 @@ void TFrmEngView::EdThumbnailChange(QObject* sender)
 
 // ---- Author lines ---------------------------------------------------------------
 
-bool TFrmEngView::CopyrightCharAllowed(char32_t ch) { return ch == 8 || ch == 13 || (ch >= 32 && ch <= 126); }
-
-bool TFrmEngView::eventFilter(QObject* watched, QEvent* event)
+// The lines travel in a comment block of the file: any character the file
+// holds may stand in them, but a parenthesis without its partner would end the
+// block early or swallow what follows.
+bool TFrmEngView::CopyrightTextStorable(const QString& text)
 {
-    if (watched == FMemoCopyright) {
-        QString typed;
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            // Shortcuts and editing keys type nothing.
-            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-                typed = key->text();
-        } else if (event->type() == QEvent::InputMethod) {
-            typed = static_cast<QInputMethodEvent*>(event)->commitString();
-        }
-        // Control characters edit rather than type (the memo inserts none of them).
-        for (const char32_t ch : typed.toUcs4()) {
-            if (ch < 32 || ch == 127 || CopyrightCharAllowed(ch))
-                continue;
-            FlashCopyrightWarning();
-            return true;
-        }
+    int depth = 0;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('('))
+            ++depth;
+        else if (ch == QLatin1Char(')') && --depth < 0)
+            return false;
     }
-    return TView::eventFilter(watched, event);
+    return depth == 0;
 }
 
 void TFrmEngView::FlashCopyrightWarning()
@@ -294,12 +283,30 @@ bool TFrmEngView::LoadCopyright()
     text << file.rdbuf();
     TStrings lines;
     lines.SetText(text.str());
+    ShowCopyrightLines(lines);
+    return true;
+}
+
+void TFrmEngView::ShowCopyrightLines(const TStrings& lines)
+{
     std::string shown = lines.Text();
     if (shown.size() >= 2)
         shown.resize(shown.size() - 2);  // no line break after the last line
     TUpdateGuard guard(*this);
     FMemoCopyright->setPlainText(QString::fromStdString(shown));
-    return true;
+}
+
+void TFrmEngView::FillCopyright()
+{
+    // The file's own lines come first; "copyright.txt" offers the author's usual ones.
+    if (!Wagon()->GetCopyright().Empty()) {
+        ShowCopyrightLines(Wagon()->GetCopyright());
+        SetMemoColor(MemoStoredColor);
+        FBtnCopyrightSave->setEnabled(false);
+    } else if (LoadCopyright()) {
+        FBtnCopyrightSave->setEnabled(true);
+    }
+    FBtnCopyrightCancel->setEnabled(!Wagon()->GetCopyright().Empty());
 }
 
 void TFrmEngView::MemoCopyrightChange(QObject*)
@@ -313,6 +320,10 @@ void TFrmEngView::MemoCopyrightChange(QObject*)
 
 void TFrmEngView::BtnCopyrightSaveClick(QObject*)
 {
+    if (!CopyrightTextStorable(FMemoCopyright->toPlainText())) {
+        FlashCopyrightWarning();
+        return;
+    }
     Wagon()->SetCopyright(MemoLines(FMemoCopyright));
     SetMemoColor(MemoStoredColor);
     FBtnCopyrightSave->setEnabled(false);

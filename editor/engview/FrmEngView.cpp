@@ -432,9 +432,7 @@ void TFrmEngView::FillControls()
             name = wagonName->GetStringVal();
     FEdWagonName->setText(QString::fromStdString(name));
 
-    if (LoadCopyright())
-        FBtnCopyrightSave->setEnabled(true);
-    FBtnCopyrightCancel->setEnabled(!Wagon()->GetCopyright().Empty());
+    FillCopyright();
 
     for (const auto& step : FFillSteps)
         step();

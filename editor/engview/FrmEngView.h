@@ -194,8 +194,10 @@ public:
     void BtnCopyrightSaveClick(QObject* sender);
     void BtnCopyrightStandardClick(QObject* sender);
     void BtnCopyrightCancelClick(QObject* sender);
-    // The key filter of the copyright memo: true when the character may be typed.
-    static bool CopyrightCharAllowed(char32_t ch);
+    // Whether the copyright memo's text can be stored in the file: its
+    // parentheses must pair up. "Uložit" refuses other texts and flashes the
+    // warning that says so.
+    static bool CopyrightTextStorable(const QString& text);
     bool CopyrightWarningFlashing() const;
     QColor CopyrightWarningColor() const;
     QColor CopyrightMemoColor() const;
@@ -233,9 +235,6 @@ public:
 
     // Shows the text view at the line of the warning in that row.
     void WarningsDblClick(int row);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreatePages();
@@ -298,6 +297,8 @@ private:
     void ApplyTypeRules();
     void ChangeFileExtension(const char* extension);
     bool LoadCopyright();
+    void ShowCopyrightLines(const TStrings& lines);
+    void FillCopyright();
     void SetMemoColor(const QColor& color);
     void FlashCopyrightWarning();
     void StopCopyrightFlash();

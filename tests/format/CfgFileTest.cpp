@@ -88,7 +88,7 @@ TEST(CfgFile, WatermarkLayout)
         file.Close();
     }
     const std::string expected = std::string("\tComment (\r\n\t\tCreated with ") + CORVANE_PRODUCT_NAME + " V" + CORVANE_VERSION
-        + "\r\n\t\tA\r\n\t\tB\r\n\t)\r\n";
+        + "\r\n\t\tA\r\n\r\n\t\tB\r\n\t)\r\n";
     EXPECT_EQ(ReadFile(target).substr(Header().size()), Utf16le(expected));
 }
 

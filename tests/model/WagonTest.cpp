@@ -17,7 +17,7 @@ using modeltest::Saved;
 namespace {
 
 const std::string Watermark = std::string("\tComment (\r\n\t\tCreated with ") + CORVANE_PRODUCT_NAME + " V" +
-                              CORVANE_VERSION + "\r\n\r\n\t)\r\n";
+                              CORVANE_VERSION + "\r\n\t)\r\n";
 
 // The section's lines between the watermark and the closing parenthesis.
 std::string Body(const TWagon& wagon)
@@ -76,11 +76,12 @@ TEST(Wagon, CopyrightLinesFollowTheWatermark)
     wagon.SetInternalIdent("Test");
     TStrings lines;
     lines.Add("(c) A. Author");
+    lines.Add("Jan Novák");
     wagon.SetCopyright(lines);
     lines.Clear();
     EXPECT_EQ(Saved(wagon),
               std::string("Wagon ( Test\r\n\tComment (\r\n\t\tCreated with ") + CORVANE_PRODUCT_NAME + " V" +
-                  CORVANE_VERSION + "\r\n\t\t(c) A. Author\r\n\t)\r\n)\r\n");
+                  CORVANE_VERSION + "\r\n\t\t(c) A. Author\r\n\t\tJan Novák\r\n\t)\r\n)\r\n");
 }
 
 TEST(Wagon, NameOnlyForTypesOtherThanEngine)

@@ -1,6 +1,7 @@
 #include "EngViewTestSupport.h"
 
 #include "components/DockListBox.h"
+#include "documents/DocManager.h"
 #include "components/MeasuredEdit.h"
 #include "editor-controls/CRVControls.h"
 #include "editor-controls/CRVUpDown.h"
@@ -186,22 +187,72 @@ TEST_F(EngViewTest, IdentAndNameEditsWriteBothSections)
     EXPECT_FALSE(EngineValue(view, 1202)->Assigned());
 }
 
-TEST_F(EngViewTest, ACharacterAboveCode126InTheCopyrightMemoOnlyFlashesTheWarning)
+TEST_F(EngViewTest, TheCopyrightMemoTakesAnyCharacterButRefusesUnpairedParentheses)
 {
     TFrmEngView* view = Open("electric.eng.txt", "loco.eng");
     ASSERT_NE(view, nullptr);
     auto* memo = view->ControlAs<TCRVMemo>("MemoCopyright");
-    const QColor normal = view->CopyrightWarningColor();
-    TypeInto(memo, QString::fromUtf8("ř"));
-    EXPECT_TRUE(memo->toPlainText().isEmpty());
-    EXPECT_EQ(FDoc->Modified(), 0);
-    EXPECT_FALSE(view->ControlAs<QPushButton>("BtnCopyrightSave")->isEnabled());
-    EXPECT_TRUE(view->CopyrightWarningFlashing());
-    EXPECT_TRUE(WaitFor([&] { return view->CopyrightWarningColor() != normal; }));
+    auto* store = view->ControlAs<QPushButton>("BtnCopyrightSave");
+    TypeInto(memo, QString::fromUtf8("© Jan Novák, Řečany"));
+    EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("© Jan Novák, Řečany"));
+    EXPECT_TRUE(store->isEnabled());
+    EXPECT_FALSE(view->CopyrightWarningFlashing());
 
-    TypeInto(memo, "(c) Me");
-    EXPECT_EQ(memo->toPlainText(), "(c) Me");
-    EXPECT_TRUE(view->ControlAs<QPushButton>("BtnCopyrightSave")->isEnabled());
+    // A parenthesis without its partner would end the file's comment block.
+    const QColor normal = view->CopyrightWarningColor();
+    for (const char* text : {"Novák :)", "(c Novák", ") Novák ("}) {
+        memo->setPlainText(QString::fromUtf8(text));
+        store->click();
+        EXPECT_TRUE(view->Wagon()->GetCopyright().Empty()) << text;
+        EXPECT_TRUE(view->CopyrightWarningFlashing()) << text;
+    }
+    EXPECT_TRUE(WaitFor([&] { return view->CopyrightWarningColor() != normal; }));
+    memo->setPlainText(QString::fromUtf8("(c) Jan Novák"));
+    store->click();
+    ASSERT_EQ(view->Wagon()->GetCopyright().Count(), 1);
+    EXPECT_EQ(view->Wagon()->GetCopyright().Strings(0), "(c) Jan Novák");
+}
+
+TEST_F(EngViewTest, CopyrightLinesComeBackOnReopeningAndStayThroughTheNextSave)
+{
+    for (const TSaveStyle style : {ssRewrite, ssKeepText}) {
+        SCOPED_TRACE(style == ssRewrite ? "rewrite" : "keep text");
+        TFrmEngView* view = Open("electric.eng.txt", "loco.eng");
+        ASSERT_NE(view, nullptr);
+        FDoc->SetSaveStyle(style);
+        view->ControlAs<TCRVMemo>("MemoCopyright")->setPlainText(QString::fromUtf8("(c) 2026 Jan Novák 😀\n\nPraha"));
+        view->ControlAs<QPushButton>("BtnCopyrightSave")->click();
+        FDoc->Save(std::string());
+        ASSERT_TRUE(DocManager()->CloseDocuments());
+
+        auto* doc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File("loco.eng")));
+        ASSERT_NE(doc, nullptr);
+        doc->SetSaveStyle(style);
+        auto* reopened = dynamic_cast<TFrmEngView*>(doc->View());
+        const std::vector<std::string> expected = {"(c) 2026 Jan Novák 😀", "", "Praha"};
+        EXPECT_EQ(Texts(doc->Wagon()->GetCopyright()), expected);
+        EXPECT_EQ(reopened->ControlAs<TCRVMemo>("MemoCopyright")->toPlainText(),
+                  QString::fromUtf8("(c) 2026 Jan Novák 😀\n\nPraha"));
+        EXPECT_EQ(reopened->CopyrightMemoColor(), QColor(0, 0x80, 0));
+        EXPECT_TRUE(reopened->ControlAs<QPushButton>("BtnCopyrightCancel")->isEnabled());
+
+        // Another edit and a save keep the lines.
+        reopened->ControlAs<TMeasuredEdit>("EdMass")->setText("85");
+        doc->Save(std::string());
+        const std::string saved = ReadVehicleFile(FDir.File("loco.eng"));
+        EXPECT_EQ(Count(saved, "(c) 2026 Jan Novák 😀"), 1) << saved;
+        EXPECT_NE(saved.find("Praha"), std::string::npos) << saved;
+
+        // Changed lines replace the old ones.
+        reopened->ControlAs<TCRVMemo>("MemoCopyright")->setPlainText("(c) 2027 Someone Else");
+        reopened->ControlAs<QPushButton>("BtnCopyrightSave")->click();
+        doc->Save(std::string());
+        const std::string changed = ReadVehicleFile(FDir.File("loco.eng"));
+        EXPECT_EQ(Count(changed, "Created with"), 1) << changed;
+        EXPECT_NE(changed.find("\t\t(c) 2027 Someone Else\r\n\t)\r\n"), std::string::npos) << changed;
+        EXPECT_EQ(changed.find("Praha"), std::string::npos) << changed;
+        ASSERT_TRUE(DocManager()->CloseDocuments());
+    }
 }
 
 TEST_F(EngViewTest, CopyrightButtonsStoreTheLinesSaveTheStandardAndRemoveThem)
