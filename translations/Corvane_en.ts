@@ -4208,4 +4208,293 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <translation>Gallons/hour</translation>
     </message>
 </context>
+<context>
+    <name>OrtsParams</name>
+    <message>
+        <source>0 nebo 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>A, B nebo C</source>
+        <translation>A, B or C</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>Friction, Fluid nebo Scoop</source>
+        <translation>Friction, Fluid or Scoop</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>HeatingBoiler nebo Heated</source>
+        <translation>HeatingBoiler or Heated</translation>
+    </message>
+    <message>
+        <source>Manual nebo soubor skriptu (.cs)</source>
+        <translation>Manual or a script file (.cs)</translation>
+    </message>
+    <message>
+        <source>Mechanic nebo Electric</source>
+        <translation>Mechanic or Electric</translation>
+    </message>
+    <message>
+        <source>Roller, Friction nebo Low</source>
+        <translation>Roller, Friction or Low</translation>
+    </message>
+    <message>
+        <source>Saturated nebo Superheated</source>
+        <translation>Saturated or Superheated</translation>
+    </message>
+    <message>
+        <source>Simple, Compound nebo Geared</source>
+        <translation>Simple, Compound or Geared</translation>
+    </message>
+    <message>
+        <source>blok: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</source>
+        <translation>block: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</translation>
+    </message>
+    <message>
+        <source>blok: Pantograph ( Delay ( s ) ) pro každý sběrač</source>
+        <translation>block: Pantograph ( Delay ( s ) ) for each pantograph</translation>
+    </message>
+    <message>
+        <source>blok: počet motorů a Diesel ( … ) pro každý</source>
+        <translation>block: number of engines and Diesel ( … ) for each</translation>
+    </message>
+    <message>
+        <source>hmotnost (kg, lb)</source>
+        <translation>mass (kg, lb)</translation>
+    </message>
+    <message>
+        <source>hmotnost (kg, t, lb)</source>
+        <translation>mass (kg, t, lb)</translation>
+    </message>
+    <message>
+        <source>hmotnostní tok (lb/h, kg/h)</source>
+        <translation>mass flow (lb/h, kg/h)</translation>
+    </message>
+    <message>
+        <source>objem (g-uk, l)</source>
+        <translation>volume (g-uk, l)</translation>
+    </message>
+    <message>
+        <source>otáčky za minutu</source>
+        <translation>revolutions per minute</translation>
+    </message>
+    <message>
+        <source>plocha (ft^2, m^2)</source>
+        <translation>area (ft^2, m^2)</translation>
+    </message>
+    <message>
+        <source>podíl</source>
+        <translation>fraction</translation>
+    </message>
+    <message>
+        <source>podíl (0 až 1)</source>
+        <translation>fraction (0 to 1)</translation>
+    </message>
+    <message>
+        <source>podíl (méně než 1)</source>
+        <translation>fraction (less than 1)</translation>
+    </message>
+    <message>
+        <source>podíl zdvihu</source>
+        <translation>fraction of the stroke</translation>
+    </message>
+    <message>
+        <source>počet hnacích náprav</source>
+        <translation>number of driven axles</translation>
+    </message>
+    <message>
+        <source>počet náprav</source>
+        <translation>number of axles</translation>
+    </message>
+    <message>
+        <source>počet podvozků</source>
+        <translation>number of bogies</translation>
+    </message>
+    <message>
+        <source>převodové poměry</source>
+        <translation>gear ratios</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s, km/h, mph)</source>
+        <translation>speed (m/s, km/h, mph)</translation>
+    </message>
+    <message>
+        <source>soubor parametrů (.ini)</source>
+        <translation>parameter file (.ini)</translation>
+    </message>
+    <message>
+        <source>soubor skriptu (.cs)</source>
+        <translation>script file (.cs)</translation>
+    </message>
+    <message>
+        <source>soubor zvuků (.sms)</source>
+        <translation>sound file (.sms)</translation>
+    </message>
+    <message>
+        <source>součinitel</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>součinitel (0,7 až 0,85)</source>
+        <translation>factor (0.7 to 0.85)</translation>
+    </message>
+    <message>
+        <source>součinitel vedení tepla (BTU/(ft^2·h)/(in/°F))</source>
+        <translation>thermal conduction coefficient (BTU/(ft^2·h)/(in/°F))</translation>
+    </message>
+    <message>
+        <source>síla (N, lbf)</source>
+        <translation>force (N, lbf)</translation>
+    </message>
+    <message>
+        <source>síla na rychlost (N/m/s, lbf/mph)</source>
+        <translation>force per speed (N/m/s, lbf/mph)</translation>
+    </message>
+    <message>
+        <source>síla na čtverec rychlosti (N/(m/s)^2, lbf/mph^2)</source>
+        <translation>force per speed squared (N/(m/s)^2, lbf/mph^2)</translation>
+    </message>
+    <message>
+        <source>síla pro každý převodový stupeň (N, kN, lbf)</source>
+        <translation>force for each gear (N, kN, lbf)</translation>
+    </message>
+    <message>
+        <source>tabulka</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>tabulka: pára (lb/h) a palivo (g-uk/h)</source>
+        <translation>table: steam (lb/h) and fuel (g-uk/h)</translation>
+    </message>
+    <message>
+        <source>tabulka: pára (lb/h) a voda (g-uk/h)</source>
+        <translation>table: steam (lb/h) and water (g-uk/h)</translation>
+    </message>
+    <message>
+        <source>tabulka: rychlost (km/h) a součinitel tření</source>
+        <translation>table: speed (km/h) and friction coefficient</translation>
+    </message>
+    <message>
+        <source>tabulka: rychlost (m/s) a síla (N)</source>
+        <translation>table: speed (m/s) and force (N)</translation>
+    </message>
+    <message>
+        <source>tabulky: regulátor (0 až 1), rychlost (m/s) a síla (N)</source>
+        <translation>tables: throttle (0 to 1), speed (m/s) and force (N)</translation>
+    </message>
+    <message>
+        <source>teplota (degC)</source>
+        <translation>temperature (degC)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (in, m)</source>
+        <translation>distance (in, m)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (in, mm)</source>
+        <translation>distance (in, mm)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, ft)</source>
+        <translation>distance (m, ft)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, ft, in)</source>
+        <translation>distance (m, ft, in)</translation>
+    </message>
+    <message>
+        <source>vzdálenost (m, mm, in)</source>
+        <translation>distance (m, mm, in)</translation>
+    </message>
+    <message>
+        <source>výhřevnost (btu/lb, kJ/kg)</source>
+        <translation>calorific value (btu/lb, kJ/kg)</translation>
+    </message>
+    <message>
+        <source>výkon (W, kW, hp)</source>
+        <translation>power (W, kW, hp)</translation>
+    </message>
+    <message>
+        <source>zdvihy pístu za minutu</source>
+        <translation>piston strokes per minute</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s)</source>
+        <translation>pressure rate (psi/s)</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s, bar/min)</source>
+        <translation>pressure rate (psi/s, bar/min)</translation>
+    </message>
+    <message>
+        <source>změna tlaku (psi/s, bar/s)</source>
+        <translation>pressure rate (psi/s, bar/s)</translation>
+    </message>
+    <message>
+        <source>úhly klik (rad, deg)</source>
+        <translation>crank angles (rad, deg)</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+</context>
+<context>
+    <name>TEngViewOpenRails</name>
+    <message>
+        <source>Blok</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>TEngDocument</name>
+    <message>
+        <source>«include» bez cesty k souboru.</source>
+        <translation>«include» without a file path.</translation>
+    </message>
+    <message>
+        <source>Soubor «%1» vkládá sám sebe (vkládání se zacyklilo).</source>
+        <translation>The file «%1» includes itself (the includes form a cycle).</translation>
+    </message>
+    <message>
+        <source>Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2».</source>
+        <translation>Included files are nested deeper than %1 levels: «%2».</translation>
+    </message>
+    <message>
+        <source>Vložený soubor «%1» nebyl nalezen.</source>
+        <translation>The included file «%1» was not found.</translation>
+    </message>
+    <message>
+        <source>Vložený soubor «%1»: %2</source>
+        <translation>Included file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>«%1» je parametr Open Rails.</source>
+        <translation>«%1» is an Open Rails parameter.</translation>
+    </message>
+</context>
 </TS>

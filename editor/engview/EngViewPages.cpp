@@ -37,6 +37,7 @@ const TPageInfo PageInfos[PageCount] = {
     {"PageDieselEffects", QT_TRANSLATE_NOOP("TFrmEngView", "Efekty")},
     {"PageDieselGearbox", QT_TRANSLATE_NOOP("TFrmEngView", "Převodovka")},
     {"PageEngineDescr", QT_TRANSLATE_NOOP("TFrmEngView", "Popis/Ovládání")},
+    {"PageOpenRails", QT_TRANSLATE_NOOP("TFrmEngView", "Open Rails")},
 };
 
 static_assert(InitialPageMask == (PageRange(piOverview, piCoupling1) | PageRange(piBuffers, piFreight) |

@@ -1,4 +1,4 @@
-// The 31 pages of the vehicle editor window: their order, container names and
+// The 32 pages of the vehicle editor window: their order, container names and
 // titles, the pages offered for each kind of vehicle, and the sim ids whose
 // controls page code fills instead of the common filling.
 #pragma once
@@ -41,6 +41,7 @@ enum TPageIndex : int {
     piDieselEffects,
     piDieselGearbox,
     piEngineDescr,
+    piOpenRails,
     PageCount
 };
 

@@ -137,6 +137,7 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildEngineControllersPage();
     BuildMonitorsPage();
     BuildEngineDescrPage();
+    BuildOpenRailsPage();
     BuildFileReferences();
     BuildLightsPage();
     CreateWarningsList();
@@ -185,7 +186,7 @@ void TFrmEngView::CreatePages()
     FPageArea = new QStackedWidget(central);
     for (int i = 0; i < PageCount; ++i) {
         QWidget* page;
-        if (i == piEngineDescr) {
+        if (i == piEngineDescr || i == piOpenRails) {
             page = new QWidget(FPageArea);
         } else {
             auto* box = new QScrollArea(FPageArea);
@@ -244,7 +245,8 @@ void TFrmEngView::SetPageVisibility(TPageMask setBits, TPageMask clearBits)
 void TFrmEngView::UpdatePagesForType()
 {
     const TPageChange change = PagesForType(Wagon()->GetType(), Engine()->GetEngineType());
-    SetPageVisibility(change.Set, change.Clear);
+    // Every kind of vehicle may carry Open Rails parameters.
+    SetPageVisibility(change.Set | PageBit(piOpenRails), change.Clear);
 }
 
 void TFrmEngView::BuildPage(int page, std::span<const TPageRow> rows)

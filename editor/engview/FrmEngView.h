@@ -240,6 +240,7 @@ private:
     void CreatePages();
     void CreateWarningsList();
     void BuildOverviewPage();
+    void BuildOpenRailsPage();
     void BuildDrivesPage();
     void BuildBrakeSettingsPage();
     void BuildPhysicalsPage();

@@ -34,6 +34,7 @@ const TResStringRec SPageSteamVars = {QT_TRANSLATE_NOOP("ResString", "Proměnné
 const TResStringRec SGroupDiesel = {QT_TRANSLATE_NOOP("ResString", "Motorová loko")};
 const TResStringRec SPageGearbox = {QT_TRANSLATE_NOOP("ResString", "Převodovka")};
 const TResStringRec SPageDescr = {QT_TRANSLATE_NOOP("ResString", "Popis/Ovládání")};
+const TResStringRec SPageOpenRails = {QT_TRANSLATE_NOOP("ResString", "Open Rails")};
 
 const TPageHierarchy Hierarchy[] = {
     {&SPageOverview, 0},
@@ -77,6 +78,8 @@ const TPageHierarchy Hierarchy[] = {
     {nullptr, phGroupClose},
     {&SPageDescr, 30},
     {nullptr, phGroupClose},
+    // Every vehicle's, after the engine pages.
+    {&SPageOpenRails, 31},
 };
 
 bool PageVisible(uint32_t mask, int32_t page) { return page >= 0 && page < 32 && (mask & (1u << page)) != 0; }

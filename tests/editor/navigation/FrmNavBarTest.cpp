@@ -127,7 +127,8 @@ TEST_F(FrmNavBarTest, FreightWagonTree)
               "    Brzdový systém\n"
               "    Brzdící ústrojí\n"
               "    Nastavení\n"
-              "    Tlaková brzda\n");
+              "    Tlaková brzda\n"
+              "  Open Rails\n");
     EXPECT_TRUE(FBar.ActSearch()->isEnabled());
     EXPECT_TRUE(FBar.SearchBox()->isEnabled());
 }
@@ -146,7 +147,8 @@ TEST_F(FrmNavBarTest, DieselEngineTree)
               "      Nastavení\n"
               "      Efekty\n"
               "      Převodovka\n"
-              "    Popis/Ovládání\n");
+              "    Popis/Ovládání\n"
+              "  Open Rails\n");
     EXPECT_EQ(outline.find("Parní loko"), std::string::npos);
     EXPECT_NE(outline.find("  Interiér\n"), std::string::npos);
 }

@@ -51,8 +51,10 @@ TEST(PageHierarchy, TableHasBalancedGroupsAndEveryPageOnce)
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(seen, (1u << 31) - 1);
-    EXPECT_EQ(PageHierarchy().size(), 41u);
+    // All 32 pages, the Open Rails page last.
+    EXPECT_EQ(seen, 0xFFFFFFFFu);
+    EXPECT_EQ(PageHierarchy().size(), 42u);
+    EXPECT_EQ(PageHierarchy().back().Page, 31);
 }
 
 TEST(PageHierarchy, FreightWagonWithAirBrake)
