@@ -4208,4 +4208,41 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
         <translation>Galony/hodinu</translation>
     </message>
 </context>
+<context>
+    <name>ResString</name>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEngView</name>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
+</context>
+<context>
+    <name>TEngViewOpenRails</name>
+    <message>
+        <source>Blok</source>
+        <translation>Blok</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
 </TS>

@@ -4497,4 +4497,18 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <translation>«%1» is an Open Rails parameter.</translation>
     </message>
 </context>
+<context>
+    <name>ResString</name>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEngView</name>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
+</context>
 </TS>
