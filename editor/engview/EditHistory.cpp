@@ -171,6 +171,7 @@ void TEditHistory::Restore(const TTreeChanges& changes, bool before, int page)
         return;
     FRestoring = true;
     ++FTypingSerial;
+    const bool wasEngine = FView.Wagon()->GetType() == wtEngine;
     try {
         {
             TFrmEngView::TUpdateGuard guard(FView);
@@ -192,6 +193,8 @@ void TEditHistory::Restore(const TTreeChanges& changes, bool before, int page)
         keepRestored();
         FView.UpdateControls(1);
         keepRestored();
+        if ((FView.Wagon()->GetType() == wtEngine) != wasEngine)
+            FView.FileNameFollowsType();
     } catch (const std::exception& error) {
         FState.Reset();
         FRestoring = false;

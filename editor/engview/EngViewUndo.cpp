@@ -51,6 +51,8 @@ void TFrmEngView::ClearUnassignedControls()
     }
 }
 
+void TFrmEngView::FileNameFollowsType() { ChangeFileExtension(Wagon()->GetType() == wtEngine ? ".eng" : ".wag"); }
+
 QString TFrmEngView::ControlCaption(const QWidget* control) const
 {
     if (!control)

@@ -98,6 +98,8 @@ public:
     void ClearUnassignedControls();
     // The caption of a table control (or of its spinner), or empty.
     QString ControlCaption(const QWidget* control) const;
+    // The file's extension follows the vehicle type, as choosing the type makes it.
+    void FileNameFollowsType();
 
     // Bit 1: fill all controls from the document; bit 2: refill the warnings
     // list; UpdatePreferredUnits: the preferred units changed.

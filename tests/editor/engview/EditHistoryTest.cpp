@@ -372,6 +372,21 @@ TEST_F(EditHistoryTest, TypingInOneFieldIsOneStepUntilTheFieldIsLeft)
     EXPECT_EQ(FDoc->Modified(), 0);
 }
 
+TEST_F(EditHistoryTest, UndoingAVehicleTypeGivesBackTheFilesExtension)
+{
+    TFrmEngView* view = Open("diesel.eng.txt", "diesel.eng");
+    ASSERT_NE(view, nullptr);
+    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")->Button(wtFreight)->click();
+    Settle();
+    ASSERT_EQ(std::filesystem::path(FDoc->GetFileName()).extension(), ".wag");
+    Steps()->undo();
+    EXPECT_EQ(view->Wagon()->GetType(), wtEngine);
+    EXPECT_EQ(std::filesystem::path(FDoc->GetFileName()).extension(), ".eng");
+    EXPECT_TRUE(view->PageMask() & PageBit(piDieselGearbox));
+    Steps()->redo();
+    EXPECT_EQ(std::filesystem::path(FDoc->GetFileName()).extension(), ".wag");
+}
+
 TEST_F(EditHistoryTest, TheHistoryStartsOverWhenTheDocumentIsReadAgain)
 {
     TFrmEngView* view = Open("diesel.eng.txt", "diesel.eng");
