@@ -199,10 +199,6 @@ TEST_F(Installed, PlugInFolderAloneServesQImageReaderWithTheCodecsPixels)
     QCoreApplication::setLibraryPaths(previous);
 }
 
-}  // namespace
-
-#endif  // CORVANE_INSTALLS_EDITOR
-
 TEST_F(Installed, TheInstalledToolFindsTheLanguageFilesOfTheProgramFolder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -214,3 +210,7 @@ TEST_F(Installed, TheInstalledToolFindsTheLanguageFilesOfTheProgramFolder)
     EXPECT_TRUE(english.Out.contains(QStringLiteral("«NoSuchThing» is not allowed inside «Wagon».")))
         << english.Out.toStdString();
 }
+
+}  // namespace
+
+#endif  // CORVANE_INSTALLS_EDITOR
