@@ -302,6 +302,12 @@ bool TDocManager::CloseDocument(TDocument* doc)
         return true;
     if (!doc->CanClose())
         return false;
+    Remove(doc);
+    return true;
+}
+
+void TDocManager::Remove(TDocument* doc)
+{
     if (FActiveDocument == doc) {
         const int index = IndexOf(doc);
         TDocument* neighbour = index > 0 ? GetItem(index - 1) : GetItem(1);
@@ -315,14 +321,17 @@ bool TDocManager::CloseDocument(TDocument* doc)
     }
     TPlugInManager::Notify(plgfDocClosed, doc, 0);
     Extract(doc);
-    return true;
 }
 
 bool TDocManager::CloseDocuments()
 {
+    // Every document is asked before any closes: a refusal leaves them all open.
     for (int i = Count() - 1; i >= 0; --i)
-        CloseDocument(GetItem(i));
-    return Count() == 0;
+        if (!GetItem(i)->CanClose())
+            return false;
+    while (Count() > 0)
+        Remove(GetItem(Count() - 1));
+    return true;
 }
 
 void TDocManager::SaveDocument(TDocument* doc, const std::string& fileName)

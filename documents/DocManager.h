@@ -177,6 +177,8 @@ public:
 
 private:
     TDocument* DoOpenDocument(const TDocTemplate& docTemplate, const std::string& fileName, bool isNew);
+    // Closes without asking: the neighbour becomes active, the plug-ins hear of it.
+    void Remove(TDocument* doc);
     TDocument* DoActivateDocument(TDocument* doc);
 
     std::vector<std::unique_ptr<TDocument>> FDocuments;

@@ -180,6 +180,21 @@ TEST_F(DocManagerTest, RefusedCloseKeepsTheDocument)
     EXPECT_TRUE(manager.CloseDocuments());
 }
 
+TEST_F(DocManagerTest, ARefusalWhileClosingAllLeavesEveryDocumentOpen)
+{
+    // The refusing document is asked last (documents close from the newest).
+    auto* refusing = static_cast<FakeDocument*>(New("a.eng"));
+    New("b.eng");
+    New("c.eng");
+    refusing->allowClose = false;
+    EXPECT_FALSE(manager.CloseDocuments());
+    EXPECT_EQ(manager.Count(), 3);
+    EXPECT_EQ(views.size(), 3u);
+    refusing->allowClose = true;
+    EXPECT_TRUE(manager.CloseDocuments());
+    EXPECT_EQ(manager.Count(), 0);
+}
+
 TEST_F(DocManagerTest, RecentFilesAndExitCodeOnDestruction)
 {
     TDocument* doc = New("a.eng");

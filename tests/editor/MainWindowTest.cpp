@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 #include <climits>
 #include <filesystem>
@@ -347,19 +348,37 @@ TEST_F(MainWindowTest, QuitClosesOnlyWhenEveryDocumentAgrees)
     int closed = 0;
     QObject::connect(&main, &TFrmMain::Closed, [&] { ++closed; });
 
-    // Every document is asked, the last first; one refusal keeps the editor running.
+    // The documents are asked, the last first; Cancel keeps the editor
+    // running with every window as it was, and asks no further.
     Boxes.Answers = {mrCancel, mrNo};
     EXPECT_FALSE(main.close());
     EXPECT_EQ(closed, 0);
-    EXPECT_EQ(Boxes.Texts.size(), 2u);
-    ASSERT_EQ(Manager().Count(), 1);
-    EXPECT_EQ(Manager().GetItem(0)->GetDisplayName(), "Two.eng");
+    EXPECT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Manager().Count(), 2);
 
-    Boxes.Answers = {mrNo};
+    Boxes.Answers = {mrNo, mrNo};
     EXPECT_TRUE(main.close());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Manager().Count(), 0);
     EXPECT_EQ(Boxes.Texts.size(), 3u);
+}
+
+TEST_F(MainWindowTest, CancelWhileQuittingKeepsTheUnmodifiedWindowsToo)
+{
+    TFrmMain& main = Main();
+    main.show();
+    main.OpenFile(WriteVehicle("a/Edited.eng"))->IncModified();
+    TDocument* untouched = main.OpenFile(WriteVehicle("b/Untouched.eng"));
+    QPointer<QWidget> untouchedWindow = dynamic_cast<QWidget*>(untouched->View());
+    ASSERT_FALSE(untouchedWindow.isNull());
+
+    Boxes.Answers = {mrCancel};
+    EXPECT_FALSE(main.close());
+    ProcessEvents();
+    EXPECT_EQ(Manager().Count(), 2);
+    EXPECT_EQ(Manager().IndexOf(untouched), 1);
+    EXPECT_FALSE(untouchedWindow.isNull());
+    EXPECT_EQ(Boxes.Texts.size(), 1u);
 }
 
 TEST_F(MainWindowTest, WarningsCommandAndTheWindowsListFollowEachOther)
