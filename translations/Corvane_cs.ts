@@ -596,6 +596,10 @@
         <source>Popis/Ovládání</source>
         <translation>Popis/Ovládání</translation>
     </message>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
 </context>
 <context>
     <name>RunCorvane</name>
@@ -955,6 +959,29 @@
     <message>
         <source>«%1» je parametr Open Rails.</source>
         <translation>«%1» je parametr Open Rails.</translation>
+    </message>
+</context>
+<context>
+    <name>TEngViewOpenRails</name>
+    <message>
+        <source>Blok</source>
+        <translation>Blok</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1629,10 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     <message>
         <source>Převzít vypočtenou hodnotu?</source>
         <translation>Převzít vypočtenou hodnotu?</translation>
+    </message>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
     </message>
 </context>
 <context>
@@ -4209,40 +4240,260 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
 </context>
 <context>
-    <name>ResString</name>
+    <name>cli</name>
     <message>
-        <source>Open Rails</source>
-        <translation>Open Rails</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmEngView</name>
-    <message>
-        <source>Open Rails</source>
-        <translation>Open Rails</translation>
-    </message>
-</context>
-<context>
-    <name>TEngViewOpenRails</name>
-    <message>
-        <source>Blok</source>
-        <translation>Blok</translation>
+        <source>Reads wagon and engine files as the editor does and reports every problem found.
+Folders are searched for .eng and .wag files, the OpenRails/ folders of vehicles
+included. An include file is read with the files it includes, each named as
+FILE: includes: PATH; problems in them name the included file. Each problem is printed as
+FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.
+The summary goes to standard error. Exit status: 0 nothing reported,
+1 warnings or errors, 2 a file could not be read, 64 bad usage.</source>
+        <translation>Čte soubory vozů a lokomotiv stejně jako editor a hlásí každý nalezený problém.
+V adresářích hledá soubory .eng a .wag, včetně adresářů OpenRails/ vozidel.
+Vkládací soubor se čte se soubory, které vkládá, každý uvedený jako
+SOUBOR: includes: CESTA; problémy v nich uvádějí vložený soubor. Každý problém se vypíše jako
+SOUBOR:ŘÁDEK: error|warning: TEXT; soubor, který nelze přečíst, jako SOUBOR: fatal: ZPRÁVA.
+Souhrn jde na standardní chybový výstup. Návratový kód: 0 nic nenahlášeno,
+1 varování nebo chyby, 2 soubor nešlo přečíst, 64 chybné použití.</translation>
     </message>
     <message>
-        <source>Název</source>
-        <translation>Název</translation>
+        <source>A vehicle file or a folder.</source>
+        <translation>Soubor vozidla nebo adresář.</translation>
     </message>
     <message>
-        <source>Hodnota</source>
-        <translation>Hodnota</translation>
+        <source>Print one JSON object per file instead of lines.</source>
+        <translation>Místo řádků vypsat jeden objekt JSON na soubor.</translation>
     </message>
     <message>
-        <source>Přidat</source>
-        <translation>Přidat</translation>
+        <source>Also print a note for each recognised Open Rails parameter (JSON always has them).</source>
+        <translation>Vypsat i poznámku ke každému rozpoznanému parametru Open Rails (JSON je obsahuje vždy).</translation>
     </message>
     <message>
-        <source>Odebrat</source>
-        <translation>Odebrat</translation>
+        <source>Read N files at once (default: all cores).</source>
+        <translation>Číst N souborů najednou (výchozí: všechna jádra).</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Zobrazit tuto nápovědu.</translation>
+    </message>
+    <message>
+        <source>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form.
+Exit status: 0, 2 the file could not be compressed, 64 bad usage.</source>
+        <translation>Zkomprimuje nekomprimovaný soubor simulátoru (začínající &quot;SIMISA@@@@@@@@@@&quot;) do
+komprimované podoby simulátoru.
+Návratový kód: 0, 2 soubor nešlo zkomprimovat, 64 chybné použití.</translation>
+    </message>
+    <message>
+        <source>The plain file.</source>
+        <translation>Nekomprimovaný soubor.</translation>
+    </message>
+    <message>
+        <source>The compressed file to write.</source>
+        <translation>Komprimovaný soubor, který se zapíše.</translation>
+    </message>
+    <message>
+        <source>Decompresses a compressed simulator file into its plain form. A file that is
+not compressed is written unchanged.
+Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</source>
+        <translation>Rozbalí komprimovaný soubor simulátoru do nekomprimované podoby. Soubor, který
+není komprimovaný, se zapíše beze změny.
+Návratový kód: 0, 2 soubor nešlo rozbalit, 64 chybné použití.</translation>
+    </message>
+    <message>
+        <source>The compressed file.</source>
+        <translation>Komprimovaný soubor.</translation>
+    </message>
+    <message>
+        <source>The plain file to write.</source>
+        <translation>Nekomprimovaný soubor, který se zapíše.</translation>
+    </message>
+    <message>
+        <source>Prints the value of each parameter, one line each, as saving writes it (an
+empty line when the file does not set it). PATH is the file&apos;s own block and
+parameter names from the section down, such as Wagon.Mass,
+Wagon.Coupling[2].Spring.Stiffness or Engine.EngineControllers.Throttle;
+case does not matter, [N] counts repeated blocks from 1.
+Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64.</source>
+        <translation>Vypíše hodnotu každého parametru, jednu na řádek, tak jak ji zapíše uložení
+(prázdný řádek, když ji soubor nenastavuje). PATH jsou jména bloků a parametrů
+souboru od sekce dolů, například Wagon.Mass,
+Wagon.Coupling[2].Spring.Stiffness nebo Engine.EngineControllers.Throttle;
+na velikosti písmen nezáleží, [N] čísluje opakované bloky od 1.
+Návratový kód: 0, 1 cesta nepojmenovává žádný parametr, 2 soubor nešlo přečíst, 64.</translation>
+    </message>
+    <message>
+        <source>A wagon or engine file.</source>
+        <translation>Soubor vozu nebo lokomotivy.</translation>
+    </message>
+    <message>
+        <source>A parameter.</source>
+        <translation>Parametr.</translation>
+    </message>
+    <message>
+        <source>Sets parameters in each file and saves it with the editor&apos;s backups, keeping
+the file&apos;s text: only the values set change. VALUE is written as in the file
+(180t, 2.5*176.1t, a quoted formula, a name); PATH as for get. A file where a
+path names no parameter or a value is refused is left as it was.
+Exit status: 0, 1 a path or value was refused, 2 a file could not be read or
+saved, 64.</source>
+        <translation>Nastaví parametry v každém souboru a uloží jej se zálohami editoru, se zachováním
+textu souboru: změní se jen nastavené hodnoty. VALUE se píše jako v souboru
+(180t, 2.5*176.1t, vzorec v uvozovkách, jméno); PATH jako u get. Soubor, v němž
+cesta nepojmenovává žádný parametr nebo je hodnota odmítnuta, zůstane, jak byl.
+Návratový kód: 0, 1 cesta nebo hodnota byla odmítnuta, 2 soubor nešlo přečíst nebo
+uložit, 64.</translation>
+    </message>
+    <message>
+        <source>A parameter and its new value.</source>
+        <translation>Parametr a jeho nová hodnota.</translation>
+    </message>
+    <message>
+        <source>Rewrite the whole file in the simulator&apos;s order instead.</source>
+        <translation>Místo toho přepsat celý soubor v pořadí simulátoru.</translation>
+    </message>
+    <message>
+        <source>Also save read-only files, and rewrite files that could not be read completely.</source>
+        <translation>Uložit i soubory pouze pro čtení a přepsat i soubory, které nešlo přečíst celé.</translation>
+    </message>
+    <message>
+        <source>report the problems of wagon and engine files (files or folders)</source>
+        <translation>nahlásit problémy souborů vozů a lokomotiv (soubory nebo adresáře)</translation>
+    </message>
+    <message>
+        <source>write the text that saving a vehicle file would write</source>
+        <translation>vypsat text, který by zapsalo uložení souboru vozidla</translation>
+    </message>
+    <message>
+        <source>read and save vehicle files through the model</source>
+        <translation>přečíst a uložit soubory vozidel přes model</translation>
+    </message>
+    <message>
+        <source>print parameters of a vehicle file</source>
+        <translation>vypsat parametry souboru vozidla</translation>
+    </message>
+    <message>
+        <source>set parameters in vehicle files, keeping their text</source>
+        <translation>nastavit parametry v souborech vozidel se zachováním jejich textu</translation>
+    </message>
+    <message>
+        <source>convert an ACE texture into a PNG picture</source>
+        <translation>převést texturu ACE na obrázek PNG</translation>
+    </message>
+    <message>
+        <source>convert a picture into a 24-bit ACE texture</source>
+        <translation>převést obrázek na 24bitovou texturu ACE</translation>
+    </message>
+    <message>
+        <source>decompress a compressed simulator file</source>
+        <translation>rozbalit komprimovaný soubor simulátoru</translation>
+    </message>
+    <message>
+        <source>compress a plain simulator file</source>
+        <translation>zkomprimovat nekomprimovaný soubor simulátoru</translation>
+    </message>
+    <message>
+        <source>Wagon and engine files, ACE textures and compressed simulator files from the
+command line.
+
+Commands:
+</source>
+        <translation>Soubory vozů a lokomotiv, textury ACE a komprimované soubory simulátoru z
+příkazové řádky.
+
+Příkazy:
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;corvane-cli COMMAND --help&apos; describes a command.
+</source>
+        <translation>
+&apos;corvane-cli PŘÍKAZ --help&apos; popíše příkaz.
+</translation>
+    </message>
+    <message>
+        <source>Converts an ACE texture, plain or compressed, into a PNG picture. Transparent
+texels of textures with a mask become transparent pixels. With --size the
+picture is shrunk to fit a square of N pixels, keeping its aspect (a preview).
+Exit status: 0, 2 the texture could not be converted, 64 bad usage.</source>
+        <translation>Převede texturu ACE, nekomprimovanou i komprimovanou, na obrázek PNG. Průhledné
+texely textur s maskou se stanou průhlednými pixely. S --size se obrázek
+zmenší do čtverce N pixelů se zachováním poměru stran (náhled).
+Návratový kód: 0, 2 texturu nešlo převést, 64 chybné použití.</translation>
+    </message>
+    <message>
+        <source>The texture to read.</source>
+        <translation>Textura, která se přečte.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>Obrázek, který se zapíše.</translation>
+    </message>
+    <message>
+        <source>Fit the picture into N x N pixels; smaller pictures stay as they are.</source>
+        <translation>Vměstnat obrázek do N x N pixelů; menší obrázky zůstanou, jak jsou.</translation>
+    </message>
+    <message>
+        <source>Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE
+texture. Transparency is dropped with a warning.
+Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64.</source>
+        <translation>Převede obrázek (PNG nebo jiný formát, který Qt čte) na 24bitovou planární texturu
+ACE. Průhlednost se s varováním zahodí.
+Návratový kód: 0, 1 průhlednost zahozena, 2 obrázek nešlo převést, 64.</translation>
+    </message>
+    <message>
+        <source>The picture to read.</source>
+        <translation>Obrázek, který se přečte.</translation>
+    </message>
+    <message>
+        <source>The texture to write.</source>
+        <translation>Textura, která se zapíše.</translation>
+    </message>
+    <message>
+        <source>Write the compressed form of the texture.</source>
+        <translation>Zapsat komprimovanou podobu textury.</translation>
+    </message>
+    <message>
+        <source>Writes to standard output, as UTF-8 without byte-order mark, exactly the text
+that saving the file would write. Problems found while reading go to standard
+error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.</source>
+        <translation>Vypíše na standardní výstup, jako UTF-8 bez značky pořadí bajtů, přesně ten text,
+který by zapsalo uložení souboru. Problémy nalezené při čtení jdou na standardní
+chybový výstup. Návratový kód: 0, 1 nahlášeny problémy, 2 soubor nešlo přečíst, 64.</translation>
+    </message>
+    <message>
+        <source>Print what saving that keeps the file&apos;s text would write.</source>
+        <translation>Vypsat, co by zapsalo uložení se zachováním textu souboru.</translation>
+    </message>
+    <message>
+        <source>Reads each file through the model and saves it again: in place with the
+editor&apos;s backups (.org for the first version saved over, .~eng or .~wag
+for the previous one), or with --output into DIR under the same name without backups.
+The file is rewritten whole in the simulator&apos;s order, or with --keep keeps its
+text and changes only what reading it changed.
+A file that cannot be read is left untouched. Problems go to standard error.
+Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.</source>
+        <translation>Přečte každý soubor přes model a znovu jej uloží: na místě se zálohami editoru
+(.org pro první přepsanou verzi, .~eng nebo .~wag pro předchozí), nebo s --output
+do DIR pod stejným jménem bez záloh.
+Soubor se přepíše celý v pořadí simulátoru, nebo s --keep zachová svůj
+text a změní jen to, co změnilo jeho čtení.
+Soubor, který nelze přečíst, zůstane nedotčen. Problémy jdou na standardní chybový výstup.
+Návratový kód: 0, 1 nahlášeny problémy, 2 soubor nešlo přečíst nebo uložit, 64.</translation>
+    </message>
+    <message>
+        <source>Save into DIR instead of in place.</source>
+        <translation>Uložit do DIR místo na původní místo.</translation>
+    </message>
+    <message>
+        <source>Keep the file&apos;s text.</source>
+        <translation>Zachovat text souboru.</translation>
+    </message>
+    <message>
+        <source>Also save files that could not be read completely, and read-only files.</source>
+        <translation>Uložit i soubory, které nešlo přečíst celé, a soubory pouze pro čtení.</translation>
     </message>
 </context>
 </TS>

@@ -596,6 +596,10 @@
         <source>Popis/Ovládání</source>
         <translation>Description/Controls</translation>
     </message>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
+    </message>
 </context>
 <context>
     <name>RunCorvane</name>
@@ -955,6 +959,29 @@
     <message>
         <source>«%1» je parametr Open Rails.</source>
         <translation>«%1» is an Open Rails parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>TEngViewOpenRails</name>
+    <message>
+        <source>Blok</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1629,10 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     <message>
         <source>Převzít vypočtenou hodnotu?</source>
         <translation>Use the computed value?</translation>
+    </message>
+    <message>
+        <source>Open Rails</source>
+        <translation>Open Rails</translation>
     </message>
 </context>
 <context>
@@ -4209,306 +4240,260 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     </message>
 </context>
 <context>
-    <name>OrtsParams</name>
+    <name>cli</name>
     <message>
-        <source>0 nebo 1</source>
-        <translation>0 or 1</translation>
+        <source>Reads wagon and engine files as the editor does and reports every problem found.
+Folders are searched for .eng and .wag files, the OpenRails/ folders of vehicles
+included. An include file is read with the files it includes, each named as
+FILE: includes: PATH; problems in them name the included file. Each problem is printed as
+FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.
+The summary goes to standard error. Exit status: 0 nothing reported,
+1 warnings or errors, 2 a file could not be read, 64 bad usage.</source>
+        <translation>Reads wagon and engine files as the editor does and reports every problem found.
+Folders are searched for .eng and .wag files, the OpenRails/ folders of vehicles
+included. An include file is read with the files it includes, each named as
+FILE: includes: PATH; problems in them name the included file. Each problem is printed as
+FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.
+The summary goes to standard error. Exit status: 0 nothing reported,
+1 warnings or errors, 2 a file could not be read, 64 bad usage.</translation>
     </message>
     <message>
-        <source>A, B nebo C</source>
-        <translation>A, B or C</translation>
+        <source>A vehicle file or a folder.</source>
+        <translation>A vehicle file or a folder.</translation>
     </message>
     <message>
-        <source>AC</source>
-        <translation>AC</translation>
+        <source>Print one JSON object per file instead of lines.</source>
+        <translation>Print one JSON object per file instead of lines.</translation>
     </message>
     <message>
-        <source>Friction, Fluid nebo Scoop</source>
-        <translation>Friction, Fluid or Scoop</translation>
+        <source>Also print a note for each recognised Open Rails parameter (JSON always has them).</source>
+        <translation>Also print a note for each recognised Open Rails parameter (JSON always has them).</translation>
     </message>
     <message>
-        <source>Full</source>
-        <translation>Full</translation>
+        <source>Read N files at once (default: all cores).</source>
+        <translation>Read N files at once (default: all cores).</translation>
     </message>
     <message>
-        <source>HeatingBoiler nebo Heated</source>
-        <translation>HeatingBoiler or Heated</translation>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
     </message>
     <message>
-        <source>Manual nebo soubor skriptu (.cs)</source>
-        <translation>Manual or a script file (.cs)</translation>
+        <source>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form.
+Exit status: 0, 2 the file could not be compressed, 64 bad usage.</source>
+        <translation>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form.
+Exit status: 0, 2 the file could not be compressed, 64 bad usage.</translation>
     </message>
     <message>
-        <source>Mechanic nebo Electric</source>
-        <translation>Mechanic or Electric</translation>
+        <source>The plain file.</source>
+        <translation>The plain file.</translation>
     </message>
     <message>
-        <source>Roller, Friction nebo Low</source>
-        <translation>Roller, Friction or Low</translation>
+        <source>The compressed file to write.</source>
+        <translation>The compressed file to write.</translation>
     </message>
     <message>
-        <source>Saturated nebo Superheated</source>
-        <translation>Saturated or Superheated</translation>
+        <source>Decompresses a compressed simulator file into its plain form. A file that is
+not compressed is written unchanged.
+Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</source>
+        <translation>Decompresses a compressed simulator file into its plain form. A file that is
+not compressed is written unchanged.
+Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</translation>
     </message>
     <message>
-        <source>Simple, Compound nebo Geared</source>
-        <translation>Simple, Compound or Geared</translation>
+        <source>The compressed file.</source>
+        <translation>The compressed file.</translation>
     </message>
     <message>
-        <source>blok: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</source>
-        <translation>block: ORTSCurtius_Kniffler ( A B C D ), ORTSSlipWarningThreshold ( % ), Wheelset ( … )</translation>
+        <source>The plain file to write.</source>
+        <translation>The plain file to write.</translation>
     </message>
     <message>
-        <source>blok: Pantograph ( Delay ( s ) ) pro každý sběrač</source>
-        <translation>block: Pantograph ( Delay ( s ) ) for each pantograph</translation>
+        <source>Prints the value of each parameter, one line each, as saving writes it (an
+empty line when the file does not set it). PATH is the file&apos;s own block and
+parameter names from the section down, such as Wagon.Mass,
+Wagon.Coupling[2].Spring.Stiffness or Engine.EngineControllers.Throttle;
+case does not matter, [N] counts repeated blocks from 1.
+Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64.</source>
+        <translation>Prints the value of each parameter, one line each, as saving writes it (an
+empty line when the file does not set it). PATH is the file&apos;s own block and
+parameter names from the section down, such as Wagon.Mass,
+Wagon.Coupling[2].Spring.Stiffness or Engine.EngineControllers.Throttle;
+case does not matter, [N] counts repeated blocks from 1.
+Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64.</translation>
     </message>
     <message>
-        <source>blok: počet motorů a Diesel ( … ) pro každý</source>
-        <translation>block: number of engines and Diesel ( … ) for each</translation>
+        <source>A wagon or engine file.</source>
+        <translation>A wagon or engine file.</translation>
     </message>
     <message>
-        <source>hmotnost (kg, lb)</source>
-        <translation>mass (kg, lb)</translation>
+        <source>A parameter.</source>
+        <translation>A parameter.</translation>
     </message>
     <message>
-        <source>hmotnost (kg, t, lb)</source>
-        <translation>mass (kg, t, lb)</translation>
+        <source>Sets parameters in each file and saves it with the editor&apos;s backups, keeping
+the file&apos;s text: only the values set change. VALUE is written as in the file
+(180t, 2.5*176.1t, a quoted formula, a name); PATH as for get. A file where a
+path names no parameter or a value is refused is left as it was.
+Exit status: 0, 1 a path or value was refused, 2 a file could not be read or
+saved, 64.</source>
+        <translation>Sets parameters in each file and saves it with the editor&apos;s backups, keeping
+the file&apos;s text: only the values set change. VALUE is written as in the file
+(180t, 2.5*176.1t, a quoted formula, a name); PATH as for get. A file where a
+path names no parameter or a value is refused is left as it was.
+Exit status: 0, 1 a path or value was refused, 2 a file could not be read or
+saved, 64.</translation>
     </message>
     <message>
-        <source>hmotnostní tok (lb/h, kg/h)</source>
-        <translation>mass flow (lb/h, kg/h)</translation>
+        <source>A parameter and its new value.</source>
+        <translation>A parameter and its new value.</translation>
     </message>
     <message>
-        <source>objem (g-uk, l)</source>
-        <translation>volume (g-uk, l)</translation>
+        <source>Rewrite the whole file in the simulator&apos;s order instead.</source>
+        <translation>Rewrite the whole file in the simulator&apos;s order instead.</translation>
     </message>
     <message>
-        <source>otáčky za minutu</source>
-        <translation>revolutions per minute</translation>
+        <source>Also save read-only files, and rewrite files that could not be read completely.</source>
+        <translation>Also save read-only files, and rewrite files that could not be read completely.</translation>
     </message>
     <message>
-        <source>plocha (ft^2, m^2)</source>
-        <translation>area (ft^2, m^2)</translation>
+        <source>report the problems of wagon and engine files (files or folders)</source>
+        <translation>report the problems of wagon and engine files (files or folders)</translation>
     </message>
     <message>
-        <source>podíl</source>
-        <translation>fraction</translation>
+        <source>write the text that saving a vehicle file would write</source>
+        <translation>write the text that saving a vehicle file would write</translation>
     </message>
     <message>
-        <source>podíl (0 až 1)</source>
-        <translation>fraction (0 to 1)</translation>
+        <source>read and save vehicle files through the model</source>
+        <translation>read and save vehicle files through the model</translation>
     </message>
     <message>
-        <source>podíl (méně než 1)</source>
-        <translation>fraction (less than 1)</translation>
+        <source>print parameters of a vehicle file</source>
+        <translation>print parameters of a vehicle file</translation>
     </message>
     <message>
-        <source>podíl zdvihu</source>
-        <translation>fraction of the stroke</translation>
+        <source>set parameters in vehicle files, keeping their text</source>
+        <translation>set parameters in vehicle files, keeping their text</translation>
     </message>
     <message>
-        <source>počet hnacích náprav</source>
-        <translation>number of driven axles</translation>
+        <source>convert an ACE texture into a PNG picture</source>
+        <translation>convert an ACE texture into a PNG picture</translation>
     </message>
     <message>
-        <source>počet náprav</source>
-        <translation>number of axles</translation>
+        <source>convert a picture into a 24-bit ACE texture</source>
+        <translation>convert a picture into a 24-bit ACE texture</translation>
     </message>
     <message>
-        <source>počet podvozků</source>
-        <translation>number of bogies</translation>
+        <source>decompress a compressed simulator file</source>
+        <translation>decompress a compressed simulator file</translation>
     </message>
     <message>
-        <source>převodové poměry</source>
-        <translation>gear ratios</translation>
+        <source>compress a plain simulator file</source>
+        <translation>compress a plain simulator file</translation>
     </message>
     <message>
-        <source>rychlost (m/s, km/h, mph)</source>
-        <translation>speed (m/s, km/h, mph)</translation>
+        <source>Wagon and engine files, ACE textures and compressed simulator files from the
+command line.
+
+Commands:
+</source>
+        <translation>Wagon and engine files, ACE textures and compressed simulator files from the
+command line.
+
+Commands:
+</translation>
     </message>
     <message>
-        <source>soubor parametrů (.ini)</source>
-        <translation>parameter file (.ini)</translation>
+        <source>
+&apos;corvane-cli COMMAND --help&apos; describes a command.
+</source>
+        <translation>
+&apos;corvane-cli COMMAND --help&apos; describes a command.
+</translation>
     </message>
     <message>
-        <source>soubor skriptu (.cs)</source>
-        <translation>script file (.cs)</translation>
+        <source>Converts an ACE texture, plain or compressed, into a PNG picture. Transparent
+texels of textures with a mask become transparent pixels. With --size the
+picture is shrunk to fit a square of N pixels, keeping its aspect (a preview).
+Exit status: 0, 2 the texture could not be converted, 64 bad usage.</source>
+        <translation>Converts an ACE texture, plain or compressed, into a PNG picture. Transparent
+texels of textures with a mask become transparent pixels. With --size the
+picture is shrunk to fit a square of N pixels, keeping its aspect (a preview).
+Exit status: 0, 2 the texture could not be converted, 64 bad usage.</translation>
     </message>
     <message>
-        <source>soubor zvuků (.sms)</source>
-        <translation>sound file (.sms)</translation>
+        <source>The texture to read.</source>
+        <translation>The texture to read.</translation>
     </message>
     <message>
-        <source>součinitel</source>
-        <translation>factor</translation>
+        <source>The picture to write.</source>
+        <translation>The picture to write.</translation>
     </message>
     <message>
-        <source>součinitel (0,7 až 0,85)</source>
-        <translation>factor (0.7 to 0.85)</translation>
+        <source>Fit the picture into N x N pixels; smaller pictures stay as they are.</source>
+        <translation>Fit the picture into N x N pixels; smaller pictures stay as they are.</translation>
     </message>
     <message>
-        <source>součinitel vedení tepla (BTU/(ft^2·h)/(in/°F))</source>
-        <translation>thermal conduction coefficient (BTU/(ft^2·h)/(in/°F))</translation>
+        <source>Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE
+texture. Transparency is dropped with a warning.
+Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64.</source>
+        <translation>Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE
+texture. Transparency is dropped with a warning.
+Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64.</translation>
     </message>
     <message>
-        <source>síla (N, lbf)</source>
-        <translation>force (N, lbf)</translation>
+        <source>The picture to read.</source>
+        <translation>The picture to read.</translation>
     </message>
     <message>
-        <source>síla na rychlost (N/m/s, lbf/mph)</source>
-        <translation>force per speed (N/m/s, lbf/mph)</translation>
+        <source>The texture to write.</source>
+        <translation>The texture to write.</translation>
     </message>
     <message>
-        <source>síla na čtverec rychlosti (N/(m/s)^2, lbf/mph^2)</source>
-        <translation>force per speed squared (N/(m/s)^2, lbf/mph^2)</translation>
+        <source>Write the compressed form of the texture.</source>
+        <translation>Write the compressed form of the texture.</translation>
     </message>
     <message>
-        <source>síla pro každý převodový stupeň (N, kN, lbf)</source>
-        <translation>force for each gear (N, kN, lbf)</translation>
+        <source>Writes to standard output, as UTF-8 without byte-order mark, exactly the text
+that saving the file would write. Problems found while reading go to standard
+error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.</source>
+        <translation>Writes to standard output, as UTF-8 without byte-order mark, exactly the text
+that saving the file would write. Problems found while reading go to standard
+error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.</translation>
     </message>
     <message>
-        <source>tabulka</source>
-        <translation>table</translation>
+        <source>Print what saving that keeps the file&apos;s text would write.</source>
+        <translation>Print what saving that keeps the file&apos;s text would write.</translation>
     </message>
     <message>
-        <source>tabulka: pára (lb/h) a palivo (g-uk/h)</source>
-        <translation>table: steam (lb/h) and fuel (g-uk/h)</translation>
+        <source>Reads each file through the model and saves it again: in place with the
+editor&apos;s backups (.org for the first version saved over, .~eng or .~wag
+for the previous one), or with --output into DIR under the same name without backups.
+The file is rewritten whole in the simulator&apos;s order, or with --keep keeps its
+text and changes only what reading it changed.
+A file that cannot be read is left untouched. Problems go to standard error.
+Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.</source>
+        <translation>Reads each file through the model and saves it again: in place with the
+editor&apos;s backups (.org for the first version saved over, .~eng or .~wag
+for the previous one), or with --output into DIR under the same name without backups.
+The file is rewritten whole in the simulator&apos;s order, or with --keep keeps its
+text and changes only what reading it changed.
+A file that cannot be read is left untouched. Problems go to standard error.
+Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.</translation>
     </message>
     <message>
-        <source>tabulka: pára (lb/h) a voda (g-uk/h)</source>
-        <translation>table: steam (lb/h) and water (g-uk/h)</translation>
+        <source>Save into DIR instead of in place.</source>
+        <translation>Save into DIR instead of in place.</translation>
     </message>
     <message>
-        <source>tabulka: rychlost (km/h) a součinitel tření</source>
-        <translation>table: speed (km/h) and friction coefficient</translation>
+        <source>Keep the file&apos;s text.</source>
+        <translation>Keep the file&apos;s text.</translation>
     </message>
     <message>
-        <source>tabulka: rychlost (m/s) a síla (N)</source>
-        <translation>table: speed (m/s) and force (N)</translation>
-    </message>
-    <message>
-        <source>tabulky: regulátor (0 až 1), rychlost (m/s) a síla (N)</source>
-        <translation>tables: throttle (0 to 1), speed (m/s) and force (N)</translation>
-    </message>
-    <message>
-        <source>teplota (degC)</source>
-        <translation>temperature (degC)</translation>
-    </message>
-    <message>
-        <source>vzdálenost (in, m)</source>
-        <translation>distance (in, m)</translation>
-    </message>
-    <message>
-        <source>vzdálenost (in, mm)</source>
-        <translation>distance (in, mm)</translation>
-    </message>
-    <message>
-        <source>vzdálenost (m, ft)</source>
-        <translation>distance (m, ft)</translation>
-    </message>
-    <message>
-        <source>vzdálenost (m, ft, in)</source>
-        <translation>distance (m, ft, in)</translation>
-    </message>
-    <message>
-        <source>vzdálenost (m, mm, in)</source>
-        <translation>distance (m, mm, in)</translation>
-    </message>
-    <message>
-        <source>výhřevnost (btu/lb, kJ/kg)</source>
-        <translation>calorific value (btu/lb, kJ/kg)</translation>
-    </message>
-    <message>
-        <source>výkon (W, kW, hp)</source>
-        <translation>power (W, kW, hp)</translation>
-    </message>
-    <message>
-        <source>zdvihy pístu za minutu</source>
-        <translation>piston strokes per minute</translation>
-    </message>
-    <message>
-        <source>změna tlaku (psi/s)</source>
-        <translation>pressure rate (psi/s)</translation>
-    </message>
-    <message>
-        <source>změna tlaku (psi/s, bar/min)</source>
-        <translation>pressure rate (psi/s, bar/min)</translation>
-    </message>
-    <message>
-        <source>změna tlaku (psi/s, bar/s)</source>
-        <translation>pressure rate (psi/s, bar/s)</translation>
-    </message>
-    <message>
-        <source>úhly klik (rad, deg)</source>
-        <translation>crank angles (rad, deg)</translation>
-    </message>
-    <message>
-        <source>čas (s)</source>
-        <translation>time (s)</translation>
-    </message>
-</context>
-<context>
-    <name>TEngViewOpenRails</name>
-    <message>
-        <source>Blok</source>
-        <translation>Block</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Hodnota</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Přidat</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Odebrat</source>
-        <translation>Remove</translation>
-    </message>
-</context>
-<context>
-    <name>TEngDocument</name>
-    <message>
-        <source>«include» bez cesty k souboru.</source>
-        <translation>«include» without a file path.</translation>
-    </message>
-    <message>
-        <source>Soubor «%1» vkládá sám sebe (vkládání se zacyklilo).</source>
-        <translation>The file «%1» includes itself (the includes form a cycle).</translation>
-    </message>
-    <message>
-        <source>Vložené soubory jsou vnořeny hlouběji než %1 úrovní: «%2».</source>
-        <translation>Included files are nested deeper than %1 levels: «%2».</translation>
-    </message>
-    <message>
-        <source>Vložený soubor «%1» nebyl nalezen.</source>
-        <translation>The included file «%1» was not found.</translation>
-    </message>
-    <message>
-        <source>Vložený soubor «%1»: %2</source>
-        <translation>Included file «%1»: %2</translation>
-    </message>
-    <message>
-        <source>«%1» je parametr Open Rails.</source>
-        <translation>«%1» is an Open Rails parameter.</translation>
-    </message>
-</context>
-<context>
-    <name>ResString</name>
-    <message>
-        <source>Open Rails</source>
-        <translation>Open Rails</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmEngView</name>
-    <message>
-        <source>Open Rails</source>
-        <translation>Open Rails</translation>
+        <source>Also save files that could not be read completely, and read-only files.</source>
+        <translation>Also save files that could not be read completely, and read-only files.</translation>
     </message>
 </context>
 </TS>

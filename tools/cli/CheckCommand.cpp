@@ -36,18 +36,18 @@ unsigned JobCount(const TCommandLine& line)
 int RunCheck(const QStringList& arguments)
 {
     TCommandLine line("check",
-                      "Reads wagon and engine files as the editor does and reports every problem found.\n"
+                      QT_TRANSLATE_NOOP("cli", "Reads wagon and engine files as the editor does and reports every problem found.\n"
                       "Folders are searched for .eng and .wag files, the OpenRails/ folders of vehicles\n"
                       "included. An include file is read with the files it includes, each named as\n"
                       "FILE: includes: PATH; problems in them name the included file. Each problem is printed as\n"
                       "FILE:LINE: error|warning: TEXT; a file that cannot be read as FILE: fatal: MESSAGE.\n"
                       "The summary goes to standard error. Exit status: 0 nothing reported,\n"
-                      "1 warnings or errors, 2 a file could not be read, 64 bad usage.",
+                      "1 warnings or errors, 2 a file could not be read, 64 bad usage."),
                       "PATH...");
-    line.AddPositional("PATH", "A vehicle file or a folder.");
-    line.AddFlag("json", "Print one JSON object per file instead of lines.");
-    line.AddFlag("notes", "Also print a note for each recognised Open Rails parameter (JSON always has them).");
-    line.AddValueOption({"j", "jobs"}, "Read N files at once (default: all cores).", "N");
+    line.AddPositional("PATH", QT_TRANSLATE_NOOP("cli", "A vehicle file or a folder."));
+    line.AddFlag("json", QT_TRANSLATE_NOOP("cli", "Print one JSON object per file instead of lines."));
+    line.AddFlag("notes", QT_TRANSLATE_NOOP("cli", "Also print a note for each recognised Open Rails parameter (JSON always has them)."));
+    line.AddValueOption({"j", "jobs"}, QT_TRANSLATE_NOOP("cli", "Read N files at once (default: all cores)."), "N");
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool json = line.IsSet("json");

@@ -4,6 +4,8 @@
 #include "support/ACE.h"
 #include "support/SimpackError.h"
 
+#include <QCoreApplication>
+
 #include <utf8cpp/utf8.h>
 
 #include <cstdio>
@@ -81,27 +83,36 @@ std::string CodecProblem(uint32_t result)
     return ACEErrorText(result);
 }
 
+namespace {
+
+// Help texts are marked QT_TRANSLATE_NOOP("cli", ...) where they are written
+// and shown in the user's language here.
+QString Localized(const std::string& text) { return QCoreApplication::translate("cli", text.c_str()); }
+QString Localized(const QString& text) { return Localized(text.toStdString()); }
+
+}  // namespace
+
 TCommandLine::TCommandLine(const std::string& command, const std::string& description, const std::string& syntax)
     : FCommand(command), FSyntax(syntax)
 {
-    FParser.setApplicationDescription(QString::fromStdString(description));
-    FParser.addOption(QCommandLineOption({"h", "help"}, "Show this help."));
+    FParser.setApplicationDescription(Localized(description));
+    FParser.addOption(QCommandLineOption({"h", "help"}, QCoreApplication::translate("cli", "Show this help.")));
 }
 
 void TCommandLine::AddFlag(const QString& name, const QString& description)
 {
-    FParser.addOption(QCommandLineOption(name, description));
+    FParser.addOption(QCommandLineOption(name, Localized(description)));
     FOptionNames.append(name);
 }
 
 void TCommandLine::AddPositional(const QString& name, const QString& description)
 {
-    FParser.addPositionalArgument(name, description);
+    FParser.addPositionalArgument(name, Localized(description));
 }
 
 void TCommandLine::AddValueOption(const QStringList& names, const QString& description, const QString& valueName)
 {
-    FParser.addOption(QCommandLineOption(names, description, valueName));
+    FParser.addOption(QCommandLineOption(names, Localized(description), valueName));
     FOptionNames.append(names);
 }
 

@@ -55,12 +55,12 @@ int Convert(const std::string& in, const std::string& out, const TMappedFile& in
 int RunPack(const QStringList& arguments)
 {
     TCommandLine line("pack",
-                      "Compresses a plain simulator file (one that starts with \"SIMISA@@@@@@@@@@\") into\n"
+                      QT_TRANSLATE_NOOP("cli", "Compresses a plain simulator file (one that starts with \"SIMISA@@@@@@@@@@\") into\n"
                       "the simulator's compressed form.\n"
-                      "Exit status: 0, 2 the file could not be compressed, 64 bad usage.",
+                      "Exit status: 0, 2 the file could not be compressed, 64 bad usage."),
                       "IN OUT");
-    line.AddPositional("IN", "The plain file.");
-    line.AddPositional("OUT", "The compressed file to write.");
+    line.AddPositional("IN", QT_TRANSLATE_NOOP("cli", "The plain file."));
+    line.AddPositional("OUT", QT_TRANSLATE_NOOP("cli", "The compressed file to write."));
     if (!line.Parse(arguments, 2, 2))
         return ecOk;
     const std::string& in = line.Positional()[0];
@@ -84,12 +84,12 @@ int RunPack(const QStringList& arguments)
 int RunUnpack(const QStringList& arguments)
 {
     TCommandLine line("unpack",
-                      "Decompresses a compressed simulator file into its plain form. A file that is\n"
+                      QT_TRANSLATE_NOOP("cli", "Decompresses a compressed simulator file into its plain form. A file that is\n"
                       "not compressed is written unchanged.\n"
-                      "Exit status: 0, 2 the file could not be decompressed, 64 bad usage.",
+                      "Exit status: 0, 2 the file could not be decompressed, 64 bad usage."),
                       "IN OUT");
-    line.AddPositional("IN", "The compressed file.");
-    line.AddPositional("OUT", "The plain file to write.");
+    line.AddPositional("IN", QT_TRANSLATE_NOOP("cli", "The compressed file."));
+    line.AddPositional("OUT", QT_TRANSLATE_NOOP("cli", "The plain file to write."));
     if (!line.Parse(arguments, 2, 2))
         return ecOk;
     const std::string& in = line.Positional()[0];

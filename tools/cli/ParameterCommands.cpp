@@ -45,15 +45,15 @@ TEngDocument* OpenForParameters(TDocManager& manager, const std::string& fileNam
 int RunGet(const QStringList& arguments)
 {
     TCommandLine line("get",
-                      "Prints the value of each parameter, one line each, as saving writes it (an\n"
+                      QT_TRANSLATE_NOOP("cli", "Prints the value of each parameter, one line each, as saving writes it (an\n"
                       "empty line when the file does not set it). PATH is the file's own block and\n"
                       "parameter names from the section down, such as Wagon.Mass,\n"
                       "Wagon.Coupling[2].Spring.Stiffness or Engine.EngineControllers.Throttle;\n"
                       "case does not matter, [N] counts repeated blocks from 1.\n"
-                      "Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64.",
+                      "Exit status: 0, 1 a path that names no parameter, 2 the file could not be read, 64."),
                       "FILE PATH...");
-    line.AddPositional("FILE", "A wagon or engine file.");
-    line.AddPositional("PATH", "A parameter.");
+    line.AddPositional("FILE", QT_TRANSLATE_NOOP("cli", "A wagon or engine file."));
+    line.AddPositional("PATH", QT_TRANSLATE_NOOP("cli", "A parameter."));
     if (!line.Parse(arguments, 2, SIZE_MAX))
         return ecOk;
     const std::string& fileName = line.Positional().front();
@@ -87,17 +87,17 @@ int RunGet(const QStringList& arguments)
 int RunSet(const QStringList& arguments)
 {
     TCommandLine line("set",
-                      "Sets parameters in each file and saves it with the editor's backups, keeping\n"
+                      QT_TRANSLATE_NOOP("cli", "Sets parameters in each file and saves it with the editor's backups, keeping\n"
                       "the file's text: only the values set change. VALUE is written as in the file\n"
                       "(180t, 2.5*176.1t, a quoted formula, a name); PATH as for get. A file where a\n"
                       "path names no parameter or a value is refused is left as it was.\n"
                       "Exit status: 0, 1 a path or value was refused, 2 a file could not be read or\n"
-                      "saved, 64.",
+                      "saved, 64."),
                       "FILE... PATH=VALUE...");
-    line.AddPositional("FILE", "A wagon or engine file.");
-    line.AddPositional("PATH=VALUE", "A parameter and its new value.");
-    line.AddFlag("canonical", "Rewrite the whole file in the simulator's order instead.");
-    line.AddFlag("force", "Also save read-only files, and rewrite files that could not be read completely.");
+    line.AddPositional("FILE", QT_TRANSLATE_NOOP("cli", "A wagon or engine file."));
+    line.AddPositional("PATH=VALUE", QT_TRANSLATE_NOOP("cli", "A parameter and its new value."));
+    line.AddFlag("canonical", QT_TRANSLATE_NOOP("cli", "Rewrite the whole file in the simulator's order instead."));
+    line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "Also save read-only files, and rewrite files that could not be read completely."));
     if (!line.Parse(arguments, 2, SIZE_MAX))
         return ecOk;
     std::vector<std::string> files;

@@ -7,6 +7,7 @@
 
 #include "support/WinLastErr.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -23,29 +24,30 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
-    {"check", "report the problems of wagon and engine files (files or folders)", &RunCheck},
-    {"print", "write the text that saving a vehicle file would write", &RunPrint},
-    {"resave", "read and save vehicle files through the model", &RunResave},
-    {"get", "print parameters of a vehicle file", &RunGet},
-    {"set", "set parameters in vehicle files, keeping their text", &RunSet},
-    {"ace2png", "convert an ACE texture into a PNG picture", &RunAceToPng},
-    {"png2ace", "convert a picture into a 24-bit ACE texture", &RunPngToAce},
-    {"unpack", "decompress a compressed simulator file", &RunUnpack},
-    {"pack", "compress a plain simulator file", &RunPack},
+    {"check", QT_TRANSLATE_NOOP("cli", "report the problems of wagon and engine files (files or folders)"), &RunCheck},
+    {"print", QT_TRANSLATE_NOOP("cli", "write the text that saving a vehicle file would write"), &RunPrint},
+    {"resave", QT_TRANSLATE_NOOP("cli", "read and save vehicle files through the model"), &RunResave},
+    {"get", QT_TRANSLATE_NOOP("cli", "print parameters of a vehicle file"), &RunGet},
+    {"set", QT_TRANSLATE_NOOP("cli", "set parameters in vehicle files, keeping their text"), &RunSet},
+    {"ace2png", QT_TRANSLATE_NOOP("cli", "convert an ACE texture into a PNG picture"), &RunAceToPng},
+    {"png2ace", QT_TRANSLATE_NOOP("cli", "convert a picture into a 24-bit ACE texture"), &RunPngToAce},
+    {"unpack", QT_TRANSLATE_NOOP("cli", "decompress a compressed simulator file"), &RunUnpack},
+    {"pack", QT_TRANSLATE_NOOP("cli", "compress a plain simulator file"), &RunPack},
 };
 
 std::string ProgramHelp()
 {
     std::string text = "Usage: corvane-cli COMMAND [options] [arguments]\n"
-                       "       corvane-cli --help | --version\n\n"
-                       "Wagon and engine files, ACE textures and compressed simulator files from the\n"
-                       "command line.\n\nCommands:\n";
+                       "       corvane-cli --help | --version\n\n" +
+                       QCoreApplication::translate("cli", "Wagon and engine files, ACE textures and compressed simulator files from the\n"
+                                                          "command line.\n\nCommands:\n")
+                           .toStdString();
     for (const TCommand& command : Commands) {
         std::string name = command.Name;
         name.resize(10, ' ');
-        text += "  " + name + command.Summary + "\n";
+        text += "  " + name + QCoreApplication::translate("cli", command.Summary).toStdString() + "\n";
     }
-    text += "\n'corvane-cli COMMAND --help' describes a command.\n";
+    text += QCoreApplication::translate("cli", "\n'corvane-cli COMMAND --help' describes a command.\n").toStdString();
     return text;
 }
 

@@ -18,14 +18,14 @@ namespace cli {
 int RunAceToPng(const QStringList& arguments)
 {
     TCommandLine line("ace2png",
-                      "Converts an ACE texture, plain or compressed, into a PNG picture. Transparent\n"
+                      QT_TRANSLATE_NOOP("cli", "Converts an ACE texture, plain or compressed, into a PNG picture. Transparent\n"
                       "texels of textures with a mask become transparent pixels. With --size the\n"
                       "picture is shrunk to fit a square of N pixels, keeping its aspect (a preview).\n"
-                      "Exit status: 0, 2 the texture could not be converted, 64 bad usage.",
+                      "Exit status: 0, 2 the texture could not be converted, 64 bad usage."),
                       "IN.ace OUT.png");
-    line.AddPositional("IN.ace", "The texture to read.");
-    line.AddPositional("OUT.png", "The picture to write.");
-    line.AddValueOption({"size"}, "Fit the picture into N x N pixels; smaller pictures stay as they are.", "N");
+    line.AddPositional("IN.ace", QT_TRANSLATE_NOOP("cli", "The texture to read."));
+    line.AddPositional("OUT.png", QT_TRANSLATE_NOOP("cli", "The picture to write."));
+    line.AddValueOption({"size"}, QT_TRANSLATE_NOOP("cli", "Fit the picture into N x N pixels; smaller pictures stay as they are."), "N");
     if (!line.Parse(arguments, 2, 2))
         return ecOk;
     const std::string& in = line.Positional()[0];
@@ -85,13 +85,13 @@ int RunAceToPng(const QStringList& arguments)
 int RunPngToAce(const QStringList& arguments)
 {
     TCommandLine line("png2ace",
-                      "Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE\n"
+                      QT_TRANSLATE_NOOP("cli", "Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE\n"
                       "texture. Transparency is dropped with a warning.\n"
-                      "Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64.",
+                      "Exit status: 0, 1 transparency dropped, 2 the picture could not be converted, 64."),
                       "IN.png OUT.ace");
-    line.AddPositional("IN.png", "The picture to read.");
-    line.AddPositional("OUT.ace", "The texture to write.");
-    line.AddFlag("compress", "Write the compressed form of the texture.");
+    line.AddPositional("IN.png", QT_TRANSLATE_NOOP("cli", "The picture to read."));
+    line.AddPositional("OUT.ace", QT_TRANSLATE_NOOP("cli", "The texture to write."));
+    line.AddFlag("compress", QT_TRANSLATE_NOOP("cli", "Write the compressed form of the texture."));
     if (!line.Parse(arguments, 2, 2))
         return ecOk;
     const std::string& in = line.Positional()[0];

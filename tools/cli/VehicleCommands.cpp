@@ -41,12 +41,12 @@ void ReportFindings(const TFileReport& report)
 int RunPrint(const QStringList& arguments)
 {
     TCommandLine line("print",
-                      "Writes to standard output, as UTF-8 without byte-order mark, exactly the text\n"
+                      QT_TRANSLATE_NOOP("cli", "Writes to standard output, as UTF-8 without byte-order mark, exactly the text\n"
                       "that saving the file would write. Problems found while reading go to standard\n"
-                      "error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64.",
+                      "error. Exit status: 0, 1 problems reported, 2 the file could not be read, 64."),
                       "FILE");
-    line.AddPositional("FILE", "A wagon or engine file.");
-    line.AddFlag("keep", "Print what saving that keeps the file's text would write.");
+    line.AddPositional("FILE", QT_TRANSLATE_NOOP("cli", "A wagon or engine file."));
+    line.AddFlag("keep", QT_TRANSLATE_NOOP("cli", "Print what saving that keeps the file's text would write."));
     if (!line.Parse(arguments, 1, 1))
         return ecOk;
 
@@ -85,18 +85,18 @@ int RunPrint(const QStringList& arguments)
 int RunResave(const QStringList& arguments)
 {
     TCommandLine line("resave",
-                      "Reads each file through the model and saves it again: in place with the\n"
+                      QT_TRANSLATE_NOOP("cli", "Reads each file through the model and saves it again: in place with the\n"
                       "editor's backups (.org for the first version saved over, .~eng or .~wag\n"
                       "for the previous one), or with --output into DIR under the same name without backups.\n"
                       "The file is rewritten whole in the simulator's order, or with --keep keeps its\n"
                       "text and changes only what reading it changed.\n"
                       "A file that cannot be read is left untouched. Problems go to standard error.\n"
-                      "Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.",
+                      "Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64."),
                       "FILE...");
-    line.AddPositional("FILE", "A wagon or engine file.");
-    line.AddValueOption({"o", "output"}, "Save into DIR instead of in place.", "DIR");
-    line.AddFlag("keep", "Keep the file's text.");
-    line.AddFlag("force", "Also save files that could not be read completely, and read-only files.");
+    line.AddPositional("FILE", QT_TRANSLATE_NOOP("cli", "A wagon or engine file."));
+    line.AddValueOption({"o", "output"}, QT_TRANSLATE_NOOP("cli", "Save into DIR instead of in place."), "DIR");
+    line.AddFlag("keep", QT_TRANSLATE_NOOP("cli", "Keep the file's text."));
+    line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "Also save files that could not be read completely, and read-only files."));
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool force = line.IsSet("force");
