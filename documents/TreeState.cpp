@@ -404,6 +404,17 @@ void TTreeState::Apply(const TTreeChanges& changes, bool before)
     throw Exception("The parameter trees could not be brought back to the recorded state.");
 }
 
+std::vector<int> ChangedValues(const TTreeChange& change)
+{
+    std::vector<int> changed;
+    const auto& before = change.Before.Values;
+    const auto& after = change.After.Values;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (i >= before.size() || i >= after.size() || !SameValue(*before[i], *after[i]))
+            changed.push_back(static_cast<int>(i));
+    return changed;
+}
+
 bool SameState(const TNodeState& a, const TNodeState& b)
 {
     if (a.Name != b.Name || a.Extras != b.Extras || a.Values.size() != b.Values.size() ||

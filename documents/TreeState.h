@@ -68,6 +68,9 @@ private:
     std::vector<TNodeState> FStates;
 };
 
+// The indexes of the node's own values that differ before and after a change.
+CORVANE1_EXPORT std::vector<int> ChangedValues(const TTreeChange& change);
+
 // True when the two states hold the same values, settings and items.
 CORVANE1_EXPORT bool SameState(const TNodeState& a, const TNodeState& b);
 

@@ -39,10 +39,12 @@ QString StepName(QString text)
     return text.trimmed();
 }
 
-bool SameNodes(const TTreeChanges& a, const TTreeChanges& b)
+// Typing goes on in the same parameters: the same values of the same nodes
+// (a grid's cell editor moves from cell to cell without leaving the field).
+bool SameParameters(const TTreeChanges& a, const TTreeChanges& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const TTreeChange& x, const TTreeChange& y) {
-               return !x.Deep && !y.Deep && x.Root == y.Root && x.Path == y.Path;
+               return !x.Deep && !y.Deep && x.Root == y.Root && x.Path == y.Path && ChangedValues(x) == ChangedValues(y);
            });
 }
 
@@ -76,7 +78,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = dynamic_cast<const TEditCommand*>(other);
-        if (!next || !FField || next->FField != FField || next->FSerial != FSerial || !SameNodes(FChanges, next->FChanges))
+        if (!next || !FField || next->FField != FField || next->FSerial != FSerial || !SameParameters(FChanges, next->FChanges))
             return false;
         for (size_t i = 0; i < FChanges.size(); ++i)
             FChanges[i].After = next->FChanges[i].After.Clone();

@@ -201,6 +201,7 @@ TEST_F(TreeStateTest, ChangesNameTheNodesThatChanged)
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_FALSE(changes[0].Deep);
     EXPECT_EQ(state.NodeOf(changes[0]), doc->Wagon()->Param("Mass"));
+    EXPECT_EQ(ChangedValues(changes[0]), std::vector<int>{0});
     EXPECT_TRUE(changes[1].Deep);
     EXPECT_EQ(state.NodeOf(changes[1]), doc->Wagon()->Lights()->GetItem(2)->States());
 }
