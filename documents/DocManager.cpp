@@ -336,7 +336,7 @@ bool TDocManager::CloseDocuments()
 
 void TDocManager::SaveDocument(TDocument* doc, const std::string& fileName)
 {
-    if (doc && doc->ConfirmSave())
+    if (doc && doc->ConfirmSave(fileName))
         doc->Save(fileName);
 }
 

@@ -64,9 +64,14 @@ public:
 
     virtual void ReadContents() = 0;
     virtual bool CanClose() { return true; }
-    // Asked before the user's save: false when the user decides against it
-    // (for example because saving would drop content that could not be read).
-    virtual bool ConfirmSave() { return true; }
+    // Asked before the user's save under `fileName` (empty: its own name):
+    // false when the user decides against it (for example because saving
+    // would drop content that could not be read).
+    virtual bool ConfirmSave(const std::string& fileName)
+    {
+        (void)fileName;
+        return true;
+    }
     virtual void Save(const std::string& fileName) = 0;
     virtual void Open();
     // Tells the window to refill (bit 1: controls, bit 2: warnings); not while loading.

@@ -639,9 +639,10 @@ void TEngDocument::Save(const std::string& fileName)
     UpdateCaption();
 }
 
-bool TEngDocument::ConfirmSave()
+bool TEngDocument::ConfirmSave(const std::string& fileName)
 {
-    if (FUnreadErrors == 0 || (FSaveStyle == ssKeepText && CanKeepText()))
+    // Saving an unchanged document under its own name writes nothing.
+    if (FUnreadErrors == 0 || (Modified() == 0 && fileName.empty()) || (FSaveStyle == ssKeepText && CanKeepText()))
         return true;
     const std::string question =
         Filled(QCoreApplication::translate("TEngDocument", "Soubor '%1' se nepodařilo přečíst celý: %2 řádků nebylo možno "
@@ -667,7 +668,7 @@ bool TEngDocument::CanClose()
     const int answer = MessageResDlg(mtConfirmation, mbYes | mbNo | mbCancel, "%s", question.c_str());
     if (answer == mrNo)
         return true;
-    if (answer != mrYes || !ConfirmSave())
+    if (answer != mrYes || !ConfirmSave(std::string()))
         return false;
     try {
         Save(std::string());

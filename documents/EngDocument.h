@@ -52,7 +52,7 @@ public:
     bool CanClose() override;
     // Saving in the rewrite mode a file that could not be read completely
     // asks first, naming how much of it was not read.
-    bool ConfirmSave() override;
+    bool ConfirmSave(const std::string& fileName) override;
     // Problems of the last reading that made the reader pass over content (no
     // or a misplaced vehicle section, the end of the file inside blocks,
     // unreadable characters), and how many lines of the

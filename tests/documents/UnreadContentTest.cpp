@@ -165,3 +165,18 @@ TEST_F(UnreadContentTest, ClosingAskedToSaveAnUnreadFileCanStillDecline)
     EXPECT_EQ(ReadFile(dir.File("w.wag")), original);
     SetMessageDialogs(&answers);
 }
+
+TEST_F(UnreadContentTest, NoQuestionWhereNothingWouldBeLost)
+{
+    TEngDocument* doc = OpenBytes("w.wag", VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n)\r\nEngine ( E\r\n)\r\n"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->UnreadErrors(), 1);
+    manager.SaveDocument(doc, std::string());
+    EXPECT_TRUE(answers.asked.empty()) << "an unchanged document saved under its own name writes nothing";
+
+    doc->SetModified(1);
+    doc->SetSaveStyle(ssKeepText);
+    ASSERT_TRUE(doc->CanKeepText());
+    manager.SaveDocument(doc, std::string());
+    EXPECT_TRUE(answers.asked.empty()) << "keeping the text keeps what could not be read";
+}
