@@ -1,5 +1,6 @@
 #include "documents/Calculator.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -7,7 +8,7 @@ namespace {
 
 [[noreturn]] void Unsupported()
 {
-    RaiseConversionError("Unsupported measure arithmetic");
+    RaiseConversionError(QCoreApplication::translate("Errors", "Unsupported measure arithmetic").toStdString());
 }
 
 // The cubic unit of a length, for lengths raised to a power in a volume.
@@ -138,7 +139,7 @@ void TCalculator::Divide()
     const TConvType b = FRegMeasure;
     // A division by zero would put an infinite number into the vehicle file.
     if (FRegister == 0)
-        RaiseConversionError("Division by zero");
+        RaiseConversionError(QCoreApplication::translate("Errors", "Division by zero").toStdString());
     if (a == duMeters && b == CSecondsSquared)
         FAccMeasure = auMeterPerSquareSeconds;
     else if (b != CIllegalConvType)
@@ -153,7 +154,7 @@ void TCalculator::Power()
         Unsupported();
     // The power is defined for positive bases only.
     if (!(FAccumulator > 0))
-        RaiseConversionError("Unsupported measure arithmetic");
+        RaiseConversionError(QCoreApplication::translate("Errors", "Unsupported measure arithmetic").toStdString());
     TConvType unit = a;
     if (a == tuSeconds) {
         unit = CSecondsSquared;

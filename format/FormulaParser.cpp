@@ -1,8 +1,10 @@
 #include "format/FormulaParser.h"
 
+#include "support/Translate.h"
 #include "documents/Calculator.h"
 #include "format/EngParser.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 
@@ -20,7 +22,7 @@ double NumberOf(std::string_view text)
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw Exception("Invalid number <" + std::string(text) + ">");
+        throw Exception(Filled(QCoreApplication::translate("Errors", "Invalid number <%1>"), std::string(text)));
     return value;
 }
 
@@ -118,7 +120,7 @@ double TFormulaParser::Evaluate(TConvType& unit) const
 double TFormulaParser::EvaluateLevel(const TTextNode*& node, int depth, TConvType& unit) const
 {
     if (depth > MaxNesting)
-        throw Exception("Formula nested too deeply");
+        throw Exception(QCoreApplication::translate("Errors", "Formula nested too deeply").toStdString());
     TCalculator calculator(FFamily);
     for (; node; node = node->Next) {
         if (node->NodeType == ntText) {

@@ -1,5 +1,6 @@
 #include "model/SimValue.h"
 
+#include "support/Translate.h"
 #include "format/CfgFile.h"
 #include "support/Strings.h"
 
@@ -37,7 +38,8 @@ const char* SimValTypeName(TSimValType type)
 }
 
 EValueError::EValueError(TSimValType wanted, TSimValType actual)
-    : Exception(Format("Can't convert from <%s> to <%s>", SimValTypeName(wanted), SimValTypeName(actual)))
+    : Exception(Filled(QCoreApplication::translate("Errors", "Can't convert from <%1> to <%2>"), SimValTypeName(wanted),
+                       SimValTypeName(actual)))
 {
 }
 

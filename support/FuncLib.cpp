@@ -3,6 +3,7 @@
 #include "support/Exception.h"
 #include "support/Registry.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <exception>
 #include <string_view>
@@ -71,7 +72,7 @@ bool BetweenEx(double value, double a, double b) { return a <= b ? Between(value
 int ModDiv(int a, int b, int* remainder)
 {
     if (b == 0)
-        throw Exception("Division by zero");
+        throw Exception(QCoreApplication::translate("Errors", "Division by zero").toStdString());
     if (remainder)
         *remainder = a % b;
     return a / b;

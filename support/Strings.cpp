@@ -1,7 +1,9 @@
 #include "support/Strings.h"
 
+#include "support/Translate.h"
 #include "support/Units.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -304,7 +306,7 @@ double SafeStrToFloat(std::string_view text)
         if (error == std::errc() && end == number.data() + number.size())
             return negative ? -value : value;
     }
-    throw EConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConversionError(Filled(QCoreApplication::translate("Errors", "'%1' is not a valid floating point value"), std::string(text)));
 }
 
 int SafeStrToHex(std::string_view text)
@@ -315,7 +317,7 @@ int SafeStrToHex(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     if (error == std::errc() && end == text.data() + text.size())
         return static_cast<int>(value);
-    throw EConversionError("'$" + std::string(text) + "' is not a valid integer value");
+    throw EConversionError(Filled(QCoreApplication::translate("Errors", "'$%1' is not a valid integer value"), std::string(text)));
 }
 
 std::string GetTempFileNameString(const std::string& folder, const std::string& prefix, unsigned unique)

@@ -1,5 +1,6 @@
 #include "support/Units.h"
 
+#include "support/Translate.h"
 #include "support/Strings.h"
 
 #include <QCoreApplication>
@@ -516,7 +517,7 @@ double Convert(double value, TConvType from, TConvType to)
     if (!fromInfo || !toInfo || fromInfo->family != toInfo->family) {
         const std::string a = fromInfo ? fromInfo->description : UnknownDescription(from);
         const std::string b = toInfo ? toInfo->description : UnknownDescription(to);
-        RaiseConversionError(Format("Incompatible conversion types [%s, %s]", a.c_str(), b.c_str()));
+        RaiseConversionError(Filled(QCoreApplication::translate("Units", "Incompatible conversion types [%1, %2]"), a, b));
     }
     if (from == to)
         return value;

@@ -157,6 +157,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Dělení nulou</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; není platné desetinné číslo</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>&apos;$%1&apos; není platné celé číslo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert from &lt;%1&gt; to &lt;%2&gt;</source>
+        <translation>Nelze převést z &lt;%1&gt; na &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid number &lt;%1&gt;</source>
+        <translation>Neplatné číslo &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Formula nested too deeply</source>
+        <translation>Vzorec je vnořen příliš hluboko</translation>
+    </message>
+    <message>
+        <source>Unsupported measure arithmetic</source>
+        <translation>Nepodporovaný výpočet s jednotkami</translation>
+    </message>
+</context>
+<context>
     <name>FreightTypes</name>
     <message>
         <source>Zrní</source>
@@ -4237,6 +4268,10 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     <message>
         <source>Gallonen/Stunde</source>
         <translation>Galony/hodinu</translation>
+    </message>
+    <message>
+        <source>Incompatible conversion types [%1, %2]</source>
+        <translation>Nekompatibilní jednotky [%1, %2]</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>&apos;$%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Can&apos;t convert from &lt;%1&gt; to &lt;%2&gt;</source>
+        <translation>Can&apos;t convert from &lt;%1&gt; to &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid number &lt;%1&gt;</source>
+        <translation>Invalid number &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Formula nested too deeply</source>
+        <translation>Formula nested too deeply</translation>
+    </message>
+    <message>
+        <source>Unsupported measure arithmetic</source>
+        <translation>Unsupported measure arithmetic</translation>
+    </message>
+</context>
+<context>
     <name>FreightTypes</name>
     <message>
         <source>Zrní</source>
@@ -4237,6 +4268,10 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
     <message>
         <source>Gallonen/Stunde</source>
         <translation>Gallons/hour</translation>
+    </message>
+    <message>
+        <source>Incompatible conversion types [%1, %2]</source>
+        <translation>Incompatible conversion types [%1, %2]</translation>
     </message>
 </context>
 <context>

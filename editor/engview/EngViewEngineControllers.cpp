@@ -510,7 +510,7 @@ void TEngineControllersPage::NotchEdit(int col, int row, const std::string& text
         char* end = nullptr;
         const double number = std::strtod(text.c_str(), &end);
         if (end == text.c_str() || *end != '\0') {
-            ShowException(Exception(Format("'%s' is not a valid floating point value", text.c_str())));
+            ShowException(Exception(Filled(QCoreApplication::translate("Errors", "'%1' is not a valid floating point value"), text)));
             return;
         }
         const double maximum = control->GetValue(1);
