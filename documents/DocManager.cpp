@@ -132,7 +132,7 @@ void TDocument::UpdateCaption()
 {
     if (!FView)
         return;
-    const std::string name = GetDisplayName();
+    const std::string name = CaptionName();
     FView->SetViewCaption(GetReadOnly() ? Filled(QCoreApplication::translate("TDocument", "%1 [schreibgeschützt]"), name)
                                         : name);
 }

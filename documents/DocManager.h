@@ -78,6 +78,9 @@ public:
     virtual void UpdateView(int code);
 
     std::string GetDisplayName() const;
+    // The name the window's caption shows (the display name unless a kind
+    // of document says more).
+    virtual std::string CaptionName() const { return GetDisplayName(); }
     const std::string& GetFileName() const { return FFileName; }
     void SetFileName(const std::string& name);
     void UpdateCaption();

@@ -604,9 +604,25 @@ void TEngDocument::Save(const std::string& fileName)
     if (Modified() == 0 && fileName.empty())
         return;
     const std::string target = fileName.empty() ? DefaultSaveName() : fileName;
+    // An include file saved over itself is written only as it adds to the
+    // file it includes: rewriting it would turn it into a complete vehicle
+    // file of its own. Saved elsewhere, where the path it includes would not
+    // lead, it becomes such a complete file.
+    std::error_code ignored;
+    const bool overInclude = !FIncludedFile.empty()
+        && fs::weakly_canonical(target, ignored) == fs::weakly_canonical(GetFileName(), ignored);
+    const bool keepText = (FSaveStyle == ssKeepText || overInclude) && CanKeepText();
+    if (overInclude)
+        for (const TSimObjBase* node : ClearedIncludedParameters())
+            MessageResDlg(mtWarning, mbOK, "%s",
+                          Filled(QCoreApplication::translate(
+                                     "TEngDocument",
+                                     "«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává."),
+                                 node->GetName(), fs::path(FIncludedFile).filename().string())
+                              .c_str());
     FState |= dsSaving;
     try {
-        if (FSaveStyle == ssKeepText && CanKeepText()) {
+        if (keepText) {
             const std::string text = KeptText();
             TRawCfgFile file(target);
             file.SetMakeBackups(FSaveBackups);

@@ -87,6 +87,11 @@ public:
     const std::string& IncludedFile() const { return FIncludedFile; }
     // Every file read for the document besides its own, in the order read.
     std::vector<std::string> IncludedFiles() const;
+    // An include file's caption names the file it adds to.
+    std::string CaptionName() const override;
+    // Parameters that only the included files set and that are cleared now:
+    // the including file cannot clear them, so saving keeps them.
+    std::vector<const TSimObjBase*> ClearedIncludedParameters() const;
 
     // Include files nest at most this deep.
     static constexpr int MaxIncludeDepth = 8;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -31,6 +32,31 @@ std::string Identity(const std::string& fileName)
 }
 
 }  // namespace
+
+std::string TEngDocument::CaptionName() const
+{
+    if (FIncludedFile.empty())
+        return GetDisplayName();
+    return Filled(QCoreApplication::translate("TEngDocument", "%1 (doplňuje %2)"), GetDisplayName(), fs::path(FIncludedFile).filename().string());
+}
+
+std::vector<const TSimObjBase*> TEngDocument::ClearedIncludedParameters() const
+{
+    std::vector<const TSimObjBase*> cleared;
+    std::function<void(const TSimObjBase*)> walk = [&](const TSimObjBase* node) {
+        for (int i = 0; i < node->ChildCount(); ++i) {
+            const TSimObjBase* child = node->GetChild(i);
+            if (!FSourceMap.Find(child) && !FSourceMap.AbsentText(child).empty()
+                && TSourceMap::SaveText(child).empty())
+                cleared.push_back(child);
+            else
+                walk(child);
+        }
+    };
+    for (const TSimObjBase* root : {static_cast<const TSimObjBase*>(FWagon.get()), static_cast<const TSimObjBase*>(FEngine.get())})
+        walk(root);
+    return cleared;
+}
 
 std::vector<std::string> TEngDocument::IncludedFiles() const
 {

@@ -991,6 +991,14 @@
         <source>«%1» je parametr Open Rails.</source>
         <translation>«%1» je parametr Open Rails.</translation>
     </message>
+    <message>
+        <source>%1 (doplňuje %2)</source>
+        <translation>%1 (doplňuje %2)</translation>
+    </message>
+    <message>
+        <source>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</source>
+        <translation>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</translation>
+    </message>
 </context>
 <context>
     <name>TEngViewOpenRails</name>

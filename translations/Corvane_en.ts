@@ -991,6 +991,14 @@
         <source>«%1» je parametr Open Rails.</source>
         <translation>«%1» is an Open Rails parameter.</translation>
     </message>
+    <message>
+        <source>%1 (doplňuje %2)</source>
+        <translation>%1 (adds to %2)</translation>
+    </message>
+    <message>
+        <source>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</source>
+        <translation>«%1» is set only by the included file «%2»; the including file cannot clear it, so it stays.</translation>
+    </message>
 </context>
 <context>
     <name>TEngViewOpenRails</name>

@@ -9,6 +9,7 @@
 #include "model/OrtsParams.h"
 #include "model/Wagon.h"
 #include "support/ExceptionDisplay.h"
+#include "support/MsgDlgs.h"
 #include "support/Strings.h"
 
 #include <gtest/gtest.h>
@@ -286,4 +287,54 @@ TEST_F(IncludeFileTest, CorpusIncludeFilesReadTheIncludedFileAndThenTheirOwnBloc
     if (seen == 0)
         GTEST_SKIP() << "no include files in the corpus";
     EXPECT_GT(compared, 0);
+}
+
+namespace {
+
+class RecordedBoxes : public TMessageDialogs {
+public:
+    int MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgButtons, int) override
+    {
+        texts.push_back(text);
+        return mrOk;
+    }
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+TEST_F(IncludeFileTest, SavingWritesOnlyTheIncludingFileAndKeepsItAnIncludeFile)
+{
+    const std::string baseBytes = VehicleFile(BaseWagon);
+    WriteFile(dir.File("base.wag"), baseBytes);
+    const fs::path include = dir.Path() / "inc.wag";
+    WriteFile(include, IncludeFile("include ( base.wag )\r\nWagon (\r\n\tNumWheels ( 8 )\r\n)"));
+    TEngDocument* doc = OpenPath(include);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->CaptionName(), "inc.wag (doplňuje base.wag)");
+
+    // Even when the user saves by rewriting: a changed value of the included
+    // file goes into the including file's block; clearing one that only the
+    // included file sets is refused with a message.
+    doc->SetSaveStyle(ssRewrite);
+    const double mass = 30;
+    ASSERT_TRUE(doc->Wagon()->Param("Mass")->ChangeValue(doc->Wagon()->Param("Mass")->SimId(), &mass, true, 0));
+    const double none = 0;
+    doc->Wagon()->Param("MaxBrakeForce")->ChangeValue(doc->Wagon()->Param("MaxBrakeForce")->SimId(), &none, false, 0);
+    doc->IncModified();
+    RecordedBoxes boxes;
+    SetMessageDialogs(&boxes);
+    doc->Save(std::string());
+    SetMessageDialogs(nullptr);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                               "«MaxBrakeForce» nastavuje jen vložený soubor «base.wag»; vkládající soubor ho nemůže vymazat, a tak zůstává."});
+    EXPECT_EQ(ReadFile(dir.File("base.wag")), baseBytes);
+    EXPECT_EQ(testsupport::FromUtf16le(ReadFile(include).substr(2)),
+              "include ( base.wag )\r\nWagon (\r\n\tMass ( 30t )\r\n\tNumWheels ( 8 )\r\n)");
+
+    manager.Clear();
+    TEngDocument* again = OpenPath(include);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Text(again->Wagon()->Param("Mass")), "Mass ( 30t )\r\n");
+    EXPECT_EQ(Text(again->Wagon()->Param("MaxBrakeForce")), "MaxBrakeForce ( 10kN )\r\n");
 }
