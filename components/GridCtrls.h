@@ -7,11 +7,10 @@
 
 #include "components/GridCells.h"
 #include "components/GridColumns.h"
-#include "components/XMaskedEdit.h"
+#include "components/GridInplaceEdit.h"
 #include "panelkit_export.h"
 #include "support/Exception.h"
 
-#include <QListWidget>
 #include <QPointer>
 #include <QTableView>
 #include <QVariant>
@@ -23,7 +22,6 @@ class TCustomDataGrid;
 class TDataGridModel;
 class TGridHeader;
 class TPopupGrid;
-class TPopupListBox;
 
 // The grid's error: bad indexes and impossible row or column operations.
 class PANELKIT_EXPORT EInvalidGridOperation : public Exception {
@@ -64,71 +62,6 @@ using TGridSetGridDataEvent = std::function<void(TCustomDataGrid* sender, int co
 using TGridGetGridDataEvent = std::function<void(TCustomDataGrid* sender, int col, int row, std::string& data)>;
 using TGetTextColorEvent = std::function<void(TCustomDataGrid* sender, int col, int row, QColor& color)>;
 using TSelectCellEvent = std::function<void(TCustomDataGrid* sender, int col, int row, bool& canSelect)>;
-
-// The in-place editor: a masked edit over the current cell whose input style
-// and button come from the cell's column.
-class PANELKIT_EXPORT TXInplaceEdit : public TXCustomMaskedEdit {
-    Q_OBJECT
-public:
-    explicit TXInplaceEdit(TCustomDataGrid* grid);
-    ~TXInplaceEdit() override;
-
-    TCustomDataGrid* Grid() const { return FGrid; }
-    TGridButtonStyle GridButtonStyle() const { return FGridButtonStyle; }
-    // The items the drop-down list offers (the column's DataList when opened on a cell).
-    TStrings& PickItems() { return FPickItems; }
-
-    // Takes style, text, read-only state and items from the current cell.
-    virtual void UpdateContents();
-    // Places the editor over `rect` (viewport coordinates).
-    virtual void BoundsChanged(const QRect& rect);
-
-    // The drop-down list of a gbsDropDown cell.
-    void DropDown();
-    // Closes the list; an accepted selection goes to the editor and the cell.
-    void CloseUp(bool accept);
-    bool ListVisible() const;
-    TPopupListBox* PopupList() const { return FPopupList; }
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void DoButtonClick() override;
-    void PaintButtonFace(QPainter& painter, const QRect& face, bool enabled) override;
-
-private:
-    // Selects the previous or next item of the closed list and shows it.
-    void StepPickItem(int delta);
-    bool AtLeftSide() const;
-    bool AtRightSide() const;
-
-    TCustomDataGrid* FGrid;
-    bool FClosingList = false;
-    TGridButtonStyle FGridButtonStyle = gbsNone;
-    TStrings FPickItems;
-    TPopupListBox* FPopupList = nullptr;
-};
-
-// The drop-down list: a borderless top-level list that closes with the
-// selection on mouse release, Enter or Alt+Up/Down, and without it on Esc or a
-// click elsewhere.
-class PANELKIT_EXPORT TPopupListBox : public QListWidget {
-    Q_OBJECT
-public:
-    explicit TPopupListBox(TXInplaceEdit* editor);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    TXInplaceEdit* FEditor;
-};
 
 class PANELKIT_EXPORT TCustomDataGrid : public QTableView {
     Q_OBJECT
