@@ -3527,7 +3527,7 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
     </message>
     <message>
         <source>Angström</source>
-        <translation>Ångströmy</translation>
+        <translation>Angstrémy</translation>
     </message>
     <message>
         <source>Millimikron</source>

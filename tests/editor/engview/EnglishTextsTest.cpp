@@ -120,11 +120,11 @@ std::vector<std::pair<QString, QString>> Texts(QWidget* root)
 
 // The foreign texts of a window, one line each (shared menus only once), for
 // the failure message.
-std::string ForeignTexts(QWidget* root, const std::string& context)
+std::string ForeignTexts(QWidget* root, const std::string& context, QString (*foreign)(const QString&) = ForeignPart)
 {
     std::set<std::string> lines;
     for (const auto& [where, text] : Texts(root))
-        if (const QString part = ForeignPart(text); !part.isEmpty())
+        if (const QString part = foreign(text); !part.isEmpty())
             lines.insert(context + ": " + where.toStdString() + ": \"" + text.toStdString() + "\" (" + part.toStdString() + ")\n");
     std::string found;
     for (const std::string& line : lines)
@@ -132,12 +132,29 @@ std::string ForeignTexts(QWidget* root, const std::string& context)
     return found;
 }
 
+// Why a text of the Czech translation is not proper Czech: German letters or
+// words, the built-in texts without their diacritics, or the English names
+// the built-in texts carry; empty when it is.
+QString NotCzech(const QString& text)
+{
+    static const QRegularExpression german(QStringLiteral("[äöüßÄÖÜ]"));
+    if (const QRegularExpressionMatch match = german.match(text); match.hasMatch())
+        return match.captured();
+    static const QRegularExpression words(QStringLiteral(
+        "\\b(und|nicht|ist|Datei|Fenster|anzeigen|Sekunde|Stunde|Pfund|Zoll|Kraft|Druck|Leistung|Vorschau|speichern|"
+        "gerade|seitlich|Richtung|ocekavan\\w*|Svetel|prebytecn\\w*|naleyeno|Otevrít|Zavrít|Nápoveda|Ulozte|"
+        "Throttle|Reverser|Headlights|Whistle|Color|Blower|Sanders|Wipers)\\b"));
+    if (const QRegularExpressionMatch match = words.match(text); match.hasMatch())
+        return match.captured();
+    return {};
+}
+
 class EnglishTextsTest : public EngViewTest {
 protected:
     void SetUp() override
     {
         EngViewTest::SetUp();
-        const std::string file = std::string(CORVANE_BIN_DIR) + "/Corvane.ENU";
+        const std::string file = std::string(CORVANE_BIN_DIR) + "/" + LanguageFile();
         ASSERT_TRUE(FTranslator.load(QString::fromStdString(file))) << file;
         QCoreApplication::installTranslator(&FTranslator);
     }
@@ -146,9 +163,11 @@ protected:
         QCoreApplication::removeTranslator(&FTranslator);
         EngViewTest::TearDown();
     }
+    virtual const char* LanguageFile() const { return "Corvane.ENU"; }
 
     // Every page the vehicle offers, each shown in turn.
-    std::string ForeignTextsOfEveryPage(const char* fixture, const char* fileName)
+    std::string ForeignTextsOfEveryPage(const char* fixture, const char* fileName,
+                                        QString (*foreign)(const QString&) = ForeignPart)
     {
         TFrmEngView* view = OpenShown(fixture, fileName);
         if (!view)
@@ -158,12 +177,12 @@ protected:
             if (!(view->PageMask() & PageBit(page)))
                 continue;
             view->SelectPage(page);
-            found += ForeignTexts(view->Page(page), std::string(fixture) + " page " + PageInfos[page].Name);
+            found += ForeignTexts(view->Page(page), std::string(fixture) + " page " + PageInfos[page].Name, foreign);
         }
         // The window around the pages: page label, warnings, tool bar.
         for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (view->PageOf(child) < 0)
-                found += ForeignTexts(child, std::string(fixture) + " window");
+                found += ForeignTexts(child, std::string(fixture) + " window", foreign);
         return found;
     }
 
@@ -224,4 +243,33 @@ TEST_F(EnglishTextsTest, MainWindowMenusAndActionsAreEnglish)
         if (const QString part = ForeignPart(action->text()); !part.isEmpty())
             found += "menu \"" + action->text().toStdString() + "\"\n";
     EXPECT_EQ(found, "");
+}
+
+// The Czech translation: one language on every page, without the German and
+// English texts and the missing diacritics of the built-in ones.
+class CzechTextsTest : public EnglishTextsTest {
+protected:
+    const char* LanguageFile() const override { return "Corvane.CSY"; }
+};
+
+TEST_F(CzechTextsTest, EveryPageOfEachKindOfVehicleIsCzech)
+{
+    EXPECT_FALSE(NotCzech(QString::fromUtf8("Meilen/Stunde")).isEmpty());
+    EXPECT_FALSE(NotCzech(QString::fromUtf8("Otevrít")).isEmpty());
+    EXPECT_TRUE(NotCzech(QString::fromUtf8("Míle/hodinu")).isEmpty());
+    for (const auto& [fixture, fileName] : {std::pair{"steam.eng.txt", "steam.eng"}, std::pair{"diesel.eng.txt", "diesel.eng"},
+                                            std::pair{"electric.eng.txt", "electric.eng"},
+                                            std::pair{"freight.wag.txt", "freight.wag"}}) {
+        EXPECT_EQ(ForeignTextsOfEveryPage(fixture, fileName, NotCzech), "");
+        DoneDocManager();
+        InitDocManager().SetMainWindow(&FMain);
+    }
+    TSettings settings((FDir.Path() / "Corvane").string());
+    TFrmMain::Setup setup;
+    setup.Arguments = QStringList{QStringLiteral("Corvane")};
+    setup.PlugInFolder = FDir.Path().string();
+    TFrmMain main(settings, std::move(setup));
+    EXPECT_EQ(ForeignTexts(&main, "main window", NotCzech), "");
+    TDlgOptions options(settings, false);
+    EXPECT_EQ(ForeignTexts(&options, "options", NotCzech), "");
 }
