@@ -53,9 +53,19 @@ namespace {
 double RoundToSignificant(double value)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    const double rounded = std::strtod(buf, nullptr);
+    const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    double rounded = value;
+    std::from_chars(buf, printed.ptr, rounded);
     return std::isinf(rounded) ? value : rounded;
+}
+
+// The significant digits of a number in to_chars' scientific form ("-1.25e+02").
+size_t SignificantDigits(std::string_view mantissa)
+{
+    size_t digits = 0;
+    for (const char c : mantissa)
+        digits += c >= '0' && c <= '9';
+    return digits;
 }
 
 }  // namespace
@@ -71,12 +81,24 @@ std::string FormatSimDouble(double value)
     // The shortest digits that read back to the rounded number; plain
     // decimals between 1E-4 and one million, otherwise one integer digit and
     // an exponent without "+" and leading zeros ("1.5E-7", "2.5E6").
-    const double rounded = RoundToSignificant(value);
+    // Most numbers of a file are short: when the shortest digits that read
+    // back already fit in 15, rounding to 15 gives the same number.
     char buf[64];
+    double rounded = value;
     auto sci = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(sci.ptr - buf));
-    const size_t e = text.find('e');
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    size_t e = text.find('e');
+    if (SignificantDigits(text.substr(0, e)) > 15) {
+        rounded = RoundToSignificant(value);
+        sci = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific);
+        text = std::string_view(buf, static_cast<size_t>(sci.ptr - buf));
+        e = text.find('e');
+    }
+    std::string_view exponentText = text.substr(e + 1);
+    if (!exponentText.empty() && exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     if (exponent < -4 || std::fabs(rounded) >= 1000000.0)
         return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
     auto fixed = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 EConversionError::EConversionError(const std::string& message) : Exception(message) {}
 
@@ -612,13 +613,41 @@ std::string ConvShortDescription(TConvType unit)
     return info && info->shortText ? *info->shortText : "<\?\?\?>";
 }
 
+namespace {
+
+// Letters a-z compare without case, every other byte exactly.
+std::string FoldedUnitText(std::string_view text)
+{
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+// The standard units by their folded short text, built once: every number
+// of a file looks its unit up here. The first of two units with the same
+// text keeps it.
+const std::unordered_map<std::string, TConvType>& StandardUnitsByText()
+{
+    static const std::unordered_map<std::string, TConvType> map = [] {
+        std::unordered_map<std::string, TConvType> result;
+        for (const UnitRow& row : StandardUnits)
+            result.emplace(FoldedUnitText(row.shortText), row.id);
+        return result;
+    }();
+    return map;
+}
+
+}  // namespace
+
 TConvType ShortDescriptionToConvType(std::string_view text)
 {
     if (text.empty())
         return CIllegalConvType;
-    for (const UnitRow& row : StandardUnits)
-        if (SameText(row.shortText, text))
-            return row.id;
+    const auto& standard = StandardUnitsByText();
+    if (const auto it = standard.find(FoldedUnitText(text)); it != standard.end())
+        return it->second;
     const Registry& registry = TheRegistry();
     std::shared_lock lock(registry.mutex);
     for (size_t id = CStandardConvTypeCount + 1; id < registry.units.size(); ++id) {
