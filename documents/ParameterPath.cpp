@@ -19,7 +19,7 @@ void Collect(TSimObjBase* node, std::string_view name, std::vector<TSimObjBase*>
 {
     for (int i = 0; i < node->ChildCount(); ++i) {
         TSimObjBase* child = node->GetChild(i);
-        if (SameText(child->GetName(), name))
+        if (child->HasName(name))
             found.push_back(child);
         else if (child->Name().empty())
             Collect(child, name, found);

@@ -104,7 +104,7 @@ void TBrakesBase::DoSave(TCfgFile* file, int indent) const { FParams.Save(file, 
 TSimObjBase* TBrakesBase::Param(std::string_view token) const
 {
     for (const TCatalogueEntry& entry : FParams.Entries())
-        if (entry.node && (SameText(entry.node->GetName(), token) || SameText(entry.node->Name(), token)))
+        if (entry.node && (entry.node->HasName(token) || SameText(entry.node->Name(), token)))
             return entry.node;
     return nullptr;
 }

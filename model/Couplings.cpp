@@ -85,7 +85,7 @@ TCoupling::TCoupling(TSimObjBase* parent, TSpringType type) : TCouplingBase(pare
 TSimObjBase* TCoupling::QueryValueByName(std::string_view name)
 {
     auto* rigid = FParams.Find("CouplingHasRigidConnection");
-    if (SameText(name, rigid->GetName())) {
+    if (rigid->HasName(name)) {
         const bool flag = true;
         rigid->GetValue(0)->ChangeValue(&flag, true, 0, 0);
         return rigid;

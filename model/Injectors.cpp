@@ -41,17 +41,17 @@ bool TInjector::GetUsed() const
 
 TSimObjBase* TInjector::QueryValueByName(std::string_view name)
 {
-    if (SameText(name, FFeedRateExhaust->GetName())) {
+    if (FFeedRateExhaust->HasName(name)) {
         FType = itExhaustSteam;
         return FFeedRateExhaust;
     }
-    if (SameText(name, FFeedRateLive->GetName())) {
+    if (FFeedRateLive->HasName(name)) {
         FType = itLiveSteam;
         return FFeedRateLive;
     }
-    if (SameText(name, FLimits->GetName()))
+    if (FLimits->HasName(name))
         return FLimits;
-    if (SameText(name, FWaterValveVariance->GetName()))
+    if (FWaterValveVariance->HasName(name))
         return FWaterValveVariance;
     return nullptr;
 }

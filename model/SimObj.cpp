@@ -92,6 +92,13 @@ std::string TSimObjBase::GetName() const
     return FPrefix + FName;
 }
 
+bool TSimObjBase::HasName(std::string_view name) const
+{
+    const std::string& prefix = FPrefix.empty() && FParent ? FParent->FPrefix : FPrefix;
+    return name.size() == prefix.size() + FName.size() && SameText(name.substr(0, prefix.size()), prefix) &&
+           SameText(name.substr(prefix.size()), FName);
+}
+
 std::string TSimObjBase::GetNamePath() const
 {
     std::vector<std::string> names;
@@ -187,11 +194,11 @@ bool TSimObjBase::ChangeValue(TPackedID id, const void* newValue, bool assigned,
 
 TSimObjBase* TSimObjBase::QueryValueByName(std::string_view name)
 {
-    if (SameText(GetName(), name))
+    if (HasName(name))
         return this;
     for (TSimObjBase* child : FChildren) {
         if (child->FSimId != 0) {
-            if (SameText(child->GetName(), name))
+            if (child->HasName(name))
                 return child;
         } else if (TSimObjBase* found = child->QueryValueByName(name))
             return found;

@@ -51,6 +51,9 @@ public:
 
     // The token: the prefix (the node's own, else its parent's) and the name.
     std::string GetName() const;
+    // Whether the token is this text, letters in any case; builds no string,
+    // because the reader asks this of every node for every token it reads.
+    bool HasName(std::string_view name) const;
     // "Root | Section | Token" from the root down, empty names left out.
     std::string GetNamePath() const;
     const std::string& Name() const { return FName; }

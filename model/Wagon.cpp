@@ -183,7 +183,7 @@ TSimObjBase* TWagon::QueryValueByName(std::string_view name)
         return coupling;
     }
     TSimObjBase* antiSlip = FParams.Find("AntiSlip");
-    if (SameText(name, antiSlip->GetName())) {
+    if (antiSlip->HasName(name)) {
         const bool flag = true;
         antiSlip->GetValue(0)->ChangeValue(&flag, true, 0, 0);
         return antiSlip;

@@ -119,6 +119,26 @@ TEST(SimObj, NamesTakeThePrefixOfTheGroup)
     EXPECT_EQ(own->GetName(), "XOwn");
     EXPECT_EQ(pressure->GetNamePath(), "Engine | AirBrake | AirBrakesMainMaxAirPressure");
     EXPECT_EQ(Saved(*pressure, 1), "\tAirBrakesMainMaxAirPressure ( 1 )\r\n");
+
+    // The token compares whole, prefix included, letters in any case.
+    struct Case {
+        const TSimObjBase* node;
+        const char* text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {pressure, "airbrakesmainmaxairpressure", true},
+        {pressure, "sMainMaxAirPressure", false},
+        {pressure, "AirBrakesMainMaxAirPressur", false},
+        {pressure, "AirBrakesMainMaxAirPressureX", false},
+        {pressure, "AirBrakeXMainMaxAirPressure", false},
+        {own, "xown", true},
+        {own, "AirBrakeOwn", false},
+        {group, "airbrake", true},
+        {group, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.node->HasName(c.text), c.matches) << c.text;
 }
 
 TEST(SimObj, NameLookupLooksThroughContainersOnly)
