@@ -79,4 +79,6 @@ for program in "$bin"/bench_* "$bin"/*_bench; do
   echo "$name (not in the list of figures):"
   grep -i 'ratio' "$out/$name.txt" | sed 's/^/    /' || true
 done
+# The command-line tool on whole folders of vehicle files, against floors of its own.
+bash scripts/bench-cli.sh || failed=1
 exit "$failed"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Times corvane-cli on the vehicle files of a folder (the corpus unless one
+# is given) and prints each figure as a ratio to a floor timed in the same
+# run. The machine is shared and noisy: every figure is the best of
+# BENCH_RUNS runs (default 7). Called by scripts/bench.sh after the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=build/bin
+folder=${1:-${CORVANE_CORPUS_DIR:-$PWD/../shared/corpus}}
+runs=${BENCH_RUNS:-7}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+if [ ! -d "$folder" ]; then
+  echo "corvane-cli: no vehicle folder ($folder), set CORVANE_CORPUS_DIR"
+  exit 0
+fi
+mapfile -d '' files < <(find "$folder" -type f \( -iname '*.eng' -o -iname '*.wag' \) -print0 | sort -z)
+if [ "${#files[@]}" -eq 0 ]; then
+  echo "corvane-cli: no vehicle files under $folder"
+  exit 0
+fi
+bytes=$(cat "${files[@]}" | wc -c)
+
+# The best wall time of a command in seconds, over $runs runs.
+best() {
+  local bestns=""
+  for ((i = 0; i < runs; i++)); do
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    local ns=$((end - start))
+    if [ -z "$bestns" ] || [ "$ns" -lt "$bestns" ]; then bestns=$ns; fi
+  done
+  echo "$bestns"
+}
+
+convert() { cat "${files[@]}" | iconv -f UTF-16LE -t UTF-8 -c >/dev/null; }
+check() { "$bin/corvane-cli" check -j "$1" "${files[@]}"; }
+resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave --output "$scratch/out" "${files[@]}"; }
+
+figure() {  # what, measured ns, floor ns, floor name, goal
+  awk -v what="$1" -v ns="$2" -v floorns="$3" -v floor="$4" -v goal="$5" 'BEGIN {
+    printf "corvane-cli %s: %.3f s; ratio to %s: %.2f (goal %s)\n", what, ns / 1e9, floor, ns / floorns, goal }'
+}
+
+echo "corvane-cli on ${#files[@]} files, $((bytes / 1024)) KiB, best of $runs:"
+floor=$(best convert)
+check1=$(best check 1)
+figure "check -j 1" "$check1" "$floor" "cat | iconv -f UTF-16 -t UTF-8" "<= 3"
+figure "resave --output" "$(best resave)" "$check1" "check -j 1" "<= 2"
+for jobs in 2 4 8 16; do
+  ns=$(best check "$jobs")
+  [ "$jobs" -eq 8 ] && eight=$ns
+  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" 'BEGIN {
+    goal = jobs <= 8 ? sprintf(">= %.1f", 0.8 * jobs) : sprintf(">= %.2f, that of -j 8", one / eight)
+    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s)\n", jobs, ns / 1e9, one / ns, goal }'
+done
