@@ -15,6 +15,21 @@ namespace cli {
 
 void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
 {
+    // One worker would only hand each result over and wake this thread per
+    // item: the calling thread does the work itself, in the same order.
+    if (threads <= 1 || count <= 1) {
+        if (count == 0)
+            return;
+        const TParallelJobs::Context work = jobs.MakeContext();
+        for (size_t index = 0; index < count; ++index) {
+            TFileReport report = work(index);
+            if (jobs.Progress)
+                jobs.Progress(index + 1);
+            jobs.Deliver(index, report);
+        }
+        return;
+    }
+
     std::vector<std::optional<TFileReport>> results(count);
     std::mutex mutex;
     std::condition_variable changed;
