@@ -4,6 +4,8 @@
 #include "editor/engview/FrmEngView.h"
 
 #include "components/MeasuredEdit.h"
+#include "editor/engview/FrmViewRange.h"
+#include "support/ExceptionDisplay.h"
 
 namespace {
 
@@ -63,5 +65,27 @@ void TFrmEngView::BuildInsidePage()
             if (value < edit->MinValue() || value > edit->MaxValue())
                 edit->SetValue(value);
         });
+    }
+}
+
+void TFrmEngView::ViewRangeDirButtonClick(QObject* sender)
+{
+    auto* edit = qobject_cast<TMeasuredEdit*>(sender);
+    if (!edit)
+        return;
+    try {
+        TFrmViewRange form(this);
+        const TPackedID id = edit->ID();
+        const int simId = id & 0xFFFF;
+        const int index = static_cast<int>(static_cast<uint32_t>(id) >> 16);
+        form.SetMode(simId == 644);
+        form.SetOrientation(index == 0);
+        // The window counts in degrees whatever unit the edit shows.
+        const TConvType unit = edit->GetMeasure() != 0 ? edit->GetMeasure() : auDegrees;
+        form.SetStartValue(Convert(edit->Value(), unit, auDegrees));
+        if (TFrmViewRange::Execute(form) == QDialog::Accepted)
+            edit->SetValue(Convert(form.Value(), auDegrees, unit));
+    } catch (const std::exception& error) {
+        ShowException(error);
     }
 }

@@ -4,46 +4,28 @@
 #include "components/MeasuredEdit.h"
 #include "editor-controls/AlphaClrDlg.h"
 #include "editor-controls/CRVControls.h"
-#include "editor/app/Application.h"
-#include "editor/engview/EngViewEffectGrid.h"
 #include "editor/engview/FrmEngView.h"
-#include "editor/engview/FrmViewRange.h"
 #include "model/Lights.h"
 #include "model/SimValObj.h"
 #include "model/Wagon.h"
-#include "support/ExceptionDisplay.h"
-#include "support/Settings.h"
 #include "support/Strings.h"
 
 #include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDrag>
-#include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-TSettings* ClipboardSettingsOverride = nullptr;
-
-TSettings* ClipboardSettings()
-{
-    return ClipboardSettingsOverride ? ClipboardSettingsOverride : Settings();
-}
-
-const char* const LightMimeType = "application/x-corvane-lights";
 
 struct TConditionBox {
     const char* Name;
@@ -63,36 +45,9 @@ const TConditionBox ConditionBoxes[] = {
     {"CbxLightCondWeather", QT_TRANSLATE_NOOP("TFrmEngView", "Počasí:"), "Weather", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |jasno|déšť|sníh")},
     {"CbxLightCondCoupling", QT_TRANSLATE_NOOP("TFrmEngView", "Spřáhlo:"), "Coupling", QT_TRANSLATE_NOOP("TPageRow", "ignoruj |vpředu|vzadu|obě")},
 };
-
-enum TStateCol { scDuration, scColour, scPosition, scRadius, scAzimuth, scElevation, scTransition, scAngle };
-
-struct TStateColumn {
-    const char* Title;
-    int Width;
-    const char* Token;
-};
-
-const TStateColumn StateColumns[] = {
-    {QT_TRANSLATE_NOOP("TFrmEngView", "Doba"), 48, "Duration"},      {QT_TRANSLATE_NOOP("TFrmEngView", "Barva"), 72, "LightColour"}, {QT_TRANSLATE_NOOP("TFrmEngView", "Pozice"), 128, "Position"},
-    {QT_TRANSLATE_NOOP("TFrmEngView", "Dosah"), 48, "Radius"},       {QT_TRANSLATE_NOOP("TFrmEngView", "Směr"), 104, "Azimuth"},     {QT_TRANSLATE_NOOP("TFrmEngView", "Sklon"), 104, "Elevation"},
-    {QT_TRANSLATE_NOOP("TFrmEngView", "Přechod"), 56, "Transition"}, {QT_TRANSLATE_NOOP("TFrmEngView", "Úhel"), 48, "Angle"},
-};
 // clang-format on
 
-const char* const TransitionItems[] = {" ", QT_TRANSLATE_NOOP("TFrmEngView", "vyp"), QT_TRANSLATE_NOOP("TFrmEngView", "zap")};
-
-const char* const PositionRows[] = {"x", "y", "z"};
-const char* const RangeRows[] = {"min", "centre", "max"};
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string VectorText(const TSimValue* value)
 {
@@ -145,92 +100,6 @@ bool ShowConfirmLights(QWidget* owner, const QStringList& names)
 
 }  // namespace
 
-// ---------------------------------------------------------------- list box
-
-TLightsListBox::TLightsListBox(TEngViewLights& page, QWidget* parent) : QListWidget(parent), FPage(page)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::CopyAction);
-}
-
-TLight* TLightsListBox::LightAt(int row) const
-{
-    const QListWidgetItem* entry = item(row);
-    return entry ? static_cast<TLight*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
-}
-
-void TLightsListBox::mousePressEvent(QMouseEvent* event)
-{
-    // Only a plain left press may begin a drag.
-    FDragAllowed = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
-    QListWidget::mousePressEvent(event);
-}
-
-void TLightsListBox::startDrag(Qt::DropActions)
-{
-    if (!FDragAllowed || selectedItems().isEmpty())
-        return;
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(LightMimeType, QByteArray());
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
-}
-
-namespace {
-
-TLightsListBox* OtherLightList(const QDropEvent* event, const QListWidget* self)
-{
-    auto* source = qobject_cast<TLightsListBox*>(event->source());
-    return source && source != self && event->mimeData()->hasFormat(LightMimeType) ? source : nullptr;
-}
-
-}  // namespace
-
-void TLightsListBox::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (OtherLightList(event, this))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TLightsListBox::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (OtherLightList(event, this))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TLightsListBox::dropEvent(QDropEvent* event)
-{
-    TLightsListBox* source = OtherLightList(event, this);
-    if (!source) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    TLightClip clip(*source);
-    FPage.DropLights(clip.Lights());
-}
-
-// ---------------------------------------------------------------- clipboard
-
-TLightClip::TLightClip(const TLightsListBox& source) : FSource(&source), FLights(std::make_unique<TLights>(nullptr))
-{
-    for (const QListWidgetItem* entry : source.selectedItems())
-        if (const TLight* light = source.LightAt(source.row(entry)))
-            FLights->Add()->Assign(light);
-}
-
-TLightClip::~TLightClip() = default;
-
-// ---------------------------------------------------------------- page
-
 TEngViewLights::TEngViewLights(TFrmEngView& view) : QObject(&view), FView(view)
 {
     setObjectName("EngViewLights");
@@ -248,11 +117,6 @@ TEngViewLights::TEngViewLights(TFrmEngView& view) : QObject(&view), FView(view)
 }
 
 TEngViewLights::~TEngViewLights() = default;
-
-void TEngViewLights::SetClipboardSettings(TSettings* settings)
-{
-    ClipboardSettingsOverride = settings;
-}
 
 QAction* TEngViewLights::Action(const char* name) const
 {
@@ -428,54 +292,6 @@ void TEngViewLights::BuildWidgets(QWidget* page)
     renameRow->addWidget(FComments, 1);
     renameRow->addWidget(FUseName);
     connect(FUseName, &QPushButton::clicked, this, [this] { BtnUseLightNameClick(); });
-}
-
-void TEngViewLights::BuildGrid(QWidget* parent)
-{
-    FGrid = new TDataGrid(parent);
-    FGrid->setObjectName("GrdLightStates");
-    while (FGrid->ColCount() < static_cast<int>(std::size(StateColumns)))
-        FGrid->Columns().Add();
-    FGrid->SetConsecNums(false);
-    for (int col = 0; col < static_cast<int>(std::size(StateColumns)); ++col) {
-        TGridColumn* column = FGrid->Columns().Items(col);
-        column->SetText(QCoreApplication::translate("TFrmEngView", StateColumns[col].Title).toStdString());
-        column->SetWidth(StateColumns[col].Width);
-        switch (col) {
-        case scColour:
-            column->SetEditStyle(gesHex);
-            column->SetButtonStyle(gbsUserEdit);
-            break;
-        case scPosition:
-        case scAzimuth:
-        case scElevation:
-            column->SetButtonStyle(gbsEllipsis);
-            for (const char* name : col == scPosition ? PositionRows : RangeRows)
-                column->DataList().Add(name);
-            break;
-        case scTransition:
-            column->SetButtonStyle(gbsDropDown);
-            for (const char* item : TransitionItems)
-                column->DataList().Add(QCoreApplication::translate("TFrmEngView", item).toStdString());
-            break;
-        default:
-            column->SetEditStyle(gesFloat);
-        }
-    }
-    FGrid->Columns().Items(scAngle)->SetAutoSize(true);
-    FGrid->setMinimumHeight(120);
-    FGrid->OnSetEditText = [this](TCustomDataGrid*, int col, int row, const std::string& text) {
-        GridSetEditText(col, row, text);
-    };
-    FGrid->OnSetGridData = [this](TCustomDataGrid* popup, int col, int, const std::string& data) {
-        GridOpenVector(popup, col, data);
-    };
-    FGrid->OnGetGridData = [this](TCustomDataGrid* popup, int col, int row, std::string& data) {
-        GridAcceptVector(popup, col, row, data);
-    };
-    FGrid->OnUserButtonClick = [this](TCustomDataGrid*, int col, int row, std::string& data, bool& accept) {
-        GridColorButton(col, row, data, accept);
-    };
 }
 
 TLights* TEngViewLights::Lights(bool create) const
@@ -684,117 +500,6 @@ void TEngViewLights::EdLightFadeOutChange()
     FView.SetDoubleValue(light->Param("FadeOut"), FFadeOut->Value(), !FFadeOut->text().isEmpty(), 0);
 }
 
-void TEngViewLights::GridSetEditText(int col, int row, const std::string& text)
-{
-    TLight* light = SelectedLight();
-    if (Updating() || !light)
-        return;
-    TLightState* state = light->States()->GetItem(row - 1);
-    if (!state)
-        return;
-    try {
-        switch (col) {
-        case scDuration:
-        case scRadius:
-        case scAngle:
-            FView.SetDoubleValue(state->Param(StateColumns[col].Token), text.empty() ? 0 : SafeStrToFloat(text),
-                                 !text.empty(), 0);
-            break;
-        case scColour:
-            FView.SetIntValueNoUnit(state->Param("LightColour"), text.empty() ? 0 : SafeStrToHex(text), !text.empty());
-            break;
-        case scTransition: {
-            int position = -1;
-            for (int i = 0; i < 3; ++i)
-                if (text == QCoreApplication::translate("TFrmEngView", TransitionItems[i]).toStdString())
-                    position = i;
-            FView.SetIntValueNoUnit(state->Param("Transition"), std::max(position - 1, 0), position - 1 >= 0);
-            break;
-        }
-        default:
-            break;
-        }
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
-}
-
-void TEngViewLights::GridOpenVector(TCustomDataGrid* popup, int col, const std::string& data)
-{
-    effectgrid::OpenVectorGrid(FGrid, col, popup, data);
-    popup->Columns().Items(0)->SetWidth(col == scPosition ? 24 : 40);
-}
-
-void TEngViewLights::GridAcceptVector(TCustomDataGrid* popup, int col, int row, std::string& data)
-{
-    if (Updating())
-        return;
-    TLight* light = SelectedLight();
-    TLightState* state = light ? light->States()->GetItem(row - 1) : nullptr;
-    std::string texts[3];
-    double numbers[3];
-    bool anyText = false;
-    try {
-        for (int i = 0; i < 3; ++i) {
-            texts[i] = Trim(popup->Cells(1, i + 1));
-            numbers[i] = texts[i].empty() ? 0 : SafeStrToFloat(texts[i]);
-            anyText = anyText || !texts[i].empty();
-        }
-    } catch (const std::exception& error) {
-        // A text that is no number leaves the cell and the parameter as they were.
-        ShowException(error);
-        return;
-    }
-    if (state)
-        for (int i = 0; i < 3; ++i)
-            FView.SetIndexedDoubleValue(state->Param(StateColumns[col].Token), i, numbers[i], anyText, 0);
-    data = anyText ? "(" + texts[0] + ", " + texts[1] + ", " + texts[2] + ")" : "()";
-}
-
-void TEngViewLights::GridColorButton(int col, int, std::string& data, bool& accept)
-{
-    accept = false;
-    if (col != scColour)
-        return;
-    try {
-        // The file keeps alpha, red, green, blue; the dialog works in the system's blue-green-red order.
-        TColorValue color = ReverseRGB(static_cast<TColorValue>(data.empty() ? 0 : SafeStrToHex(data)));
-        if (!ChooseColor(color))
-            return;
-        data = Format("%.8X", ReverseRGB(color));
-        accept = true;
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
-}
-
-void TEngViewLights::BtnAddLightStateClick()
-{
-    TLight* light = SelectedLight();
-    if (Updating() || !light)
-        return;
-    FGrid->AppendDataRow({QString(), QString(), QString("()"), QString(), QString("()"), QString("()"), QVariant(),
-                          QString()});
-    FDelState->setEnabled(true);
-    light->States()->Add();
-    FView.SetModified();
-}
-
-void TEngViewLights::BtnDelLightStateClick()
-{
-    TLight* light = SelectedLight();
-    if (Updating() || !light)
-        return;
-    const int row = FGrid->Row();
-    TLightState* state = light->States()->GetItem(row - 1);
-    if (!FGrid->HasData() || !state)
-        return;
-    light->States()->Delete(state);
-    FGrid->DeleteDataRow(row);
-    FDelState->setEnabled(FGrid->HasData());
-    FView.SetModified();
-}
-
 void TEngViewLights::BtnUseLightNameClick()
 {
     TLight* light = SelectedLight();
@@ -806,109 +511,8 @@ void TEngViewLights::BtnUseLightNameClick()
     FView.SetModified();
 }
 
-void TEngViewLights::ActLightCreateAIExecute()
-{
-    TLight* selected = SelectedLight();
-    if (Updating() || !selected)
-        return;
-    TLights* lights = Lights(false);
-    QStringList similar;
-    for (int i = 0; i < lights->GetCount(); ++i) {
-        const TLight* other = lights->GetItem(i);
-        if (other != selected && other->IsAILight() && selected->Compare(other) != lctDifferent)
-            similar.append(Q(other->GetLightName()));
-    }
-    if (!similar.isEmpty() && !ConfirmSimilarLights(similar))
-        return;
-    TLight* light = lights->Add();
-    light->Assign(selected);
-    FView.SetIntValueNoUnit(light->Conditions()->Condition("Control"), 1, true);
-    FView.SetIntValueNoUnit(light->Conditions()->Condition("Headlight"), 0, false);
-    FView.SetIntValueNoUnit(light->Conditions()->Condition("Service"), 2, true);
-    auto* entry = new QListWidgetItem(Q(light->GetLightName()), FList);
-    entry->setData(Qt::UserRole, QVariant::fromValue<void*>(light));
-    FView.SetModified();
-}
-
-void TEngViewLights::StoreClip()
-{
-    if (TSettings* settings = ClipboardSettings())
-        settings->SetLightClipboard(std::make_unique<TLightClip>(*FList));
-}
-
-void TEngViewLights::ActLightCopyExecute()
-{
-    if (!SelectedLight())
-        return;
-    StoreClip();
-}
-
-void TEngViewLights::ActLightCutExecute()
-{
-    if (!SelectedLight() || !ClipboardSettings())
-        return;
-    StoreClip();
-    DeleteSelectedLight();
-}
-
-bool TEngViewLights::AcceptsClip() const
-{
-    const TSettings* settings = ClipboardSettings();
-    const auto* clip = settings ? static_cast<const TLightClip*>(settings->LightClipboard()) : nullptr;
-    return clip && clip->Source() != FList && clip->Lights().GetCount() > 0;
-}
-
-void TEngViewLights::ActLightPasteExecute()
-{
-    if (Updating() || !AcceptsClip())
-        return;
-    DropLights(static_cast<const TLightClip*>(ClipboardSettings()->LightClipboard())->Lights());
-}
-
-void TEngViewLights::DropLights(const TLights& lights)
-{
-    if (Updating() || lights.GetCount() == 0)
-        return;
-    for (int i = 0; i < lights.GetCount(); ++i)
-        AddLight(lights.GetItem(i), false);
-    EnableLightControls(true);
-    SelectRow(FList->count() - 1);
-    FView.SetModified();
-}
-
-void TEngViewLights::PopLightsPopup()
-{
-    const bool selected = SelectedLight() != nullptr;
-    Action("ActLightCut")->setEnabled(selected);
-    Action("ActLightCopy")->setEnabled(selected);
-    Action("ActLightDel")->setEnabled(selected);
-    Action("ActLightPaste")->setEnabled(AcceptsClip());
-}
-
 void TFrmEngView::BuildLightsPage()
 {
     auto* page = new TEngViewLights(*this);
     AddFillStep([page] { page->FillFromDocument(); });
-}
-
-void TFrmEngView::ViewRangeDirButtonClick(QObject* sender)
-{
-    auto* edit = qobject_cast<TMeasuredEdit*>(sender);
-    if (!edit)
-        return;
-    try {
-        TFrmViewRange form(this);
-        const TPackedID id = edit->ID();
-        const int simId = id & 0xFFFF;
-        const int index = static_cast<int>(static_cast<uint32_t>(id) >> 16);
-        form.SetMode(simId == 644);
-        form.SetOrientation(index == 0);
-        // The window counts in degrees whatever unit the edit shows.
-        const TConvType unit = edit->GetMeasure() != 0 ? edit->GetMeasure() : auDegrees;
-        form.SetStartValue(Convert(edit->Value(), unit, auDegrees));
-        if (TFrmViewRange::Execute(form) == QDialog::Accepted)
-            edit->SetValue(Convert(form.Value(), auDegrees, unit));
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
 }
