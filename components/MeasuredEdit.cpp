@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -50,9 +52,20 @@ TMeasuredEdit::~TMeasuredEdit()
         FMeasureControl->FEdit = nullptr;
 }
 
+// The widest number an edit shows in practice: a sign, seven integer digits
+// and the six decimals that values are rounded to; whole numbers up to 1E9
+// and the scientific form of larger ones are shorter.
+const char* const WidestShownValue = "-0000000.000000";
+
 QSize TMeasuredEdit::sizeHint() const
 {
-    return QSize(65, TXMaskedEdit::sizeHint().height());
+    // Wide enough that the longest value shows whole, the edit's button included.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins() + contentsMargins();
+    const int text = fontMetrics().horizontalAdvance(QString::fromLatin1(WidestShownValue)) + margins.left() + margins.right() + 4;
+    const int height = TXMaskedEdit::sizeHint().height();
+    return QSize(style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, height), this).width(), height);
 }
 
 void TMeasuredEdit::SetMeasureControl(TMeasure* label)

@@ -10,6 +10,7 @@
 #include "editor-controls/CRVUpDown.h"
 #include "editor-controls/FrictionGrid.h"
 #include "editor/engview/EditHistory.h"
+#include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FoundHighlight.h"
 #include "model/Engine.h"
 #include "model/SimValObj.h"
@@ -141,14 +142,30 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     BuildFileReferences();
     BuildLightsPage();
     CreateWarningsList();
-    // The client area; the frame and caption come on top.
-    resize(737, 548);
+    // Every page fits at the opening size, unless the user chose another
+    // size for the last window; the screen below the main window bounds both.
+    QSize size = RememberedEditorSize();
+    if (!size.isValid()) {
+        const QWidget* pages[PageCount];
+        for (int i = 0; i < PageCount; ++i)
+            pages[i] = FPages[i];
+        size = FittingEditorSize(*this, *FPageArea, pages, PageCount);
+    }
+    resize(BoundedEditorSize(size, MaximizedGeometry(), *this));
+    FSizeChosen = true;
     BuildControlList();
     FHistory = new TEditHistory(*this);
     FUpdating = 0;
 }
 
 TFrmEngView::~TFrmEngView() { StopCopyrightFlash(); }
+
+void TFrmEngView::resizeEvent(QResizeEvent* event)
+{
+    TView::resizeEvent(event);
+    if (FSizeChosen && isVisible() && !isMaximized() && !isMinimized())
+        RememberEditorSize(size());
+}
 
 TFrmEngView* TFrmEngView::Create(TDocument& document, QWidget* owner)
 {

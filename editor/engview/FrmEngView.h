@@ -238,6 +238,10 @@ public:
     // Shows the text view at the line of the warning in that row.
     void WarningsDblClick(int row);
 
+protected:
+    // A size the user gives the window is the size of the next one.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreatePages();
     void CreateWarningsList();
@@ -319,6 +323,8 @@ private:
     TEngDocument* FEngDocument;
     TEditHistory* FHistory = nullptr;
     TControlList FControlList;
+    // Set once the window has its opening size; later sizes are the user's.
+    bool FSizeChosen = false;
     TPageMask FPageMask = InitialPageMask;
     int FUpdating = 1;
     bool FBrakeWarning = false;

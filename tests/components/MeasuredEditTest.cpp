@@ -28,12 +28,27 @@ struct LinkedPair {
     TMeasure* label;
 };
 
+// An edit is wide enough for the longest values it shows, its button beside them.
+TEST(MeasuredEdit, IsWideEnoughForItsLongestValues)
+{
+    for (const bool button : {false, true}) {
+        LinkedPair pair;
+        pair.edit->SetHasButton(button);
+        for (const double value : {1e9, 74.564543, -1234567.123456, 276.7}) {
+            SCOPED_TRACE(value);
+            pair.edit->SetValue(value);
+            const QMargins margins = pair.edit->textMargins();
+            const int needed = pair.edit->fontMetrics().horizontalAdvance(pair.edit->text()) + margins.left() + margins.right();
+            EXPECT_GT(pair.edit->sizeHint().width(), needed) << pair.edit->text().toStdString();
+        }
+    }
+}
+
 TEST(MeasuredEdit, LinksBothWaysWithALabelOfTheSameParent)
 {
     LinkedPair pair;
     EXPECT_EQ(pair.edit->MeasureControl(), pair.label);
     EXPECT_EQ(pair.label->EditControl(), pair.edit);
-    EXPECT_EQ(pair.edit->sizeHint().width(), 65);
 
     QWidget elsewhere;
     TMeasure foreign(&elsewhere);
