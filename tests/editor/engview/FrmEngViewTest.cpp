@@ -427,11 +427,11 @@ TEST_F(EngViewTest, ClosingGoesThroughTheDocumentManagerWhichMayRefuse)
     EXPECT_EQ(DocManager()->Count(), 0);
 }
 
-TEST_F(EngViewTest, TheWindowHasItsDesignedSize)
+// The opening size follows the pages (EditorWindowSizeTest); the pages keep their names.
+TEST_F(EngViewTest, ThePagesCarryTheirNames)
 {
     TFrmEngView* view = Open("damaged.wag.txt", "damaged.wag");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->size(), QSize(737, 548));
     for (int i = 0; i < PageCount; ++i)
         EXPECT_EQ(view->Page(i)->objectName(), PageInfos[i].Name);
 }
