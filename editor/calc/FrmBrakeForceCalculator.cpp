@@ -76,6 +76,8 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     FTrack->setValue(9);
     FTrack->setTickInterval(1);
     FTrack->setTickPosition(QSlider::TicksBelow);
+    // A click beside the handle moves it one mark, not a quarter of the bar.
+    FTrack->setPageStep(1);
     distanceGrid->addWidget(FTrack, 0, 0, 1, 4);
     // The marks stand under positions 0, 9, 17 and 27 of the bar.
     auto* marks = new QHBoxLayout;
@@ -90,6 +92,8 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     FDistance = ResultEdit(FDistanceGroup, "EdTrack", 0);
     FDistance->setFixedWidth(80);
     FDistance->SetEditStyle(gesInt);
+    // The distance can be typed as well as chosen on the bar.
+    FDistance->SetReadOnly(false);
     distanceGrid->addWidget(FDistance, 0, 4);
     distanceGrid->addWidget(new QLabel(QCoreApplication::translate("TFrmBrakeForceCalculator", "m"), FDistanceGroup), 0, 5);
     FDistanceGroup->setEnabled(false);
@@ -131,6 +135,7 @@ TFrmBrakeForceCalculator::TFrmBrakeForceCalculator(QWidget* owner) : QDialog(own
     FDistance->SetValue(FS);
     connect(FSpeed, &QLineEdit::textChanged, this, [this] { SpeedChanged(); });
     connect(FTrack, &QSlider::valueChanged, this, [this] { TrackMoved(); });
+    connect(FDistance, &QLineEdit::textEdited, this, [this] { DistanceTyped(); });
     FSpeedUnit->OnChangeUnit = [this](TMeasure*, TConvType oldUnit, TConvType newUnit, bool& allowed) {
         allowed = true;
         if (FBusy)
@@ -218,6 +223,22 @@ void TFrmBrakeForceCalculator::TrackMoved()
         return;
     FS = StoppingDistance(FTrack->value());
     FDistance->SetValue(FS);
+    ComputeFromDistance();
+    FOk->setEnabled(true);
+}
+
+void TFrmBrakeForceCalculator::DistanceTyped()
+{
+    if (FBusy || FDistance->text().isEmpty())
+        return;
+    const double distance = FDistance->Value();
+    if (distance < 1)
+        return;
+    FS = distance;
+    // The bar follows to its nearest mark without overwriting the typed distance.
+    FBusy = true;
+    FTrack->setValue(StoppingPosition(FS));
+    FBusy = false;
     ComputeFromDistance();
     FOk->setEnabled(true);
 }

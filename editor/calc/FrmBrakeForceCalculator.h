@@ -40,6 +40,8 @@ public:
 
 private:
     void ComputeFromDistance();
+    // A distance typed into its edit: the results and the bar follow.
+    void DistanceTyped();
     void SpeedChanged();
     void TrackMoved();
 

@@ -5,12 +5,16 @@
 #include "support/ExceptionDisplay.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -38,10 +42,26 @@ TFrmGPL::TFrmGPL(QWidget* owner, const std::string& licenceFile) : QDialog(owner
     RedGPL->setReadOnly(true);
     RedGPL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RedGPL->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A window of reading size with its own way out: a licence is read, not
+    // worked in, and a full-screen window without a close button traps the
+    // user where no window manager adds one.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    BtnClose = buttons->button(QDialogButtonBox::Close);
+    BtnClose->setText(QCoreApplication::translate("TFrmGPL", "Zavřít"));
+    BtnClose->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RedGPL);
-    resize(640, 480);
+    layout->addWidget(buttons);
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    // Eighty columns of the fixed font, two thirds of the screen's height.
+    const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QSize size(fixed.horizontalAdvance(QString(82, QLatin1Char('M'))) + 40, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        size = QSize(std::min(size.width(), area.width() * 9 / 10), std::max(480, area.height() * 2 / 3));
+    }
+    resize(size);
     CenterOnDesktop(*this);
 
     try {
@@ -62,18 +82,10 @@ TFrmGPL::TFrmGPL(QWidget* owner, const std::string& licenceFile) : QDialog(owner
 
 TFrmGPL::~TFrmGPL() = default;
 
-void TFrmGPL::Maximize()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(Qt::WindowMaximized);
-}
-
 void ShowLicenceWindow(QWidget* owner, const std::string& licenceFile)
 {
     TFrmGPL window(owner, licenceFile);
     if (!window.Loaded())
         return;
-    window.Maximize();
     window.exec();
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QPushButton;
 class QTextEdit;
 
 // The licence text the system keeps for every program under the GPL.
@@ -24,14 +25,13 @@ public:
     ~TFrmGPL() override;
 
     bool Loaded() const { return FLoaded; }
-    // Fills the desktop, also where no window manager maximises windows.
-    void Maximize();
 
     QTextEdit* RedGPL;
+    QPushButton* BtnClose;
 
 private:
     bool FLoaded = false;
 };
 
-// Shows the window maximised and modally; closes at once when the text failed to load.
+// Shows the window modally, centred at a reading size; closes at once when the text failed to load.
 CORVANEEDITOR_EXPORT void ShowLicenceWindow(QWidget* owner, const std::string& licenceFile = DefaultLicenceFile);

@@ -157,10 +157,18 @@ LRESULT TFrmNavBar::HandleMessage(unsigned message, WPARAM wParam, LPARAM)
 void TFrmNavBar::SetView(TFrmEngView* view)
 {
     disconnect(FViewDestroyed);
+    disconnect(FViewRenamed);
     FView = view;
     // A window destroyed while shown leaves an empty tree, not a stale one.
-    if (view)
+    if (view) {
         FViewDestroyed = connect(view, &QObject::destroyed, this, [this] { RebuildTree(); });
+        // Saved under another name, the window's caption changes: the root follows.
+        FViewRenamed = connect(view, &QWidget::windowTitleChanged, this, [this] {
+            if (FRoot && FView)
+                FRoot->setText(0, QString::fromStdString(
+                                      std::filesystem::path(FView->EngDocument()->GetFileName()).filename().string()));
+        });
+    }
     RebuildTree();
 }
 
@@ -205,7 +213,11 @@ void TFrmNavBar::TreeSelectionChanged()
 void TFrmNavBar::ChooseNode(QTreeWidgetItem* item)
 {
     TFrmEngView* view = FView;
-    const int page = NodePage(item);
+    // A group shows its first page, so that the page and its title never
+    // belong to a node the user has left.
+    while (item && NodePage(item) < 0 && item->childCount() > 0)
+        item = item->child(0);
+    const int page = item ? NodePage(item) : -1;
     if (!view || page < 0 || page == FPageShown)
         return;
     view->SelectPage(page);

@@ -70,6 +70,7 @@ private:
     TSettings* FSettings;
     QPointer<TFrmEngView> FView;
     QMetaObject::Connection FViewDestroyed;
+    QMetaObject::Connection FViewRenamed;
     int FPageShown = -1;
     int FUpdating = 0;
     QTreeWidgetItem* FRoot = nullptr;

@@ -1,7 +1,9 @@
 #include "editor/calc/FrmBrakeForceCalculator.h"
 #include "editor/calc/FrmCalc1.h"
 
+#include "common/WidgetTestSupport.h"
 #include "components/MeasuredEdit.h"
+#include "editor/calc/BrakeForce.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -48,6 +50,25 @@ TEST(FrmBrakeForceCalculator, TrackBarPositionsAndForceUnit)
     window.TrackBar()->setValue(9);
     EXPECT_EQ(window.ForceUnit(), fuNewton);
     EXPECT_NEAR(window.Force(), 80000, 1e-6);
+}
+
+// The distance can be typed: force, deceleration and time follow, the bar
+// moves to the nearest mark and keeps the typed distance; a click on the bar
+// moves it by one mark.
+TEST(FrmBrakeForceCalculator, ATypedDistanceGivesItsForce)
+{
+    widgettest::EnsureApplication();
+    TFrmBrakeForceCalculator window;
+    window.Open(muKilograms, suMeterPerSec, fuKiloNewton, 0, 20, 40000);
+    EXPECT_FALSE(window.DistanceEdit()->ReadOnly());
+    window.DistanceEdit()->selectAll();
+    widgettest::Type(window.DistanceEdit(), QStringLiteral("250"));
+    EXPECT_EQ(window.Distance(), 250);
+    EXPECT_EQ(window.DistanceEdit()->text(), "250");
+    EXPECT_NEAR(window.ForceEdit()->Value(), 40000 * 0.5 * 400 / 250.0 / 1000, 0.005);
+    EXPECT_EQ(window.TrackBar()->value(), StoppingPosition(250));
+    EXPECT_TRUE(window.AcceptButton()->isEnabled());
+    EXPECT_EQ(window.TrackBar()->pageStep(), 1);
 }
 
 TEST(FrmBrakeForceCalculator, WithoutSpeedTheUserTypesOne)

@@ -4,7 +4,9 @@
 #include "editor/dialogs/AboutDlg.h"
 #include "editor/dialogs/FrmGPL.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace dialogtest {
@@ -65,6 +67,17 @@ TEST_F(AboutDlgTest, LicenceWindowShowsTheTextReadOnly)
     EXPECT_TRUE(window.RedGPL->isReadOnly());
     EXPECT_TRUE(window.RedGPL->toPlainText().startsWith("GNU GENERAL PUBLIC LICENSE\nVersion 2"));
     EXPECT_TRUE(Shown.empty());
+
+    // Not full-screen, and with a button that closes it.
+    window.show();
+    EXPECT_FALSE(window.isMaximized());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        EXPECT_LT(window.width(), screen->availableGeometry().width());
+    }
+    ASSERT_NE(window.BtnClose, nullptr);
+    EXPECT_EQ(window.BtnClose->text(), "Zavřít");
+    window.BtnClose->click();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(AboutDlgTest, LicenceWindowWithoutItsTextReportsAndStaysClosed)

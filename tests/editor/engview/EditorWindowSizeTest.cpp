@@ -100,15 +100,18 @@ TEST_F(EditorWindowSizeTest, TheUsersSizeIsTheSizeOfTheNextWindow)
     ASSERT_NE(view, nullptr);
     // Opening is no choice of the user's.
     EXPECT_FALSE(RememberedEditorSize().isValid());
-    view->resize(520, 400);
+    // Lower than it opened, but no smaller than the window can be.
+    const QSize chosen(view->width(), std::max(view->minimumSizeHint().height(), view->height() - 60));
+    ASSERT_NE(chosen, view->size());
+    view->resize(chosen);
     QApplication::processEvents();
-    EXPECT_EQ(RememberedEditorSize(), QSize(520, 400));
+    EXPECT_EQ(RememberedEditorSize(), chosen);
     DocManager()->CloseDocument(FDoc);
     QApplication::processEvents();
 
     view = OpenShown("freight.wag.txt", "second.wag");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->size(), QSize(520, 400));
+    EXPECT_EQ(view->size(), chosen);
 }
 
 }  // namespace

@@ -164,9 +164,13 @@ TEST_F(FrmNavBarTest, ChoosingANodeShowsItsPageWithTheJoinedTitle)
     EXPECT_EQ(FBar.PageShown(), int(piDieselGearbox));
     EXPECT_EQ(view->PageLabel().toStdString(), "Lokomotiva - Motorová loko - Převodovka");
 
-    // A group node carries no page and changes nothing.
-    FBar.Tree()->setCurrentItem(FindNode(FBar.Tree(), "Brzdy"));
-    EXPECT_EQ(view->CurrentPage(), int(piDieselGearbox));
+    // A group node shows its first page with that page's title, so the
+    // previous page and caption do not stay behind.
+    QTreeWidgetItem* brakes = FindNode(FBar.Tree(), "Brzdy");
+    ASSERT_TRUE(brakes && brakes->childCount() > 0);
+    FBar.Tree()->setCurrentItem(brakes);
+    EXPECT_NE(view->CurrentPage(), int(piDieselGearbox));
+    EXPECT_EQ(view->PageLabel().toStdString(), "Brzdy - " + brakes->child(0)->text(0).toStdString());
 
     FBar.Tree()->setCurrentItem(FindNode(FBar.Tree(), "Brzdy/Vlaková brzda"));
     EXPECT_EQ(view->CurrentPage(), int(piEngBrakeTrain));
@@ -177,6 +181,16 @@ TEST_F(FrmNavBarTest, ChoosingANodeShowsItsPageWithTheJoinedTitle)
     EXPECT_EQ(view->CurrentPage(), int(piLights));
     EXPECT_EQ(FBar.Tree()->currentItem()->text(0).toStdString(), "Světla");
     EXPECT_EQ(view->PageLabel().toStdString(), "Světla");
+}
+
+// Saved under another name, the tree's root takes the new file name.
+TEST_F(FrmNavBarTest, TheRootFollowsTheFileNameAfterSaveAs)
+{
+    TFrmEngView* view = Show("diesel.eng.txt", "shunter.eng");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(FBar.Tree()->topLevelItem(0)->text(0).toStdString(), "shunter.eng");
+    FDoc->Save(FDir.File("renamed.eng"));
+    EXPECT_EQ(FBar.Tree()->topLevelItem(0)->text(0).toStdString(), "renamed.eng");
 }
 
 TEST_F(FrmNavBarTest, RebuildingIsDeferredWhileUpdating)
