@@ -1680,6 +1680,10 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
         <source>GNU General Public License</source>
         <translation>GNU General Public License</translation>
     </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMain</name>

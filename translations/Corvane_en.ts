@@ -1680,6 +1680,10 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <source>GNU General Public License</source>
         <translation>GNU General Public License</translation>
     </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMain</name>
