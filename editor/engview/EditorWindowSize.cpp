@@ -5,6 +5,7 @@
 #include "support/Settings.h"
 
 #include <QRect>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -93,8 +94,13 @@ QSize FittingEditorSize(const QWidget& window, const QWidget& pageArea, const QW
             needed = needed.expandedTo(PageNeeds(*pages[i]));
     // Whatever the window shows around the page area (page title, warnings,
     // frames) comes on top of the largest page.
-    const QSize around = window.sizeHint() - pageArea.sizeHint();
-    return needed + around.expandedTo(QSize(0, 0));
+    QSize around = (window.sizeHint() - pageArea.sizeHint()).expandedTo(QSize(0, 0));
+    // A docked list that is still hidden (the warnings, shown once a file
+    // has any) takes its room below the page when it comes.
+    for (const QDockWidget* dock : window.findChildren<const QDockWidget*>())
+        if (dock->isHidden() && !dock->isFloating())
+            around.rheight() += dock->sizeHint().height();
+    return needed + around;
 }
 
 QSize BoundedEditorSize(const QSize& wanted, const QRect& available, const QWidget& window)
