@@ -301,10 +301,22 @@ void TCfgFile::Open()
             throw EWinLastError(TemporaryFileError(FFileName));
     }
     FHandle = fd;
+    FPending.clear();
     FTempFileName = name;
     FFailedCode = 0;
     FUncaughtAtOpen = std::uncaught_exceptions();
 }
+
+namespace {
+
+// Savers write a token at a time: pieces below DirectWriteSize are gathered
+// until PendingCapacity bytes are waiting; larger ones gain nothing from being
+// copied and go out at once (after what is waiting), so their failure is
+// reported by the call that wrote them.
+constexpr size_t PendingCapacity = 64 * 1024;
+constexpr size_t DirectWriteSize = 1024;
+
+}  // namespace
 
 void TCfgFile::WriteRaw(const void* data, size_t size)
 {
@@ -313,6 +325,28 @@ void TCfgFile::WriteRaw(const void* data, size_t size)
     if (FFailedCode != 0)
         throw EWinLastError(FFileName, FFailedCode);
     const char* bytes = static_cast<const char*>(data);
+    if (size >= DirectWriteSize) {
+        FlushPending();
+        WriteAll(bytes, size);
+        return;
+    }
+    if (FPending.size() + size > PendingCapacity)
+        FlushPending();
+    if (FPending.capacity() < PendingCapacity)
+        FPending.reserve(PendingCapacity);
+    FPending.append(bytes, size);
+}
+
+void TCfgFile::FlushPending()
+{
+    if (FPending.empty())
+        return;
+    WriteAll(FPending.data(), FPending.size());
+    FPending.clear();
+}
+
+void TCfgFile::WriteAll(const char* bytes, size_t size)
+{
     while (size > 0) {
         const ssize_t written = ::write(FHandle, bytes, size);
         if (written < 0) {
@@ -386,6 +420,7 @@ std::string TCfgFile::WatermarkText(const TStrings* lines, int indent)
 
 void TCfgFile::Discard()
 {
+    FPending.clear();
     if (IsOpen()) {
         ::close(FHandle);
         FHandle = -1;
@@ -399,6 +434,13 @@ void TCfgFile::Close()
 {
     if (!IsOpen())
         return;
+    if (FFailedCode == 0) {
+        try {
+            FlushPending();
+        } catch (const EWinLastError&) {
+            // FFailedCode holds the reason
+        }
+    }
     int failed = FFailedCode;
     // The new content must be on disk before it replaces the old one, so that
     // a crash leaves either version complete.
@@ -535,6 +577,14 @@ void TUnicodeCfgFile::Open()
 void TUnicodeCfgFile::Write(const void* data, unsigned size)
 {
     const char* begin = static_cast<const char*>(data);
+    // Nearly every piece is plain ASCII: each byte becomes its UTF-16LE unit.
+    if (std::all_of(begin, begin + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string bytes(size_t{size} * 2, '\0');
+        for (unsigned i = 0; i < size; ++i)
+            bytes[2 * i] = begin[i];
+        TCfgFile::Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+        return;
+    }
     std::string text(begin, begin + size);
     // Text that is not valid UTF-8 is written with U+FFFD rather than dropped.
     if (!utf8::is_valid(text.begin(), text.end()))

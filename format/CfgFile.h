@@ -66,10 +66,14 @@ protected:
 private:
     void Discard();
     void WriteRaw(const void* data, size_t size);
+    void WriteAll(const char* bytes, size_t size);
+    void FlushPending();
     void Commit();
 
     std::string FFileName;
     int FHandle = -1;
+    // Small pieces (a token each) gathered into one write() per few pages.
+    std::string FPending;
     std::string FTempFileName;
     std::string FTarget;
     bool FMakeBackups = true;
