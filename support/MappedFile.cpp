@@ -8,14 +8,68 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 TMappedFile::TMappedFile(const std::string& fileName) { Open(fileName); }
 
 TMappedFile::~TMappedFile() { Close(); }
 
+namespace {
+
+constexpr size_t LargestReadFile = 8u << 20;
+constexpr size_t PooledBuffers = 4;
+constexpr size_t LargestPooledBuffer = 1u << 20;
+
+// Buffers of files closed on this thread, ready for the next ones; a file
+// and the files it includes are open at the same time, so there are a few.
+std::vector<std::unique_ptr<std::vector<char>>>& BufferPool()
+{
+    thread_local std::vector<std::unique_ptr<std::vector<char>>> pool;
+    return pool;
+}
+
+std::unique_ptr<std::vector<char>> TakeBuffer()
+{
+    auto& pool = BufferPool();
+    if (pool.empty())
+        return std::make_unique<std::vector<char>>();
+    auto buffer = std::move(pool.back());
+    pool.pop_back();
+    return buffer;
+}
+
+void ReturnBuffer(std::unique_ptr<std::vector<char>> buffer)
+{
+    auto& pool = BufferPool();
+    // A buffer grown for an unusually large file is not kept.
+    if (pool.size() < PooledBuffers && buffer->size() <= LargestPooledBuffer)
+        pool.push_back(std::move(buffer));
+}
+
+// Reads the whole file; false with errno set when reading fails.
+bool ReadWhole(int fd, char* data, size_t size, size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;  // the file became shorter meanwhile
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 TMappedFile::TMappedFile(TMappedFile&& other) noexcept
-    : FData(std::exchange(other.FData, nullptr)),
+    : FBuffer(std::move(other.FBuffer)),
+      FData(std::exchange(other.FData, nullptr)),
       FSize(std::exchange(other.FSize, 0)),
       FOpen(std::exchange(other.FOpen, false))
 {
@@ -25,6 +79,7 @@ TMappedFile& TMappedFile::operator=(TMappedFile&& other) noexcept
 {
     if (this != &other) {
         Close();
+        FBuffer = std::move(other.FBuffer);
         FData = std::exchange(other.FData, nullptr);
         FSize = std::exchange(other.FSize, 0);
         FOpen = std::exchange(other.FOpen, false);
@@ -52,8 +107,23 @@ void TMappedFile::Open(const std::string& fileName)
         throw Exception(fileName + ": not a regular file");
     }
     const size_t size = static_cast<size_t>(st.st_size);
-    // mmap refuses a length of 0; an empty file simply has no bytes to show.
-    if (size > 0) {
+    size_t shown = size;
+    if (size > 0 && size <= LargestReadFile) {
+        auto buffer = TakeBuffer();
+        // Zero bytes after the end, as a mapping's last page has them.
+        if (buffer->size() < size + 16)
+            buffer->resize(size + 16);
+        std::fill(buffer->begin() + static_cast<std::ptrdiff_t>(size), buffer->end(), '\0');
+        if (!ReadWhole(fd, buffer->data(), size, shown)) {
+            const int code = errno;
+            ::close(fd);
+            ReturnBuffer(std::move(buffer));
+            throw EWinLastError(fileName, code);
+        }
+        FData = buffer->data();
+        FBuffer = std::move(buffer);
+    } else if (size > 0) {
+        // mmap refuses a length of 0; an empty file simply has no bytes to show.
         void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (view == MAP_FAILED) {
             const int code = errno;
@@ -64,13 +134,15 @@ void TMappedFile::Open(const std::string& fileName)
     }
     // The mapping keeps its own reference to the file.
     ::close(fd);
-    FSize = size;
+    FSize = shown;
     FOpen = true;
 }
 
 void TMappedFile::Close()
 {
-    if (FData)
+    if (FBuffer)
+        ReturnBuffer(std::move(FBuffer));
+    else if (FData)
         ::munmap(const_cast<char*>(FData), FSize);
     FData = nullptr;
     FSize = 0;

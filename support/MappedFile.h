@@ -1,11 +1,16 @@
-// A whole file mapped read-only into memory for as long as the object lives
-// (or until Close), so that it can be read in place instead of copied.
+// A whole file held read-only in memory for as long as the object lives (or
+// until Close). Files up to a few megabytes are read into a buffer that the
+// thread reuses for the next file; only larger ones are mapped, because
+// mapping and unmapping every small file makes threads that read many of
+// them wait for each other on the process's memory map.
 #pragma once
 
 #include "corekit_export.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 class COREKIT_EXPORT TMappedFile {
 public:
@@ -28,6 +33,7 @@ public:
     size_t Size() const { return FSize; }
 
 private:
+    std::unique_ptr<std::vector<char>> FBuffer;  // when read rather than mapped
     const char* FData = nullptr;
     size_t FSize = 0;
     bool FOpen = false;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 using testsupport::TempDir;
 
@@ -25,6 +26,31 @@ TEST(MappedFile, ShowsTheFileUntilClosed)
     moved.Close();
     EXPECT_FALSE(moved.IsOpen());
     EXPECT_EQ(moved.Data(), nullptr);
+}
+
+// Files open at the same time on one thread (a file and the one it
+// includes), files opened after others were closed, and a file too large to
+// be read into a buffer each show their own bytes.
+TEST(MappedFile, FilesOpenTogetherOrOneAfterAnotherKeepTheirOwnBytes)
+{
+    TempDir dir;
+    const std::string large(9u << 20, 'L');
+    const std::string texts[] = {"first file", "second, longer file", "3", large, "after the large one"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+        testsupport::WriteFile(dir.File(std::to_string(i)), texts[i]);
+
+    std::vector<TMappedFile> open;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        open.emplace_back(dir.File(std::to_string(i)));
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(std::string(open[i].Data(), open[i].Size()), texts[i]) << i;
+
+    open.clear();
+    for (int round = 0; round < 2; ++round)
+        for (size_t i : {size_t{1}, size_t{2}, size_t{0}}) {
+            TMappedFile file(dir.File(std::to_string(i)));
+            EXPECT_EQ(std::string(file.Data(), file.Size()), texts[i]) << i;
+        }
 }
 
 TEST(MappedFile, EmptyFileIsOpenWithoutBytes)
