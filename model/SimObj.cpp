@@ -221,11 +221,11 @@ void TSimObjBase::Save(TCfgFile* file, int indent, bool blankLineAfter) const
         return;
     const std::string name = GetName();
     if (FInline) {
-        file->WriteFmtStr(indent, "%s ( ", name.c_str());
+        file->WriteStr(indent, name + " ( ");
         DoSave(file, 0);
         file->WriteLnStr(0, " )");
     } else {
-        file->WriteLnFmtStr(indent, "%s (", name.c_str());
+        file->WriteLnStr(indent, name + " (");
         DoSave(file, indent + 1);
         file->WriteEndOfObj(indent);
     }
