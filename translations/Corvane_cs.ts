@@ -1154,6 +1154,10 @@
 <context>
     <name>TFrmEngView</name>
     <message>
+        <source>Zobrazit poznámky Open Rails</source>
+        <translation>Zobrazit poznámky Open Rails</translation>
+    </message>
+    <message>
         <source>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</source>
         <translation>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</translation>
     </message>

@@ -1154,6 +1154,10 @@
 <context>
     <name>TFrmEngView</name>
     <message>
+        <source>Zobrazit poznámky Open Rails</source>
+        <translation>Show Open Rails notes</translation>
+    </message>
+    <message>
         <source>Pro &quot;Typ brzd=dvojokruhové vzduchové&quot; by neměl být zvolen žádný jiný element kromě zvoleného rozvaděče.</source>
         <translation>With &quot;Brake system = air twin pipe&quot; no equipment but the chosen distributor should be selected.</translation>
     </message>

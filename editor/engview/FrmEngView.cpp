@@ -19,6 +19,8 @@
 #include "support/MsgDlgs.h"
 #include "support/Strings.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -841,6 +843,19 @@ void TFrmEngView::CreateWarningsList()
     FWarnings->setObjectName(QStringLiteral("LbxWarnings"));
     FWarnings->DockInto(*this);
     FWarnings->setVisible(false);
+    // The notes only say that a parameter was recognised, so they stay out of
+    // the list of real problems unless asked for.
+    auto* area = new QWidget(FWarnings);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    FShowNotes = new QCheckBox(tr("Zobrazit poznámky Open Rails"), area);
+    FShowNotes->setObjectName(QStringLiteral("CbShowOrtsNotes"));
+    FShowNotes->setVisible(false);
+    layout->addWidget(FShowNotes);
+    layout->addWidget(FWarnings->ListBox());
+    FWarnings->setWidget(area);
+    connect(FShowNotes, &QCheckBox::toggled, this, [this] { FillWarnings(); });
     FWarnings->SetOnVisibleChanging([this](TDockListBox&, bool visible) { WarningsVisibleChanging(visible); });
     connect(FWarnings->ListBox(), &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { WarningsDblClick(FWarnings->ListBox()->row(item)); });
@@ -855,7 +870,19 @@ void TFrmEngView::FillWarnings()
         auto* item = new QListWidgetItem(QString::fromStdString(warnings.Strings(i)), list);
         item->setData(Qt::UserRole, FEngDocument->WarningLine(i));
     }
-    const bool hasItems = list->count() > 0;
+    const std::vector<TReadNote>& notes = FEngDocument->Notes();
+    FShowNotes->setVisible(!notes.empty());
+    if (FShowNotes->isChecked())
+        for (const TReadNote& note : notes) {
+            // A note from an included file names it; its line is not one of the text view's.
+            const bool own = note.FileName.empty();
+            const QString text = QString::fromStdString(note.Text);
+            auto* item = new QListWidgetItem(
+                own ? text : QFileInfo(QString::fromStdString(note.FileName)).fileName() + QStringLiteral(": ") + text,
+                list);
+            item->setData(Qt::UserRole, own ? note.Line : 0);
+        }
+    const bool hasItems = list->count() > 0 || !notes.empty();
     if (FWarnings->isHidden() == hasItems)
         FWarnings->setVisible(hasItems);
 }

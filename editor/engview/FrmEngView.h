@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
@@ -136,6 +137,9 @@ public:
     // a name no page has built yet is passed over.
     void EnableControl(std::string_view name, bool enabled);
     TDockListBox* WarningsList() const { return FWarnings; }
+    // Adds the document's Open Rails notes to the warnings list; shown only
+    // when the document has notes.
+    QCheckBox* ShowNotesBox() const { return FShowNotes; }
     bool WarningsVisible() const override;
 
     // The updating counter: while above 0 edits do not mark the document modified.
@@ -332,6 +336,7 @@ private:
     QStackedWidget* FPageArea = nullptr;
     QLabel* FPageLabel = nullptr;
     TDockListBox* FWarnings = nullptr;
+    QCheckBox* FShowNotes = nullptr;
     std::map<std::string, TBuiltControl, std::less<>> FControls;
     std::map<std::string, TControlHandler, std::less<>> FHandlers;
     std::vector<std::function<void()>> FFillSteps;

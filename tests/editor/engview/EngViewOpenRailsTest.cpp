@@ -6,11 +6,14 @@
 
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
+#include "components/DockListBox.h"
 #include "editor/engview/EngViewOpenRails.h"
 #include "model/OrtsParams.h"
 #include "model/Wagon.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -109,4 +112,52 @@ TEST_F(OpenRailsPageTest, EditAddAndRemoveAreSavedIntoTheIncludeFile)
     };
     EXPECT_EQ(Kept(saved->Wagon()), expected);
     readBack.Clear();
+}
+
+// The notes say only that a parameter was recognised: they join the warnings
+// list when the box is ticked, and the box shows only for a file that has any.
+TEST_F(OpenRailsPageTest, OpenRailsNotesJoinTheWarningsListOnlyWhenAskedFor)
+{
+    struct Case {
+        const char* name;
+        const char* body;
+        int warnings;
+        int notes;
+    };
+    const Case cases[] = {
+        {"plain.wag", "Wagon ( Plain\r\n\tType ( Freight )\r\n\tMass ( 20t )\r\n)\r\n", 0, 0},
+        {"orts.wag",
+         "Wagon ( Orts\r\n\tType ( Freight )\r\n\tORTSDavis_A ( 500 )\r\n\tORTSBearingType ( Roller )\r\n)\r\n", 0, 2},
+        {"both.wag", "Wagon ( Both\r\n\tType ( Freight )\r\n\tNoSuchWord ( 1 )\r\n\tORTSDavis_A ( 500 )\r\n)\r\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = FDir.Path() / c.name;
+        testsupport::WriteFile(path, testsupport::VehicleFile(c.body));
+        FDoc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, path.string()));
+        ASSERT_NE(FDoc, nullptr);
+        FView = dynamic_cast<TFrmEngView*>(FDoc->View());
+        ASSERT_NE(FView, nullptr);
+        ASSERT_EQ(FDoc->Warnings().Count(), c.warnings);
+        ASSERT_EQ(static_cast<int>(FDoc->Notes().size()), c.notes);
+        QCheckBox* box = FView->ShowNotesBox();
+        QListWidget* list = FView->WarningsList()->ListBox();
+        EXPECT_EQ(box->text(), "Zobrazit poznámky Open Rails");
+        EXPECT_EQ(box->isHidden(), c.notes == 0);
+        EXPECT_FALSE(box->isChecked());
+        // Without any finding the list stays away; with notes only it shows so the box can be ticked.
+        EXPECT_EQ(FView->WarningsList()->isHidden(), c.warnings + c.notes == 0);
+        EXPECT_EQ(list->count(), c.warnings);
+
+        box->setChecked(true);
+        ASSERT_EQ(list->count(), c.warnings + c.notes);
+        for (int i = 0; i < c.notes; ++i) {
+            const QListWidgetItem* item = list->item(c.warnings + i);
+            EXPECT_EQ(item->text().toStdString(), FDoc->Notes()[i].Text);
+            EXPECT_EQ(item->data(Qt::UserRole).toInt(), FDoc->Notes()[i].Line);
+        }
+        box->setChecked(false);
+        EXPECT_EQ(list->count(), c.warnings);
+        EXPECT_EQ(FDoc->Modified(), 0);
+    }
 }
