@@ -18,6 +18,7 @@
 #include "support/Units.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cctype>
@@ -148,6 +149,24 @@ void TEngDocument::ReadContents()
         ReadIncludeFile(parser, GetFileName(), {});
     else
         ReadSections(parser);
+    // About the tree as read in the end, in the document's own name.
+    SetWarningFile(std::string(), std::string());
+    WarnLightsWithoutStates();
+}
+
+void TEngDocument::WarnLightsWithoutStates()
+{
+    const TLights* lights = FWagon->Lights();
+    for (int i = 0; lights && i < lights->GetCount(); ++i) {
+        const TLight* light = lights->GetItem(i);
+        if (light->States()->GetCount() > 0)
+            continue;
+        // The light's line in the file itself (one from an included file has none here).
+        const TSourceSpan* span = FSourceMap.Find(light);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "Světlo «%1» nemá žádný stav, simulátor ho neukáže."),
+                       light->GetLightName()),
+                false, span && span->nameToken ? TBaseParser::GetLineNum(span->nameToken) : 0);
+    }
 }
 
 bool TEngDocument::ReadingOwnFile() const { return FReading == Parser(); }
@@ -658,7 +677,23 @@ void TEngDocument::Save(const std::string& fileName)
 bool TEngDocument::ConfirmSave(const std::string& fileName)
 {
     // Saving an unchanged document under its own name writes nothing.
-    if (FUnreadErrors == 0 || (Modified() == 0 && fileName.empty()) || (FSaveStyle == ssKeepText && CanKeepText()))
+    if (Modified() == 0 && fileName.empty())
+        return true;
+    // A light without states is written, but the simulator shows nothing of it.
+    if (const TLights* lights = FWagon->Lights()) {
+        QStringList empty;
+        for (int i = 0; i < lights->GetCount(); ++i)
+            if (lights->GetItem(i)->States()->GetCount() == 0)
+                empty << QString::fromStdString(lights->GetItem(i)->GetLightName());
+        if (!empty.isEmpty()) {
+            const std::string question = Filled(
+                QCoreApplication::translate("TEngDocument", "Světla bez stavu simulátor neukáže: %1. Přesto uložit?"),
+                empty.join(QStringLiteral(", ")).toStdString());
+            if (MessageResDlg(mtWarning, mbYes | mbNo, "%s", question.c_str()) != mrYes)
+                return false;
+        }
+    }
+    if (FUnreadErrors == 0 || (FSaveStyle == ssKeepText && CanKeepText()))
         return true;
     const std::string question =
         Filled(QCoreApplication::translate("TEngDocument", "Soubor '%1' se nepodařilo přečíst celý: %2 řádků nebylo možno "

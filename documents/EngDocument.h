@@ -120,6 +120,8 @@ private:
     std::string CommentText(const TTextNode* first) const;
     // Takes the copyright lines from the comment saving writes into the wagon section.
     void ReadWatermark(TTextNode* first);
+    // A light without states is read and written, but the simulator shows nothing of it.
+    void WarnLightsWithoutStates();
 
     // The last token of the value just read (comments and blanks after it aside).
     TTextNode* LastValueToken(TTextNode* first) const;

@@ -999,6 +999,14 @@
         <source>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</source>
         <translation>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</translation>
     </message>
+    <message>
+        <source>Světlo «%1» nemá žádný stav, simulátor ho neukáže.</source>
+        <translation>Světlo «%1» nemá žádný stav, simulátor ho neukáže.</translation>
+    </message>
+    <message>
+        <source>Světla bez stavu simulátor neukáže: %1. Přesto uložit?</source>
+        <translation>Světla bez stavu simulátor neukáže: %1. Přesto uložit?</translation>
+    </message>
 </context>
 <context>
     <name>TEngViewOpenRails</name>

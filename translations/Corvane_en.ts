@@ -999,6 +999,14 @@
         <source>«%1» nastavuje jen vložený soubor «%2»; vkládající soubor ho nemůže vymazat, a tak zůstává.</source>
         <translation>«%1» is set only by the included file «%2»; the including file cannot clear it, so it stays.</translation>
     </message>
+    <message>
+        <source>Světlo «%1» nemá žádný stav, simulátor ho neukáže.</source>
+        <translation>Light «%1» has no state; the simulator will not show it.</translation>
+    </message>
+    <message>
+        <source>Světla bez stavu simulátor neukáže: %1. Přesto uložit?</source>
+        <translation>The simulator will not show lights without a state: %1. Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TEngViewOpenRails</name>

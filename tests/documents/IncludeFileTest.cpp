@@ -98,10 +98,11 @@ TEST_F(IncludeFileTest, CouplingsAndCollectionsOfTheIncludingFileReplaceTheInclu
               VehicleFile("Wagon ( Base\r\n\tType ( Freight )\r\n"
                           "\tCoupling ( Type ( Automatic ) Velocity ( 0.1m/s ) )\r\n"
                           "\tCoupling ( Type ( Automatic ) Velocity ( -0.1m/s ) )\r\n"
-                          "\tLights ( 2\r\n\t\tLight ( Type ( 0 ) )\r\n\t\tLight ( Type ( 1 ) )\r\n\t)\r\n)\r\n"));
+                          "\tLights ( 2\r\n\t\tLight ( Type ( 0 ) States ( 1 State ( Duration ( 0 ) ) ) )\r\n"
+                          "\t\tLight ( Type ( 1 ) States ( 1 State ( Duration ( 0 ) ) ) )\r\n\t)\r\n)\r\n"));
     const fs::path include = dir.Path() / "inc.wag";
     WriteFile(include, IncludeFile("include ( base.wag )\r\nWagon (\r\n\tCoupling ( Velocity ( 0.2m/s ) )\r\n"
-                                   "\tLights ( 1\r\n\t\tLight ( Type ( 1 ) )\r\n\t)\r\n)\r\n"));
+                                   "\tLights ( 1\r\n\t\tLight ( Type ( 1 ) States ( 1 State ( Duration ( 0 ) ) ) )\r\n\t)\r\n)\r\n"));
     TEngDocument* doc = OpenPath(include);
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();

@@ -52,6 +52,18 @@ TEST(CheckCommand, PrintsEachWarningInInputOrderAndTheSummaryLast)
     EXPECT_EQ(run.ErrLines().back(), "4 files, 7 errors, 1 warnings, 1 fatal");
 }
 
+TEST(CheckCommand, ReportsALightWithoutStates)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.File("empty-light.wag");
+    testsupport::WriteFile(path, testsupport::VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n\tLights ( 1\r\n"
+                                                          "\t\tLight (\r\n\t\t\tcomment ( Svetlo#30 )\r\n\t\t)\r\n"
+                                                          "\t)\r\n)\r\n"));
+    const auto run = RunCli({"check", path});
+    const std::vector<std::string> expected = {path + ":5: warning: Světlo «Svetlo#30» nemá žádný stav, simulátor ho neukáže."};
+    EXPECT_EQ(run.OutLines(), expected);
+}
+
 TEST(CheckCommand, ExitStatusSaysWhatWasFound)
 {
     const struct {

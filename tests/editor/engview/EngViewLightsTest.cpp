@@ -24,6 +24,14 @@ namespace {
 
 TEngViewLights* Page(TFrmEngView* view) { return view->findChild<TEngViewLights*>("EngViewLights"); }
 
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 template <class T>
 T* Widget(TFrmEngView* view, const char* name)
 {
@@ -257,6 +265,34 @@ TEST_F(LightsPageTest, DeletingSelectsTheLightInItsPlaceAndTheLastDisablesThePag
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_TRUE(Lights->StatesGrid()->isEnabled());
+}
+
+TEST_F(LightsPageTest, SavingALightWithoutStatesAsksFirstAndReadingWarns)
+{
+    TFrmEngView* view = OpenLights();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(FDoc->ConfirmSave(std::string()));
+    EXPECT_TRUE(FDialogs.Texts.empty());
+
+    Widget<QPushButton>(view, "BtnAddLight")->click();
+    const std::string name = Light(3)->GetLightName();
+    FDialogs.Answer = mrNo;
+    EXPECT_FALSE(FDoc->ConfirmSave(std::string()));
+    ASSERT_EQ(FDialogs.Texts.size(), 1u);
+    EXPECT_EQ(FDialogs.Texts[0].first, mtWarning);
+    EXPECT_NE(FDialogs.Texts[0].second.find(name), std::string::npos) << FDialogs.Texts[0].second;
+    FDialogs.Answer = mrYes;
+    EXPECT_TRUE(FDoc->ConfirmSave(std::string()));
+
+    // Reading such a file names the light and its line.
+    FDoc->Save(std::string());
+    ASSERT_TRUE(DocManager()->CloseDocuments());
+    auto* doc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File("lights.wag")));
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::string> warnings = Texts(doc->Warnings());
+    ASSERT_EQ(Count(Join(warnings), "nemá žádný stav"), 1) << Join(warnings);
+    EXPECT_NE(Join(warnings).find("«" + name + "»"), std::string::npos) << Join(warnings);
+    EXPECT_NE(Join(warnings).find("(Řádek "), std::string::npos) << Join(warnings);
 }
 
 TEST_F(LightsPageTest, FiltersShowPlayerOrAILightsAndAddedLightsAreAppended)
