@@ -1895,6 +1895,10 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
 <context>
     <name>TPageRow</name>
     <message>
+        <source>Přidat</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
         <source>Obecná nastavení</source>
         <translation>Obecná nastavení</translation>
     </message>

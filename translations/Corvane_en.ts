@@ -1895,6 +1895,10 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
 <context>
     <name>TPageRow</name>
     <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
         <source>Obecná nastavení</source>
         <translation>General settings</translation>
     </message>

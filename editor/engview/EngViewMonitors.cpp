@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QGroupBox>
 
 #include <algorithm>
@@ -30,7 +32,9 @@ constexpr TRowNotes Flag = {.Disabled = true, .AllowGrayed = true};
 
 // clang-format off
 const TPageRow MonitorsRows[] = {
-    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Smazat"), rkButton, "BtnDelMonitor", 0, "BtnDelMonitorClick", 0, Setting},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Přidat"), rkButton, "BtnAddMonitor", 0, nullptr, 0, {}},
+    {nullptr, QT_TRANSLATE_NOOP("TPageRow", "Smazat"), rkButton, "BtnDelMonitor", 0, "BtnDelMonitorClick", 0,
+     {.Disabled = true, .SameRow = true}},
     {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Tolerance:"), rkInteger, "EdMonitoringDeviceMonitorTimeLimit", 1056,
      "EdMonitoringDeviceMonitorTimeLimitChange", NoUnit, {.Disabled = true, .PageColumn = 1}},
     {TimeGroup, QT_TRANSLATE_NOOP("TPageRow", "Trvání alarmu:"), rkInteger, "EdMonitoringDeviceAlarmTimeLimit", 1057,
@@ -174,6 +178,28 @@ void TMonitorsPage::Setup(QWidget* page)
             ShowSelected();
     });
     FList->SetOnInsertItem([this](TContainerListbox&, const std::string&, void* object) { InsertMonitor(object); });
+
+    // A vehicle without a device gets one from the devices it does not have yet.
+    if (auto* add = FView.ControlAs<QPushButton>("BtnAddMonitor")) {
+        auto* menu = new QMenu(add);
+        menu->setObjectName(QStringLiteral("MnuAddMonitor"));
+        add->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            menu->clear();
+            const TStrings& items = FList->ContainerItems();
+            for (int i = 0; i < items.Count(); ++i) {
+                void* object = items.Objects(i);
+                menu->addAction(QString::fromStdString(items.Strings(i)), this, [this, object] {
+                    const TStrings& now = FList->ContainerItems();
+                    for (int j = 0; j < now.Count(); ++j)
+                        if (now.Objects(j) == object) {
+                            FList->InsertFromContainer(j);
+                            return;
+                        }
+                });
+            }
+        });
+    }
 }
 
 TMonitorBase* TMonitorsPage::Selected() const
@@ -194,7 +220,8 @@ TSimValue* TMonitorsPage::Parameter(const TMonitorBase* device, const std::strin
 void TMonitorsPage::SetSettingsEnabled(bool enabled)
 {
     for (const TPageRow& row : MonitorsRows)
-        FView.EnableControl(row.Name, enabled);
+        if (std::string_view(row.Name) != "BtnAddMonitor")
+            FView.EnableControl(row.Name, enabled);
     for (QGroupBox* box : FPage->findChildren<QGroupBox*>())
         box->setEnabled(enabled);
     if (enabled)

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -416,4 +417,34 @@ TEST_F(MonitorsPageTest, AddingAndDeletingDevices)
     FDoc->Save(std::string());
     const std::string text = ReadVehicleFile(FDir.File("loco.eng"));
     EXPECT_EQ(text.find("Monitor"), std::string::npos) << text;
+}
+
+// With every device deleted, "Přidat" still offers the devices the vehicle
+// does not have, and choosing one adds it and shows its settings.
+TEST_F(MonitorsPageTest, AVehicleWithoutDevicesGetsOneFromTheAddButton)
+{
+    while (List->count() > 0) {
+        List->setCurrentRow(0);
+        View->ControlAs<QPushButton>("BtnDelMonitor")->click();
+    }
+    ASSERT_FALSE(View->Engine()->GetMonitors()->GetMonitors().any());
+    auto* add = View->ControlAs<QPushButton>("BtnAddMonitor");
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isEnabled());
+    ASSERT_NE(add->menu(), nullptr);
+    emit add->menu()->aboutToShow();
+    const QList<QAction*> offered = add->menu()->actions();
+    ASSERT_EQ(offered.size(), List->ContainerItems().Count());
+    QAction* vigilance = nullptr;
+    for (QAction* action : offered)
+        if (action->text() == QStringLiteral("Tlačítko bdělosti"))
+            vigilance = action;
+    ASSERT_NE(vigilance, nullptr);
+    vigilance->trigger();
+    EXPECT_NE(View->Engine()->GetMonitors()->GetItem(mtVigilance), nullptr);
+    ASSERT_EQ(List->count(), 1);
+    EXPECT_EQ(List->ItemText(List->currentRow()), "Tlačítko bdělosti");
+    EXPECT_TRUE(View->Control("EdMonitoringDeviceMonitorTimeLimit")->isEnabled());
+    EXPECT_TRUE(View->Control("BtnDelMonitor")->isEnabled());
+    EXPECT_GT(FDoc->Modified(), 0);
 }
