@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,17 @@ constexpr TUnitAlias UnitAliases[] = {
     {"gals", vuFluidGallons},
     {"N/kg", auMeterPerSquareSeconds},
 };
+
+// An evaluated expression as the value of the given type.
+void StoreResult(TSimValType type, double result, TConvType resultUnit, bool foreign, double& value, TConvType& unit)
+{
+    if (type == vttInt)
+        value = std::clamp(std::trunc(result), double(std::numeric_limits<int32_t>::min()),
+                           double(std::numeric_limits<int32_t>::max()));
+    else
+        value = result;
+    unit = foreign ? ForeignUnit : resultUnit;
+}
 
 }  // namespace
 
@@ -137,14 +150,23 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
     TTextNode* after = node->Next;
     try {
         const bool quoted = node->Has(naString);
-        TFormulaParser formula(quoted ? std::string(node->TextView()) : std::string(), family);
+        std::optional<TFormulaParser> formula;
         if (quoted) {
-            formula.Parse();
+            formula.emplace(std::string(node->TextView()), family);
+            formula->Parse();
         } else {
+            // The tokens of the expression; most values are one number with
+            // at most one unit, which needs no expression to be built.
+            struct TPiece {
+                TNodeAttributes kind;  // naNumber, naMeasure, or 0 for a symbol
+                char symbol;
+                std::string text;
+            };
+            std::vector<TPiece> pieces;
             TTextNode* next = node;
             for (; next && !IsSpaceNode(next) && !IsSymbolNodeOfList(next, "#()"); next = next->Next) {
                 if (IsMeasureNode(next)) {
-                    formula.AddUnit(next->TextView());
+                    pieces.push_back({naMeasure, 0, std::string(next->TextView())});
                     unitNode = next;
                     if (UnitOfText(next->TextView()) == CIllegalConvType)
                         foreign = true;
@@ -162,22 +184,36 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
                     SplitOffMeasure(next, numberLength, unitText);
                     next->Include(naNumber);
                     next->Exclude(naString);
-                    formula.AddNumber(next->TextView());
+                    pieces.push_back({naNumber, 0, std::string(next->TextView())});
                 } else {
-                    formula.AddSymbol(static_cast<char>(next->Number));
+                    pieces.push_back({0, static_cast<char>(next->Number), std::string()});
                 }
             }
             after = next;
+            const bool simple = !pieces.empty() && pieces.size() <= 2 && pieces[0].kind == naNumber &&
+                                (pieces.size() == 1 || pieces[1].kind == naMeasure);
+            if (ok && simple) {
+                TConvType resultUnit = CIllegalConvType;
+                const double result = TFormulaParser::EvaluateNumber(
+                    pieces[0].text, pieces.size() == 2 ? std::string_view(pieces[1].text) : std::string_view(),
+                    family, resultUnit);
+                StoreResult(type, result, resultUnit, foreign, value, unit);
+            } else if (ok) {
+                formula.emplace(std::string(), family);
+                for (const TPiece& piece : pieces) {
+                    if (piece.kind == naNumber)
+                        formula->AddNumber(piece.text);
+                    else if (piece.kind == naMeasure)
+                        formula->AddUnit(piece.text);
+                    else
+                        formula->AddSymbol(piece.symbol);
+                }
+            }
         }
-        if (ok) {
+        if (ok && formula) {
             TConvType resultUnit = CIllegalConvType;
-            const double result = formula.Evaluate(resultUnit);
-            if (type == vttInt)
-                value = std::clamp(std::trunc(result), double(std::numeric_limits<int32_t>::min()),
-                                   double(std::numeric_limits<int32_t>::max()));
-            else
-                value = result;
-            unit = foreign ? ForeignUnit : resultUnit;
+            const double result = formula->Evaluate(resultUnit);
+            StoreResult(type, result, resultUnit, foreign, value, unit);
         }
     } catch (const std::exception&) {
         ok = false;

@@ -117,6 +117,23 @@ double TFormulaParser::Evaluate(TConvType& unit) const
     return 0;
 }
 
+double TFormulaParser::EvaluateNumber(std::string_view number, std::string_view unitText, TConvFamily family,
+                                      TConvType& unit)
+{
+    try {
+        TCalculator calculator(family);
+        calculator.SetRegister(NumberOf(number));
+        if (!unitText.empty())
+            calculator.SetMeasure(UnitOfText(unitText));
+        const double value = calculator.Output(unit);
+        if (std::isfinite(value))
+            return value;
+    } catch (const Exception&) {
+    }
+    unit = CIllegalConvType;
+    return 0;
+}
+
 double TFormulaParser::EvaluateLevel(const TTextNode*& node, int depth, TConvType& unit) const
 {
     if (depth > MaxNesting)

@@ -29,6 +29,10 @@ public:
 
     // The value and its unit; any error in the expression gives 0 without unit.
     double Evaluate(TConvType& unit) const;
+    // The same for an expression of one number and at most one unit, the
+    // usual value of a file, without building the expression's tokens.
+    static double EvaluateNumber(std::string_view number, std::string_view unitText, TConvFamily family,
+                                 TConvType& unit);
 
     TConvFamily Family() const { return FFamily; }
 

@@ -318,3 +318,30 @@ TEST(QueryNumericValue, ReadsEveryCorpusTokenWithoutChangingTheText)
         EXPECT_EQ(tokentest::Rebuild(parser), before);
     }
 }
+
+// One number with at most one unit is evaluated without building the
+// expression: it must give what the expression gives, errors included.
+TEST(FormulaParser, OneNumberWithAUnitGivesWhatTheExpressionGives)
+{
+    const struct {
+        const char* number;
+        const char* unit;
+        TConvFamily family;
+    } cases[] = {
+        {"2000", "kg", cbMass},    {"+5", "", 0},          {"12.5", "kN", cbForce}, {"5", "kg", cbDistance},
+        {"5", "xyz", cbMass},      {"1e400", "", 0},       {"1e3", "N", cbForce},   {"9.81", "N/kg", cbAcceleration},
+        {"100", "kmh", cbVelocity}, {"-3.7", "in", cbDistance}, {"5", "", cbMass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + c.unit);
+        TFormulaParser formula(std::string(), c.family);
+        formula.AddNumber(c.number);
+        if (*c.unit)
+            formula.AddUnit(c.unit);
+        TConvType expressionUnit = 1;
+        const double expression = formula.Evaluate(expressionUnit);
+        TConvType unit = 1;
+        EXPECT_EQ(TFormulaParser::EvaluateNumber(c.number, c.unit, c.family, unit), expression);
+        EXPECT_EQ(unit, expressionUnit);
+    }
+}
