@@ -55,11 +55,6 @@ bool TextToBool(const std::string& text, bool& value)
     return true;
 }
 
-bool IsLightsNode(const TSimObjBase* node)
-{
-    return dynamic_cast<const TLights*>(node) != nullptr || dynamic_cast<const TLight*>(node) != nullptr;
-}
-
 std::string Trim(const std::string& text)
 {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -404,17 +399,18 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             if (child) {
                 token->Include(naKeyword);
                 // A file that adds to another gives a collection's items anew.
-                if (auto* collection = dynamic_cast<TSimObjCollection*>(child);
-                    collection && FOverriding && FReplaced.insert(child).second)
+                if (auto* collection = FOverriding ? dynamic_cast<TSimObjCollection*>(child) : nullptr;
+                    collection && FReplaced.insert(child).second)
                     while (collection->GetCount() > 0)
                         collection->Delete(0);
                 if (ReadingOwnFile())
                     FSourceMap.Begin(child, token, open);
-                ReadObject(child, IsLightsNode(child));
+                auto* childLight = dynamic_cast<TLight*>(child);
+                ReadObject(child, childLight || dynamic_cast<TLights*>(child));
                 if (ReadingOwnFile())
                     FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
-                if (auto* childLight = dynamic_cast<TLight*>(child)) {
+                if (childLight) {
                     // A light's name is saved as the first comment inside its
                     // block: reading gives it back, the file's own names too.
                     if (childLight->Comments().Count() > 0)
