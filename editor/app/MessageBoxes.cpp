@@ -1,5 +1,7 @@
 #include "editor/app/MessageBoxes.h"
 
+#include "documents/DocManager.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,10 +49,25 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
 
 }  // namespace
 
+QWidget* MessageBoxOwner()
+{
+    // A dialog that is open keeps the box with it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Tool)
+        return active;
+    if (TDocManager* manager = DocManager())
+        if (TDocument* document = manager->GetActiveDocument())
+            if (auto* view = dynamic_cast<QWidget*>(document->View()))
+                return view;
+    return active;
+}
+
 int TMessageBoxes::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int)
 {
     QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), QString::fromStdString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    MessageBoxOwner());
     QMessageBox::StandardButtons standard;
     for (const ButtonMap& map : Buttons)
         if ((buttons & map.button) && !(map.button == mbAll && (buttons & mbYesToAll)))
@@ -67,7 +84,7 @@ int TMessageBoxes::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlg
 
 void ShowExceptionBox(const std::exception& error)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    QMessageBox::critical(MessageBoxOwner(), QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
 }
 
 TMessageBoxInstaller::TMessageBoxInstaller() : FPreviousDialogs(MessageDialogs())

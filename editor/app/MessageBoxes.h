@@ -30,3 +30,9 @@ private:
 
 // The exception box: the message in an error box over the active window.
 CORVANEEDITOR_EXPORT void ShowExceptionBox(const std::exception& error);
+
+// The window a message box is centred over: an open dialog, or the active
+// window, unless that is
+// a tool window (the navigation bar, the text view) or there is none; then the
+// active document's window, which the message is about.
+CORVANEEDITOR_EXPORT QWidget* MessageBoxOwner();

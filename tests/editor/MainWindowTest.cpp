@@ -3,6 +3,7 @@
 #include "components/MRUList.h"
 #include "documents/EngDocument.h"
 #include "editor/app/ActionList.h"
+#include "editor/app/MessageBoxes.h"
 #include "editor/app/PlainView.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor-controls/CRVControls.h"
@@ -477,6 +478,30 @@ TEST_F(MainWindowTest, SavingFollowsTheSaveModeOfTheSettings)
     main.ActFileSaveAs->trigger();
     EXPECT_EQ(text(other).find("by the author"), std::string::npos) << text(other);
     EXPECT_NE(text(other).find("\tMass ( 100t )\r\n"), std::string::npos) << text(other);
+}
+
+}  // namespace
+}  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// A message box sits over the window it is about: with a tool window such as
+// the navigation bar active, over the active document's window.
+TEST_F(MainWindowTest, MessageBoxesSitOverTheActiveDocumentsWindow)
+{
+    TFrmMain& main = Main();
+    TDocument* document = main.OpenFile(WriteVehicle("a/Loco.eng"));
+    ASSERT_NE(document, nullptr);
+    auto* view = dynamic_cast<QWidget*>(document->View());
+    ASSERT_NE(view, nullptr);
+    QWidget tool(nullptr, Qt::Tool);
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+    EXPECT_EQ(MessageBoxOwner(), view);
+    main.CloseDocument();
+    EXPECT_EQ(MessageBoxOwner(), &tool);
 }
 
 }  // namespace
