@@ -87,6 +87,8 @@ public:
     const std::string& IncludedFile() const { return FIncludedFile; }
     // Every file read for the document besides its own, in the order read.
     std::vector<std::string> IncludedFiles() const;
+    // Their tokens, in the same order.
+    const std::vector<std::unique_ptr<TMSTSParser>>& IncludedParsers() const { return FIncluded; }
     // An include file's caption names the file it adds to.
     std::string CaptionName() const override;
     // Parameters that only the included files set and that are cleared now:

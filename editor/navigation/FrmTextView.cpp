@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -72,8 +74,18 @@ TFrmTextView::TFrmTextView(QWidget* parent) : QWidget(parent, Qt::Tool)
         FMetrics[static_cast<size_t>(i)] = QFontMetrics(FFonts[static_cast<size_t>(i)]);
     FTabWidth = TabColumns * FMetrics[tfNormal].horizontalAdvance(QLatin1Char('W'));
 
+    FFileBox = new QComboBox(this);
+    FFileBox->setObjectName("CbFiles");
+    FFileBox->setVisible(false);
+    connect(FFileBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && static_cast<size_t>(index) < FFiles.size())
+            SetTokenList(FFiles[static_cast<size_t>(index)].Tokens);
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FFileBox);
     layout->addWidget(FViewCtrl);
 
     FPopup = new QMenu(this);
@@ -106,6 +118,20 @@ void TFrmTextView::SetTokenList(const TBaseParser* list)
     }
     FViewCtrl->SetScrollPos(QPoint(0, 0));
     FViewCtrl->viewport()->update();
+}
+
+void TFrmTextView::SetFiles(const std::vector<TTextViewFile>& files)
+{
+    FFiles = files;
+    {
+        const QSignalBlocker blocker(FFileBox);
+        FFileBox->clear();
+        for (const TTextViewFile& file : FFiles)
+            FFileBox->addItem(file.Name);
+        FFileBox->setCurrentIndex(FFiles.empty() ? -1 : 0);
+    }
+    FFileBox->setVisible(FFiles.size() > 1);
+    SetTokenList(FFiles.empty() ? nullptr : FFiles.front().Tokens);
 }
 
 void TFrmTextView::GotoLine(int line)

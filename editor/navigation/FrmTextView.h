@@ -12,13 +12,22 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QPainter;
 class TBaseParser;
+class TEngDocument;
 class TFrmEngView;
 class TViewCtrl;
+
+// A file the text view can show, with the name its drop-down gives it.
+struct TTextViewFile {
+    QString Name;
+    const TBaseParser* Tokens = nullptr;
+};
 
 class CORVANEEDITOR_EXPORT TFrmTextView : public QWidget {
     Q_OBJECT
@@ -29,6 +38,11 @@ public:
     // The token list shown, or none (which hides the window).
     void SetTokenList(const TBaseParser* list);
     const TBaseParser* TokenList() const { return FTokenList; }
+    // The files of one document: its own first, then those it includes. The
+    // drop-down above the text chooses among them and shows only when there
+    // is more than one; the view starts on the first.
+    void SetFiles(const std::vector<TTextViewFile>& files);
+    QComboBox* FileBox() const { return FFileBox; }
     // Marks the line and scrolls it to the middle of the view.
     void GotoLine(int line);
     int MarkedLine() const { return FMarkedLine; }
@@ -56,6 +70,8 @@ private:
     int DrawText(QPainter& canvas, int x, int baseline, const QString& text, const QFontMetrics& metrics, bool draw);
 
     TViewCtrl* FViewCtrl;
+    QComboBox* FFileBox;
+    std::vector<TTextViewFile> FFiles;
     QMenu* FPopup;
     QAction* FStayOnTop;
     const TBaseParser* FTokenList = nullptr;
@@ -72,6 +88,9 @@ private:
 // The program-wide text view; none before start-up created it.
 CORVANEEDITOR_EXPORT TFrmTextView* FrmTextView();
 CORVANEEDITOR_EXPORT void SetFrmTextView(TFrmTextView* view);
+
+// The document's own file and every file it includes, named relative to its folder.
+CORVANEEDITOR_EXPORT std::vector<TTextViewFile> TextViewFiles(const TEngDocument& document);
 
 // Tells the main window that the text view was shown or hidden.
 CORVANEEDITOR_EXPORT void NotifyTextViewShown(bool shown);

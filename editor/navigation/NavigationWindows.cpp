@@ -1,5 +1,7 @@
 #include "editor/navigation/NavigationWindows.h"
 
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
 #include "editor/app/MainWindow.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor/navigation/FrmNavBar.h"
@@ -21,7 +23,15 @@ void CreateNavigationWindows(TFrmMain& mainWindow, TSettings* settings)
     TFrmEngView::SetShowTextViewHook(&ShowTextViewAt);
     mainWindow.SetTextView(textView, [textView](TMSTSParser* parser, const QString& caption) {
         textView->setWindowTitle(caption);
-        textView->SetTokenList(parser);
+        // The active document is the one followed; its included files come along.
+        TDocManager* manager = DocManager();
+        const auto* document = manager ? dynamic_cast<const TEngDocument*>(manager->GetActiveDocument()) : nullptr;
+        if (document && document->Parser() == parser)
+            textView->SetFiles(TextViewFiles(*document));
+        else if (parser)
+            textView->SetFiles({{QString(), parser}});
+        else
+            textView->SetFiles({});
     });
 
     navBar->show();

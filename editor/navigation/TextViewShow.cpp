@@ -4,6 +4,25 @@
 #include "editor/engview/FrmEngView.h"
 #include "format/MSTSParser.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+std::vector<TTextViewFile> TextViewFiles(const TEngDocument& document)
+{
+    std::vector<TTextViewFile> files;
+    if (!document.Parser())
+        return files;
+    const QFileInfo own(QString::fromStdString(document.GetFileName()));
+    files.push_back({own.fileName(), document.Parser()});
+    // An include file usually has the name of the file it includes, so the
+    // folder is what tells them apart.
+    const QDir folder = own.absoluteDir();
+    for (const auto& included : document.IncludedParsers())
+        files.push_back({QDir::toNativeSeparators(folder.relativeFilePath(QString::fromStdString(included->FileName()))),
+                         included.get()});
+    return files;
+}
+
 void ShowTextViewAt(TFrmEngView& view, int line)
 {
     TFrmTextView* textView = FrmTextView();
@@ -13,7 +32,7 @@ void ShowTextViewAt(TFrmEngView& view, int line)
         SetFrmTextView(textView);
     }
     TEngDocument* document = view.EngDocument();
-    textView->SetTokenList(document ? document->Parser() : nullptr);
+    textView->SetFiles(document ? TextViewFiles(*document) : std::vector<TTextViewFile>());
     if (!textView->TokenList())
         return;
     textView->setWindowTitle(view.Caption());

@@ -1,13 +1,18 @@
 #include "editor/EditorTestSupport.h"
 
+#include "documents/EngDocument.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor/navigation/FrmNavBar.h"
 #include "editor/navigation/FrmTextView.h"
 #include "editor/navigation/NavigationWindows.h"
+#include "components/ViewCtrl.h"
 #include "format/MSTSParser.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTreeWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -70,6 +75,57 @@ TEST_F(NavigationWindowsTest, BothWindowsFollowTheActiveDocument)
     EXPECT_EQ(FrmNavBar(), nullptr);
     EXPECT_EQ(FrmTextView(), nullptr);
     EXPECT_EQ(TFrmEngView::Navigation(), nullptr);
+}
+
+// An include file adds to another: the text view offers both, its own first,
+// and follows the choice; a plain file has nothing to choose.
+TEST_F(NavigationWindowsTest, TheTextViewShowsEitherFileOfAnIncludeFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path corpus = testsupport::CorpusDir();
+    const fs::path folder = corpus / "amtrak115__ORTS-Activity/TRAINS/TRAINSET/Autoracks_Jeff_A";
+    if (corpus.empty() || !fs::exists(folder / "OpenRails" / "ATSF_875326_LD.wag"))
+        GTEST_SKIP() << "no corpus";
+    testsupport::TempDir scratch;
+    const fs::path copy = scratch.Path() / "Autoracks";
+    fs::create_directories(copy / "OpenRails");
+    fs::copy_file(folder / "ATSF_875326_LD.wag", copy / "ATSF_875326_LD.wag");
+    fs::copy_file(folder / "OpenRails" / "ATSF_875326_LD.wag", copy / "OpenRails" / "ATSF_875326_LD.wag");
+
+    std::unique_ptr<TFrmMain> main = EditorMain();
+    CreateNavigationWindows(*main, &Settings());
+    TFrmTextView* textView = FrmTextView();
+    ASSERT_TRUE(textView);
+    QComboBox* files = textView->FileBox();
+
+    auto* document = dynamic_cast<TEngDocument*>(main->OpenFile((copy / "OpenRails" / "ATSF_875326_LD.wag").string()));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->IncludedParsers().size(), 1u);
+    main->UpdateActions();
+    EXPECT_FALSE(files->isHidden());
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->itemText(0).toStdString(), "ATSF_875326_LD.wag");
+    EXPECT_EQ(files->itemText(1).toStdString(), "../ATSF_875326_LD.wag");
+    EXPECT_EQ(files->currentIndex(), 0);
+    EXPECT_EQ(textView->TokenList(), static_cast<const TBaseParser*>(document->Parser()));
+
+    files->setCurrentIndex(1);
+    const TBaseParser* included = document->IncludedParsers().front().get();
+    EXPECT_EQ(textView->TokenList(), included);
+    // The included file is far longer than the few lines that add to it.
+    EXPECT_GT(included->LineCount(), document->Parser()->LineCount());
+    EXPECT_EQ(textView->ViewCtrl()->VertScrollRange(), textView->LineHeight() * included->LineCount());
+    files->setCurrentIndex(0);
+    EXPECT_EQ(textView->TokenList(), static_cast<const TBaseParser*>(document->Parser()));
+
+    TDocument* plain = main->OpenFile(WriteVehicle("a/Loco.eng"));
+    ASSERT_TRUE(plain);
+    main->UpdateActions();
+    EXPECT_EQ(textView->TokenList(), static_cast<const TBaseParser*>(plain->Parser()));
+    EXPECT_TRUE(files->isHidden());
+    EXPECT_EQ(files->count(), 1);
+
+    DestroyNavigationWindows(*main);
 }
 
 }  // namespace
