@@ -1,6 +1,7 @@
 #include "model/Couplings.h"
 
 #include "model/CatalogueSlots.h"
+#include "model/OrtsParams.h"
 #include "support/Strings.h"
 #include "support/Units.h"
 
@@ -62,7 +63,11 @@ TSpring::TSpring(TSimObjBase* parent, TSpringType type)
     FParams.Build(this, SpringTable, {.simIds = SpringIds[type]});
 }
 
-void TSpring::DoSave(TCfgFile* file, int indent) const { FParams.Save(file, indent); }
+void TSpring::DoSave(TCfgFile* file, int indent) const
+{
+    FParams.Save(file, indent);
+    SaveOrtsParams(this, file, indent);
+}
 
 // ---- TCouplingBase ----
 

@@ -116,6 +116,18 @@ const TOrtsParamRow OrtsTable[] = {
     {"Engine", "ORTSBrakeServiceTimeFactor", QT_TRANSLATE_NOOP("OrtsParams", "čas (s)")},
     {"Engine", "ORTSBrakeEmergencyTimeFactor", QT_TRANSLATE_NOOP("OrtsParams", "čas (s)")},
     {"Engine", "ORTSBrakePipeTimeFactor", QT_TRANSLATE_NOOP("OrtsParams", "čas (s)")},
+    // Sub-blocks. Source: the same physics chapter, section "Coupler Slack"
+    // (advanced couplers): the Spring block of a Wagon's Coupling takes these
+    // beside or instead of Stiffness, r0 and Break; each holds two values.
+    // The block is named by its own token, so a Spring of the Buffers accepts
+    // them as well, as Open Rails reads them from either.
+    {"Spring", "ORTSTensionStiffness", QT_TRANSLATE_NOOP("OrtsParams", "dvě síly (N, kN, lbf)")},
+    {"Spring", "ORTSTensionR0", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
+    {"Spring", "ORTSTensionSlack", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
+    {"Spring", "ORTSCompressionStiffness", QT_TRANSLATE_NOOP("OrtsParams", "dvě síly (N, kN, lbf)")},
+    {"Spring", "ORTSCompressionR0", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
+    {"Spring", "ORTSCompressionSlack", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
+    {"Spring", "ORTSBreak", QT_TRANSLATE_NOOP("OrtsParams", "dvě síly (N, kN, lbf)")},
 };
 
 #undef H

@@ -221,6 +221,14 @@
 <context>
     <name>OrtsParams</name>
     <message>
+        <source>dvě síly (N, kN, lbf)</source>
+        <translation>dvě síly (N, kN, lbf)</translation>
+    </message>
+    <message>
+        <source>dvě vzdálenosti (m, cm, mm, in)</source>
+        <translation>dvě vzdálenosti (m, cm, mm, in)</translation>
+    </message>
+    <message>
         <source>síla (N, lbf)</source>
         <translation>síla (N, lbf)</translation>
     </message>

@@ -339,3 +339,90 @@ TEST_F(IncludeFileTest, SavingWritesOnlyTheIncludingFileAndKeepsItAnIncludeFile)
     EXPECT_EQ(Text(again->Wagon()->Param("Mass")), "Mass ( 30t )\r\n");
     EXPECT_EQ(Text(again->Wagon()->Param("MaxBrakeForce")), "MaxBrakeForce ( 10kN )\r\n");
 }
+
+namespace {
+
+// Every kept Open Rails parameter under the node, as "Parent/Token ( text )".
+void CollectOrtsParams(const TSimObjBase* node, std::vector<std::string>& found)
+{
+    for (int i = 0; node && i < node->ChildCount(); ++i) {
+        const TSimObjBase* child = node->GetChild(i);
+        if (const auto* param = dynamic_cast<const TOrtsParam*>(child)) {
+            if (!param->Removed())
+                found.push_back(node->GetParent()->GetName() + "/" + node->GetName() + "/" + param->Name() + " ( " +
+                                param->Text() + " )");
+        } else {
+            CollectOrtsParams(child, found);
+        }
+    }
+}
+
+std::vector<std::string> SpringParams(const TEngDocument* doc)
+{
+    std::vector<std::string> found;
+    CollectOrtsParams(doc->Wagon(), found);
+    return found;
+}
+
+}  // namespace
+
+// The advanced coupler of Open Rails: its parameters stand in the coupling's
+// spring, not in the wagon itself, and are kept there by both saving modes.
+TEST_F(IncludeFileTest, OpenRailsParametersOfACouplingSpringAreKeptInTheirBlock)
+{
+    const std::string body = "Wagon ( W\r\n"
+                             "\tType ( Freight )\r\n"
+                             "\tMass ( 20t )\r\n"
+                             "\tCoupling (\r\n"
+                             "\t\tType ( Automatic )\r\n"
+                             "\t\tSpring (\r\n"
+                             "\t\t\tORTSTensionStiffness ( 50000lbf 511000lbf )\r\n"
+                             "\t\t\tORTSTensionR0 ( 0in 1.0in )\r\n"
+                             "\t\t\tORTSTensionSlack ( 2.75in 0.4in )\r\n"
+                             "\t\t\tORTSCompressionStiffness ( 50000lbf 511000lbf )\r\n"
+                             "\t\t\tORTSCompressionR0 ( 0in 1.0in )\r\n"
+                             "\t\t\tORTSCompressionSlack ( 2.75in 0.4in )\r\n"
+                             "\t\t\tORTSBreak ( 350000lbf 511000lbf )\r\n"
+                             "\t\t\tORTSCompressionlack ( 2.75in 0.4in )\r\n"
+                             "\t\t)\r\n"
+                             "\t\tCouplingHasRigidConnection ( 0 )\r\n"
+                             "\t)\r\n"
+                             ")\r\n";
+    const std::vector<std::string> expected = {
+        "Coupling/Spring/ORTSTensionStiffness ( 50000lbf 511000lbf )",
+        "Coupling/Spring/ORTSTensionR0 ( 0in 1.0in )",
+        "Coupling/Spring/ORTSTensionSlack ( 2.75in 0.4in )",
+        "Coupling/Spring/ORTSCompressionStiffness ( 50000lbf 511000lbf )",
+        "Coupling/Spring/ORTSCompressionR0 ( 0in 1.0in )",
+        "Coupling/Spring/ORTSCompressionSlack ( 2.75in 0.4in )",
+        "Coupling/Spring/ORTSBreak ( 350000lbf 511000lbf )",
+    };
+    const std::string path = dir.File("car.wag");
+    WriteFile(path, VehicleFile(body));
+    TEngDocument* doc = OpenPath(path);
+    ASSERT_NE(doc, nullptr);
+    // A misspelt token stays an error, in the block it stands in.
+    EXPECT_EQ(Warnings(doc),
+              std::vector<std::string>{"[Chyba] (Řádek 15): «ORTSCompressionlack» ist nicht zulässig innerhalb von «Spring»."});
+    ASSERT_EQ(doc->Notes().size(), expected.size());
+    EXPECT_EQ(doc->Notes()[0].Line, 8);
+    EXPECT_EQ(doc->Notes()[6].Text, "«ORTSBreak» je parametr Open Rails.");
+    EXPECT_EQ(SpringParams(doc), expected);
+
+    for (const TSaveStyle style : {ssRewrite, ssKeepText}) {
+        SCOPED_TRACE(style == ssRewrite ? "rewrite" : "keep text");
+        TEngDocument* source = OpenPath(path);
+        ASSERT_NE(source, nullptr);
+        source->SetSaveStyle(style);
+        source->IncModified();
+        const std::string saved = dir.File(style == ssRewrite ? "rewritten.wag" : "kept.wag");
+        source->Save(saved);
+        TEngDocument* again = OpenPath(saved);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(SpringParams(again), expected);
+        // Whatever the saved file says about the misspelt token, the catalogued ones are no error.
+        for (const std::string& warning : Warnings(again))
+            EXPECT_EQ(warning.find("Stiffness"), std::string::npos) << warning;
+        EXPECT_EQ(again->Notes().size(), expected.size());
+    }
+}
