@@ -107,6 +107,24 @@ void TDocument::Open()
     FState = static_cast<TDocStates>((FState & ~dsLoading) | dsOpen);
 }
 
+void TDocument::TokenizeSaved(const std::string& fileName)
+{
+    if (!FTemplate.ParserClass)
+        return;
+    std::unique_ptr<TMSTSParser> saved;
+    try {
+        saved = FTemplate.ParserClass(fileName, FTemplate.C22, SimFormat::PlainStorageMark, FTemplate.C21);
+        saved->Open();
+        saved->CheckHeader();
+        saved->Parse();
+        saved->Close();
+    } catch (const std::exception&) {
+        saved.reset();
+    }
+    FRetiredParser = std::move(FSavedParser);
+    FSavedParser = std::move(saved);
+}
+
 void TDocument::UpdateView(int code)
 {
     if (!(FState & dsLoading))

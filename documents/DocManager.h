@@ -112,6 +112,10 @@ public:
     TDocManager& Manager() const { return FManager; }
     const TDocTemplate& Template() const { return FTemplate; }
     TMSTSParser* Parser() const { return FParser.get(); }
+    // The tokens to show as the file's text: those of the last saved file,
+    // else the ones read at opening. The reading tokens stay in place after a
+    // save, since what was read (and what saving keeps of it) points into them.
+    TMSTSParser* ShownParser() const { return FSavedParser ? FSavedParser.get() : Parser(); }
     TDocView* View() const { return FView; }
 
     // The window closes and frees the document: leave the manager and die.
@@ -120,6 +124,10 @@ public:
     void ViewDestroyed() { FView = nullptr; }
 
 protected:
+    // Tokenizes the file just saved for ShownParser; a file that cannot be
+    // read back leaves the text of the opening shown.
+    void TokenizeSaved(const std::string& fileName);
+
     TDocStates FState = 0;
     bool FIsNew;
     TStrings FWarnings;
@@ -139,6 +147,10 @@ private:
     std::string FFileName;
     TDocTemplate FTemplate;
     std::unique_ptr<TMSTSParser> FParser;
+    std::unique_ptr<TMSTSParser> FSavedParser;
+    // The saved tokens before the last save: a window may still show them
+    // until it learns of the new ones.
+    std::unique_ptr<TMSTSParser> FRetiredParser;
     TDocView* FView = nullptr;
 };
 

@@ -667,6 +667,7 @@ void TEngDocument::Save(const std::string& fileName)
     SetModified(0);
     FIsNew = false;
     SetFileName(target);
+    TokenizeSaved(target);
     UpdateCaption();
 }
 

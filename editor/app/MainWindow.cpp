@@ -340,7 +340,7 @@ void TFrmMain::UpdateActions()
             --FNotifyLock;
             caption = view->Caption();
         }
-        parser = document->Parser();
+        parser = document->ShownParser();
         ActFileSaveAs->setVisible(true);
         ActFileClose->setVisible(true);
         ActViewMessages->setVisible(true);

@@ -26,7 +26,7 @@ void CreateNavigationWindows(TFrmMain& mainWindow, TSettings* settings)
         // The active document is the one followed; its included files come along.
         TDocManager* manager = DocManager();
         const auto* document = manager ? dynamic_cast<const TEngDocument*>(manager->GetActiveDocument()) : nullptr;
-        if (document && document->Parser() == parser)
+        if (document && document->ShownParser() == parser)
             textView->SetFiles(TextViewFiles(*document));
         else if (parser)
             textView->SetFiles({{QString(), parser}});

@@ -10,10 +10,10 @@
 std::vector<TTextViewFile> TextViewFiles(const TEngDocument& document)
 {
     std::vector<TTextViewFile> files;
-    if (!document.Parser())
+    if (!document.ShownParser())
         return files;
     const QFileInfo own(QString::fromStdString(document.GetFileName()));
-    files.push_back({own.fileName(), document.Parser()});
+    files.push_back({own.fileName(), document.ShownParser()});
     // An include file usually has the name of the file it includes, so the
     // folder is what tells them apart.
     const QDir folder = own.absoluteDir();

@@ -1,6 +1,7 @@
 #include "editor/EditorTestSupport.h"
 
 #include "documents/EngDocument.h"
+#include "components/MeasuredEdit.h"
 #include "editor/engview/FrmEngView.h"
 #include "editor/navigation/FrmNavBar.h"
 #include "editor/navigation/FrmTextView.h"
@@ -15,6 +16,15 @@
 #include <filesystem>
 
 namespace {
+
+std::string ShownText(const TFrmTextView& view)
+{
+    std::string text;
+    if (view.TokenList())
+        for (const TTextNode* node = view.TokenList()->First(); node; node = node->Next)
+            text += node->TextView();
+    return text;
+}
 
 class NavigationWindowsTest : public editortest::MainWindowTest {
 protected:
@@ -126,6 +136,45 @@ TEST_F(NavigationWindowsTest, TheTextViewShowsEitherFileOfAnIncludeFile)
     EXPECT_EQ(files->count(), 1);
 
     DestroyNavigationWindows(*main);
+}
+
+// The text view shows the file as saved, in either save mode, while the
+// tokens read at opening stay with the document for the next keeping save.
+TEST_F(NavigationWindowsTest, TextViewShowsTheSavedFile)
+{
+    for (const TSaveStyle style : {ssKeepText, ssRewrite}) {
+        SCOPED_TRACE(style == ssKeepText ? "keeping the text" : "rewriting");
+        std::unique_ptr<TFrmMain> main = EditorMain();
+        CreateNavigationWindows(*main, &Settings());
+        TFrmTextView* textView = FrmTextView();
+        auto* document = dynamic_cast<TEngDocument*>(main->OpenFile(WriteVehicle("saved/Loco.eng")));
+        ASSERT_TRUE(document);
+        document->SetSaveStyle(style);
+        TMSTSParser* reading = document->Parser();
+        auto* view = dynamic_cast<TFrmEngView*>(document->View());
+        ASSERT_TRUE(view);
+        main->UpdateActions();
+        EXPECT_NE(ShownText(*textView).find("80t"), std::string::npos);
+
+        auto* mass = view->ControlAs<TMeasuredEdit>("EdMass");
+        ASSERT_TRUE(mass);
+        for (const char* value : {"123.5", "97.25"}) {
+            mass->setText(QString::fromLatin1(value));
+            ASSERT_NE(document->Modified(), 0);
+            document->Save(std::string());
+            main->UpdateActions();
+            const std::string shown = ShownText(*textView);
+            EXPECT_NE(shown.find(value), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("80t"), std::string::npos) << shown;
+            EXPECT_EQ(document->Parser(), reading);
+            // Warnings' lines jump within the shown text.
+            textView->GotoLine(3);
+            EXPECT_EQ(textView->MarkedLine(), 3);
+        }
+        main->CloseDocument();
+        ProcessEvents();
+        DestroyNavigationWindows(*main);
+    }
 }
 
 }  // namespace
