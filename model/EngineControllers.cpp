@@ -1,6 +1,7 @@
 #include "model/EngineControllers.h"
 
 #include "format/CfgFile.h"
+#include "model/OrtsParams.h"
 #include "support/Strings.h"
 
 #include <QtGlobal>
@@ -326,4 +327,5 @@ void TEngineControllers::DoSave(TCfgFile* file, int indent) const
     for (TEngineControl* control : FItems)
         if (control)
             control->Save(file, indent, false);
+    SaveOrtsParams(this, file, indent);
 }

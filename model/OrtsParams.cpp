@@ -128,6 +128,12 @@ const TOrtsParamRow OrtsTable[] = {
     {"Spring", "ORTSCompressionR0", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
     {"Spring", "ORTSCompressionSlack", QT_TRANSLATE_NOOP("OrtsParams", "dvě vzdálenosti (m, cm, mm, in)")},
     {"Spring", "ORTSBreak", QT_TRANSLATE_NOOP("OrtsParams", "dvě síly (N, kN, lbf)")},
+    // The Engine's EngineControllers: the ejectors of a vacuum brake and the
+    // steam heating valve, which the physics chapter's vacuum brake and steam
+    // heating sections add as controllers of the usual form.
+    {"EngineControllers", "ORTSLargeEjector", QT_TRANSLATE_NOOP("OrtsParams", "ovladač: min max krok výchozí NumNotches ( … )")},
+    {"EngineControllers", "ORTSSmallEjector", QT_TRANSLATE_NOOP("OrtsParams", "ovladač: min max krok výchozí NumNotches ( … )")},
+    {"EngineControllers", "ORTSSteamHeat", QT_TRANSLATE_NOOP("OrtsParams", "ovladač: min max krok výchozí NumNotches ( … )")},
 };
 
 #undef H

@@ -221,6 +221,10 @@
 <context>
     <name>OrtsParams</name>
     <message>
+        <source>ovladač: min max krok výchozí NumNotches ( … )</source>
+        <translation>ovladač: min max krok výchozí NumNotches ( … )</translation>
+    </message>
+    <message>
         <source>dvě síly (N, kN, lbf)</source>
         <translation>dvě síly (N, kN, lbf)</translation>
     </message>

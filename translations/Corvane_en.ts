@@ -221,6 +221,10 @@
 <context>
     <name>OrtsParams</name>
     <message>
+        <source>ovladač: min max krok výchozí NumNotches ( … )</source>
+        <translation>controller: min max step default NumNotches ( … )</translation>
+    </message>
+    <message>
         <source>dvě síly (N, kN, lbf)</source>
         <translation>two forces (N, kN, lbf)</translation>
     </message>

@@ -426,3 +426,52 @@ TEST_F(IncludeFileTest, OpenRailsParametersOfACouplingSpringAreKeptInTheirBlock)
         EXPECT_EQ(again->Notes().size(), expected.size());
     }
 }
+
+// Controllers that only Open Rails has stand among the engine's others and
+// come back from both saving modes in that block.
+TEST_F(IncludeFileTest, OpenRailsControllersAreKeptInTheEngineControllers)
+{
+    const std::string body = "Wagon ( W\r\n"
+                             "\tType ( Engine )\r\n"
+                             "\tMass ( 80t )\r\n"
+                             ")\r\n"
+                             "Engine ( E\r\n"
+                             "\tType ( Steam )\r\n"
+                             "\tEngineControllers (\r\n"
+                             "\t\tBlower ( 0 1 0.025 0.2 NumNotches ( 0 ) )\r\n"
+                             "\t\tORTSLargeEjector ( 0 1 0.25 0.0 NumNotches ( 0 ) )\r\n"
+                             "\t\tORTSSmallEjector ( 0 1 0.1 0.0 NumNotches ( 0 ) )\r\n"
+                             "\t\tORTSSteamHeat ( 0 1 0.05 0 )\r\n"
+                             "\t)\r\n"
+                             ")\r\n";
+    const std::vector<std::string> expected = {
+        "Engine/EngineControllers/ORTSLargeEjector ( 0 1 0.25 0.0 NumNotches ( 0 ) )",
+        "Engine/EngineControllers/ORTSSmallEjector ( 0 1 0.1 0.0 NumNotches ( 0 ) )",
+        "Engine/EngineControllers/ORTSSteamHeat ( 0 1 0.05 0 )",
+    };
+    auto controllers = [](const TEngDocument& doc) {
+        std::vector<std::string> found;
+        CollectOrtsParams(doc.Engine(), found);
+        return found;
+    };
+    const std::string path = dir.File("steam.eng");
+    WriteFile(path, VehicleFile(body));
+    TEngDocument* doc = OpenPath(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Warnings(doc).empty()) << testing::PrintToString(Warnings(doc));
+    EXPECT_EQ(doc->Notes().size(), expected.size());
+    EXPECT_EQ(controllers(*doc), expected);
+    for (const TSaveStyle style : {ssRewrite, ssKeepText}) {
+        SCOPED_TRACE(style == ssRewrite ? "rewrite" : "keep text");
+        TEngDocument* source = OpenPath(path);
+        ASSERT_NE(source, nullptr);
+        source->SetSaveStyle(style);
+        source->IncModified();
+        const std::string saved = dir.File(style == ssRewrite ? "rewritten.eng" : "kept.eng");
+        source->Save(saved);
+        TEngDocument* again = OpenPath(saved);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(Warnings(again).empty()) << testing::PrintToString(Warnings(again));
+        EXPECT_EQ(controllers(*again), expected);
+    }
+}
