@@ -1,0 +1,191 @@
+// The editor window's pages: building them from their tables, showing one
+// with its title, the pages a vehicle type offers, and the jump from a
+// parameter to the control that edits it.
+#include "editor/engview/FrmEngView.h"
+
+#include "components/MeasuredEdit.h"
+#include "editor-controls/CRVUpDown.h"
+#include "editor/engview/FoundHighlight.h"
+#include "model/Engine.h"
+#include "model/Wagon.h"
+#include "support/MsgDlgs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The parameter node that owns the sim id, searched depth-first.
+const TSimObjBase* FindNode(const TSimObjBase* node, int simId)
+{
+    if (node->SimId() == simId)
+        return node;
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (const TSimObjBase* found = FindNode(node->GetChild(i), simId))
+            return found;
+    return nullptr;
+}
+
+std::string NodePath(const TSimObjBase* node)
+{
+    std::string path;
+    for (; node; node = node->GetParent()) {
+        // Groups without a token of their own only lend their children a prefix.
+        if (node->Name().empty())
+            continue;
+        const std::string name = node->GetName();
+        path = path.empty() ? name : name + "\\" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+// ---- Pages -----------------------------------------------------------------
+
+void TFrmEngView::CreatePages()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    FPageArea = new QStackedWidget(central);
+    for (int i = 0; i < PageCount; ++i) {
+        QWidget* page;
+        if (i == piEngineDescr || i == piOpenRails) {
+            page = new QWidget(FPageArea);
+        } else {
+            auto* box = new QScrollArea(FPageArea);
+            box->setFrameShape(QFrame::NoFrame);
+            box->setWidgetResizable(true);
+            box->setWidget(new QWidget(box));
+            page = box;
+        }
+        page->setObjectName(QString::fromUtf8(PageInfos[i].Name));
+        FPageArea->addWidget(page);
+        FPages[i] = page;
+    }
+    FPageLabel = new QLabel(central);
+    QFont bold = FPageLabel->font();
+    bold.setBold(true);
+    FPageLabel->setFont(bold);
+    layout->addWidget(FPageArea, 1);
+    layout->addWidget(FPageLabel);
+    setCentralWidget(central);
+    SelectPage(piOverview);
+}
+
+QWidget* TFrmEngView::PageContent(int index) const
+{
+    auto* box = qobject_cast<QScrollArea*>(FPages.at(index));
+    return box ? box->widget() : FPages.at(index);
+}
+
+int TFrmEngView::PageOf(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget())
+        for (int i = 0; i < PageCount; ++i)
+            if (FPages[i] == widget)
+                return i;
+    return -1;
+}
+
+void TFrmEngView::SelectPage(int index)
+{
+    FPageArea->setCurrentWidget(FPages.at(index));
+    FPageLabel->setText(tr(PageInfos[index].Title));
+}
+
+int TFrmEngView::CurrentPage() const { return FPageArea->currentIndex(); }
+
+void TFrmEngView::SetPageLabel(const QString& text) { FPageLabel->setText(text); }
+
+QString TFrmEngView::PageLabel() const { return FPageLabel->text(); }
+
+void TFrmEngView::SetPageVisibility(TPageMask setBits, TPageMask clearBits)
+{
+    FPageMask = (FPageMask | setBits) & ~clearBits;
+    if (Navigation())
+        Navigation()->PagesChanged(*this);
+}
+
+void TFrmEngView::UpdatePagesForType()
+{
+    const TPageChange change = PagesForType(Wagon()->GetType(), Engine()->GetEngineType());
+    // Every kind of vehicle may carry Open Rails parameters.
+    SetPageVisibility(change.Set | PageBit(piOpenRails), change.Clear);
+}
+
+void TFrmEngView::BuildPage(int page, std::span<const TPageRow> rows)
+{
+    TPageBuildContext context;
+    context.Handler = [this](std::string_view name) { return Handler(name); };
+    context.DefaultUnit = [this](TPackedID id) -> TConvType {
+        TSimValue* value = Wagon()->QueryValue(id);
+        if (!value)
+            value = Engine()->QueryValue(id);
+        return value ? value->DefMeasure() : 0;
+    };
+    context.ParameterPath = [this](TPackedID id) {
+        const TSimObjBase* node = FindNode(Wagon(), LOINT(id));
+        if (!node)
+            node = FindNode(Engine(), LOINT(id));
+        return node ? NodePath(node) : std::string();
+    };
+    TPageBuilder builder(PageContent(page), std::move(context));
+    builder.Build(rows);
+    for (const auto& [name, built] : builder.Controls())
+        FControls.emplace(name, built);
+}
+
+QWidget* TFrmEngView::Control(std::string_view name) const
+{
+    const auto found = FControls.find(name);
+    return found == FControls.end() ? nullptr : found->second.Control;
+}
+
+void TFrmEngView::EnableControl(std::string_view name, bool enabled)
+{
+    const auto found = FControls.find(name);
+    if (found == FControls.end())
+        return;
+    const TBuiltControl& built = found->second;
+    for (QWidget* widget : {built.Control, static_cast<QWidget*>(built.Caption), static_cast<QWidget*>(built.Unit),
+                            built.Spinner})
+        if (widget)
+            widget->setEnabled(enabled);
+}
+
+// ---- Jumping to a parameter ----------------------------------------------------
+
+void TFrmEngView::ShowParameter(TPackedID id)
+{
+    QWidget* control = FControlList.Find(LOINT(id));
+    if (!control)
+        return;
+    const int page = PageOf(control);
+    if (page >= 0) {
+        if (Navigation())
+            Navigation()->SelectPage(*this, page);
+        else if (FPageMask & PageBit(page))
+            SelectPage(page);
+    }
+    if (auto* spinner = qobject_cast<TCRVUpDown*>(control); spinner && spinner->Buddy())
+        control = spinner->Buddy();
+    // A control on a page the vehicle does not offer, or disabled, cannot take the focus.
+    const bool focusable = page >= 0 && (FPageMask & PageBit(page)) && CurrentPage() == page &&
+                           control->isEnabled() && control->isVisibleTo(this);
+    if (!focusable) {
+        DisplayWarning("%s", tr("Parametr nebyl pro stávající konfiguraci správně použit.").toStdString().c_str());
+        return;
+    }
+    // The search runs from the navigation bar: bring the window forward so
+    // the focus shows, and light the control so it is seen at once.
+    raise();
+    activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    HighlightFoundControl(*control);
+}
