@@ -1,5 +1,6 @@
 #include "documents/EngDocument.h"
 
+#include "HeadlessDocumentTest.h"
 #include "common/TestSupport.h"
 #include "format/EngParser.h"
 #include "model/Engine.h"
@@ -21,46 +22,13 @@ using testsupport::WriteFile;
 
 namespace {
 
-class Answers : public TMessageDialogs {
-public:
-    int MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        asked.push_back(text);
-        return answer;
-    }
-    int answer = mrCancel;
-    std::vector<std::string> asked;
-};
-
-class EngDocumentTest : public ::testing::Test {
+class EngDocumentTest : public testsupport::THeadlessDocumentTest {
 protected:
-    void SetUp() override
-    {
-        docTemplate = TEngDocument::HeadlessTemplate();
-        previous = SetExceptionHandler([this](const std::exception& e) { shown.push_back(e.what()); });
-        SetMessageDialogs(&answers);
-    }
-    void TearDown() override
-    {
-        manager.Clear();
-        SetMessageDialogs(nullptr);
-        SetExceptionHandler(previous);
-        SetExitCode(0);
-    }
     TEngDocument* Open(const std::string& name, const std::string& body)
     {
-        const std::string path = dir.File(name);
-        WriteFile(path, VehicleFile(body));
-        return static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, path));
+        return OpenFileBytes(name, VehicleFile(body));
     }
     std::vector<std::string> Warnings(const TDocument* doc) const { return testsupport::Texts(doc->Warnings()); }
-
-    TempDir dir;
-    TDocManager manager;
-    TDocTemplate docTemplate;
-    Answers answers;
-    std::vector<std::string> shown;
-    TExceptionHandler previous;
 };
 
 TSimValue* WagonValue(TEngDocument* doc, const char* token)

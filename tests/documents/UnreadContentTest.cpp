@@ -3,6 +3,7 @@
 // UTF-16 files that lost their byte-order mark.
 #include "documents/EngDocument.h"
 
+#include "HeadlessDocumentTest.h"
 #include "common/TestSupport.h"
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
@@ -20,45 +21,9 @@ using testsupport::WriteFile;
 
 namespace {
 
-class Answers : public TMessageDialogs {
-public:
-    int MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgButtons, int) override
-    {
-        asked.push_back(text);
-        return answer;
-    }
-    int answer = mrNo;
-    std::vector<std::string> asked;
-};
-
-class UnreadContentTest : public ::testing::Test {
+class UnreadContentTest : public testsupport::THeadlessDocumentTest {
 protected:
-    void SetUp() override
-    {
-        docTemplate = TEngDocument::HeadlessTemplate();
-        previous = SetExceptionHandler([this](const std::exception& e) { shown.push_back(e.what()); });
-        SetMessageDialogs(&answers);
-    }
-    void TearDown() override
-    {
-        manager.Clear();
-        SetMessageDialogs(nullptr);
-        SetExceptionHandler(previous);
-        SetExitCode(0);
-    }
-    TEngDocument* OpenBytes(const std::string& name, const std::string& bytes)
-    {
-        const std::string path = dir.File(name);
-        WriteFile(path, bytes);
-        return static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, path));
-    }
-
-    TempDir dir;
-    TDocManager manager;
-    TDocTemplate docTemplate;
-    Answers answers;
-    std::vector<std::string> shown;
-    TExceptionHandler previous;
+    UnreadContentTest() { answers.answer = mrNo; }
 };
 
 struct TUnreadCase {
@@ -90,7 +55,7 @@ TEST_F(UnreadContentTest, ProblemsThatPassOverContentAreCountedWithTheirLines)
     };
     for (const TUnreadCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TEngDocument* doc = OpenBytes(c.FileName, VehicleFile("") + c.Body);
+        TEngDocument* doc = OpenFileBytes(c.FileName, VehicleFile("") + c.Body);
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->UnreadErrors(), c.Errors) << testing::PrintToString(testsupport::Texts(doc->Warnings()));
         EXPECT_EQ(doc->UnreadLines(), c.Lines);
@@ -100,7 +65,7 @@ TEST_F(UnreadContentTest, ProblemsThatPassOverContentAreCountedWithTheirLines)
 
 TEST_F(UnreadContentTest, UnreadableCharactersAreNamedWithTheirFirstLine)
 {
-    TEngDocument* doc = OpenBytes("w.wag", VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n\tName ( \"a") + std::string("\x00\xDC\x00\xDC", 4)
+    TEngDocument* doc = OpenFileBytes("w.wag", VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n\tName ( \"a") + std::string("\x00\xDC\x00\xDC", 4)
                                                + Utf16le("\" )\r\n)\r\n"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(testsupport::Texts(doc->Warnings()),
@@ -111,8 +76,8 @@ TEST_F(UnreadContentTest, Utf16WithoutByteOrderMarkReadsAsWithIt)
 {
     const std::string body = "Wagon ( W\r\n\tType ( Freight )\r\n\tMass ( 20t )\r\n\tNoSuch ( 1 )\r\n)\r\n";
     const std::string withMark = VehicleFile(body);
-    TEngDocument* marked = OpenBytes("marked.wag", withMark);
-    TEngDocument* unmarked = OpenBytes("unmarked.wag", withMark.substr(2));
+    TEngDocument* marked = OpenFileBytes("marked.wag", withMark);
+    TEngDocument* unmarked = OpenFileBytes("unmarked.wag", withMark.substr(2));
     ASSERT_TRUE(marked && unmarked) << testing::PrintToString(shown);
     EXPECT_EQ(testsupport::Texts(unmarked->Warnings()), testsupport::Texts(marked->Warnings()));
     EXPECT_EQ(unmarked->UnreadErrors(), 0);
@@ -125,7 +90,7 @@ TEST_F(UnreadContentTest, Utf16WithoutByteOrderMarkReadsAsWithIt)
 TEST_F(UnreadContentTest, SavingWhatCouldNotBeReadAsksFirst)
 {
     const std::string original = VehicleFile("Junk ( 1 2 )\r\nMore\r\n");
-    TEngDocument* doc = OpenBytes("w.wag", original);
+    TEngDocument* doc = OpenFileBytes("w.wag", original);
     ASSERT_NE(doc, nullptr);
     doc->SetModified(1);
 
@@ -150,7 +115,7 @@ TEST_F(UnreadContentTest, SavingWhatCouldNotBeReadAsksFirst)
 TEST_F(UnreadContentTest, ClosingAskedToSaveAnUnreadFileCanStillDecline)
 {
     const std::string original = VehicleFile("Junk ( 1 2 )\r\n");
-    TEngDocument* doc = OpenBytes("w.wag", original);
+    TEngDocument* doc = OpenFileBytes("w.wag", original);
     ASSERT_NE(doc, nullptr);
     doc->SetModified(1);
     // "Save the changes?" yes, then "save although content is lost?" no.
@@ -168,7 +133,7 @@ TEST_F(UnreadContentTest, ClosingAskedToSaveAnUnreadFileCanStillDecline)
 
 TEST_F(UnreadContentTest, NoQuestionWhereNothingWouldBeLost)
 {
-    TEngDocument* doc = OpenBytes("w.wag", VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n)\r\nEngine ( E\r\n)\r\n"));
+    TEngDocument* doc = OpenFileBytes("w.wag", VehicleFile("Wagon ( W\r\n\tType ( Freight )\r\n)\r\nEngine ( E\r\n)\r\n"));
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->UnreadErrors(), 1);
     manager.SaveDocument(doc, std::string());
