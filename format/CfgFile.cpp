@@ -48,9 +48,15 @@ bool SameFile(const struct stat& a, const std::string& path)
     return ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::atomic<bool> SyncToDisk{true};
+
+int SyncFile(int fd) { return SyncToDisk.load(std::memory_order_relaxed) ? ::fsync(fd) : 0; }
+
 // Durability of a rename needs the folder entry on disk as well.
 void SyncFolder(const std::string& folder)
 {
+    if (!SyncToDisk.load(std::memory_order_relaxed))
+        return;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -109,7 +115,7 @@ void CopyContent(int from, int to)
             break;
         WriteAll(to, buffer, static_cast<size_t>(got));
     }
-    if (::fsync(to) != 0)
+    if (SyncFile(to) != 0)
         throw std::system_error(errno, std::generic_category());
 }
 
@@ -262,6 +268,8 @@ std::string TCfgFile::RollingBackupName(const std::string& target)
 }
 
 void TCfgFile::SetLockTimeout(int milliseconds) { LockTimeoutMs = milliseconds; }
+
+void TCfgFile::SetSyncToDisk(bool sync) { SyncToDisk = sync; }
 
 void TCfgFile::RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds)
 {
@@ -444,7 +452,7 @@ void TCfgFile::Close()
     int failed = FFailedCode;
     // The new content must be on disk before it replaces the old one, so that
     // a crash leaves either version complete.
-    if (failed == 0 && ::fsync(FHandle) != 0)
+    if (failed == 0 && SyncFile(FHandle) != 0)
         failed = errno;
     if (failed != 0) {
         Discard();
@@ -520,7 +528,7 @@ void TCfgFile::Commit()
                 throw;
             }
             ::close(source);
-            if (::ftruncate(target, size) != 0 || ::fsync(target) != 0)
+            if (::ftruncate(target, size) != 0 || SyncFile(target) != 0)
                 throw std::system_error(errno, std::generic_category());
         } catch (const std::system_error& error) {
             ::close(target);

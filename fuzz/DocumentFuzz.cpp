@@ -1,7 +1,7 @@
 // A vehicle file read through the document manager (tokenizer, value parser,
-// reader) and, when it opens, saved into a scratch folder and read again;
-// saved keeping its text it must come back byte for byte, and with an edit
-// still open.
+// reader) and, when it opens, saved into a scratch folder (without syncing)
+// in both modes and read again: its kept text must be the file byte for byte
+// before an edit, and both saved files must open again after one.
 // An input that starts with 0xFF is the file itself, byte for byte (a real
 // file starts with the byte-order mark FF FE); any other input is the body of
 // a vehicle file as UTF-8 text, put behind the byte-order mark and the header
@@ -9,6 +9,7 @@
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "documents/ParameterPath.h"
+#include "format/CfgFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/ExceptionDisplay.h"
 #include "support/Messages.h"
@@ -30,6 +31,9 @@ struct TFuzzState {
 
     TFuzzState()
     {
+        // Thousands of throw-away files a second: waiting for the disk on
+        // each would be nearly all of the time.
+        TCfgFile::SetSyncToDisk(false);
         SetExceptionHandler([this](const std::exception& e) { lastError = e.what(); });
     }
 };
@@ -59,31 +63,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         : fuzzsupport::Utf16File("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + bytes);
     fuzzsupport::WriteBytes(input, file);
 
-    if (auto* kept = dynamic_cast<TEngDocument*>(state.manager.OpenDocument(state.docTemplate, input))) {
-        if (kept->CanKeepText() && kept->KeptText() != file) {
+    // One document serves both saving modes: kept with an edit, then
+    // rewritten; each saved file must open again.
+    auto* doc = dynamic_cast<TEngDocument*>(state.manager.OpenDocument(state.docTemplate, input));
+    if (doc) {
+        if (doc->CanKeepText() && doc->KeptText() != file) {
             std::fprintf(stderr, "the kept text differs from the file without an edit\n");
             std::abort();
         }
         std::string error;
-        if (TSimObjBase* mass = FindParameter(*kept, "Wagon.Mass", error))
+        if (TSimObjBase* mass = FindParameter(*doc, "Wagon.Mass", error))
             SetParameterText(mass, "12.5t");
-        kept->SetSaveStyle(ssKeepText);
         const std::string keptFile = state.dir.File("kept.eng");
-        kept->Save(keptFile);
+        doc->SetSaveStyle(ssKeepText);
+        doc->Save(keptFile);
+        const std::string savedFile = state.dir.File("saved.eng");
+        doc->SetSaveStyle(ssRewrite);
+        doc->Save(savedFile);
         state.manager.Clear();
         if (!state.manager.OpenDocument(state.docTemplate, keptFile)) {
             std::fprintf(stderr, "the kept file does not open again: %s\n", state.lastError.c_str());
             std::abort();
         }
         state.manager.Clear();
-    }
-
-    if (TDocument* doc = state.manager.OpenDocument(state.docTemplate, input)) {
-        const std::string saved = state.dir.File("saved.eng");
-        doc->Save(saved);
-        state.manager.Clear();
         // What the writer wrote must read again: the document opens.
-        if (!state.manager.OpenDocument(state.docTemplate, saved)) {
+        if (!state.manager.OpenDocument(state.docTemplate, savedFile)) {
             std::fprintf(stderr, "the saved file does not open again: %s\n", state.lastError.c_str());
             std::abort();
         }
