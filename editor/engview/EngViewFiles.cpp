@@ -74,6 +74,24 @@ std::string RunDialog(QFileDialog& dialog, const TFileDialogSetup& setup)
     return dialog.selectedFiles().first().toStdString();
 }
 
+// The window's file dialog for pictures or for any other file, made when it
+// is first needed (making one costs more than most of the window) and kept
+// for the next choice.
+QFileDialog* FileDialog(QWidget* owner, bool picture)
+{
+    const QString name = picture ? QStringLiteral("OpenACEDialog1") : QStringLiteral("OpenDialog1");
+    if (auto* dialog = owner->findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly))
+        return dialog;
+    QFileDialog* dialog = picture ? new TOpenACEDialog(owner) : new QFileDialog(owner);
+    dialog->setObjectName(name);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (picture) {
+        dialog->setOption(QFileDialog::ReadOnly, false);
+        dialog->setSizeGripEnabled(true);
+    }
+    return dialog;
+}
+
 std::string GlobalFolder()
 {
     std::vector<char> buffer(PATH_MAX, '\0');
@@ -88,15 +106,6 @@ void TFrmEngView::SetFileDialogHook(TFileDialogHook hook) { GFileDialogHook = st
 
 void TFrmEngView::BuildFileReferences()
 {
-    auto* general = new QFileDialog(this);
-    general->setObjectName(QStringLiteral("OpenDialog1"));
-    general->setFileMode(QFileDialog::ExistingFile);
-    auto* ace = new TOpenACEDialog(this);
-    ace->setObjectName(QStringLiteral("OpenACEDialog1"));
-    ace->setFileMode(QFileDialog::ExistingFile);
-    ace->setOption(QFileDialog::ReadOnly, false);
-    ace->setSizeGripEnabled(true);
-
     for (const TFileEdit& entry : FileEdits) {
         auto* edit = ControlAs<TCRVPathEdit>(entry.Name);
         if (!edit)
@@ -160,8 +169,7 @@ void TFrmEngView::SelectFileButtonClick(QObject* sender)
         choice.ResolvedPath = edit->FullPath();
         choice.GlobalFolder = GlobalFolder();
         choice.CopyMode = ::Settings() ? ::Settings()->CopyMode() : cmCopyAuto;
-        QFileDialog* dialog = choice.Kind == fkPicture ? findChild<QFileDialog*>(QStringLiteral("OpenACEDialog1"))
-                                                       : findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
+        QFileDialog* dialog = FileDialog(this, choice.Kind == fkPicture);
         const auto text = ChooseFile(choice, [dialog](const TFileDialogSetup& setup) { return RunDialog(*dialog, setup); });
         if (text)
             edit->setText(QString::fromStdString(*text));

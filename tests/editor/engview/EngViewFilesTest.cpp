@@ -113,6 +113,7 @@ TEST_F(EngViewFilesTest, ChosenShapeIsCopiedAndWrittenIntoTheDocument)
         return FDir.File("other/new.s");
     });
     auto* edit = view->ControlAs<TCRVPathEdit>("EdWagonShape");
+    EXPECT_EQ(view->findChild<QFileDialog*>(), nullptr) << "file dialogs are made on first use";
     edit->OnButtonClick(edit);
     EXPECT_EQ(title, "Model");
     EXPECT_EQ(dialogName, "OpenDialog1");
@@ -122,10 +123,16 @@ TEST_F(EngViewFilesTest, ChosenShapeIsCopiedAndWrittenIntoTheDocument)
     EXPECT_GT(FDoc->Modified(), 0);
     EXPECT_EQ(testsupport::ReadFile(FDir.File("new.sd")), "sd");
 
-    // A cancelled dialog changes nothing.
-    TFrmEngView::SetFileDialogHook([](QFileDialog&) { return std::string(); });
+    // A cancelled dialog changes nothing; the next choice reuses the dialog.
+    QFileDialog* used = nullptr;
+    TFrmEngView::SetFileDialogHook([&](QFileDialog& dialog) {
+        used = &dialog;
+        return std::string();
+    });
     edit->OnButtonClick(edit);
     EXPECT_EQ(edit->text(), "new.s");
+    EXPECT_EQ(used, view->findChild<QFileDialog*>("OpenDialog1"));
+    EXPECT_EQ(view->findChildren<QFileDialog*>().size(), 1);
 }
 
 TEST_F(EngViewFilesTest, FailedCopyIsShownAndKeepsTheEdit)
