@@ -10,6 +10,8 @@
 #include "support/ExceptionDisplay.h"
 #include "support/Messages.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <utf8cpp/utf8.h>
 
@@ -18,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -197,26 +198,6 @@ void BM_ReadLongLineWithWarnings(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLongLineWithWarnings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the time per iteration of every benchmark for the ratios.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        const auto found = FTimes.find(name);
-        return found != FTimes.end() ? found->second : 0;
-    }
-
-private:
-    std::map<std::string, double> FTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -226,7 +207,7 @@ int main(int argc, char** argv)
     SetExceptionHandler([](const std::exception&) {});
     std::printf("%zu %s files, %.1f MB\n", Files().Files.size(), Files().FromCorpus ? "corpus" : "generated",
                 static_cast<double>(Files().Bytes) / 1e6);
-    TRatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.Time("BM_TokenizeFiles");
     if (floor > 0) {

@@ -1,6 +1,6 @@
 // The console reporter of the benchmarks that print a ratio: it keeps the time
 // per iteration of every benchmark, the median when the runs are repeated,
-// else the single run.
+// else the single run; a run that reported an error gives no time.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ public:
             const std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 FMedians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
+            else if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 FSingles[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);

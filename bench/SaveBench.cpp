@@ -8,13 +8,14 @@
 #include "documents/ParameterPath.h"
 #include "support/ExceptionDisplay.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -108,25 +109,6 @@ void BM_KeepingSaveEdited(benchmark::State& state)
 }
 BENCHMARK(BM_KeepingSaveEdited)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        const auto found = FTimes.find(name);
-        return found != FTimes.end() ? found->second : 0;
-    }
-
-private:
-    std::map<std::string, double> FTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,7 +116,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SetExceptionHandler([](const std::exception&) {});
     std::printf("%zu corpus files open\n", Open().Documents.size());
-    TRatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double rewrite = reporter.Time("BM_RewriteSave"); rewrite > 0)
         std::printf("ratio keeping save / rewrite: %.2f\n", reporter.Time("BM_KeepingSave") / rewrite);
