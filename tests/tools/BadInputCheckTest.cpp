@@ -37,6 +37,10 @@ TCheckRun RunCheck(const std::string& path, bool asNobody, const std::string& re
         ::setenv("CORVANE_LANG", "builtin", 1);
         if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(125);
+        // A build inside a folder only root may enter (a mktemp clone, say)
+        // cannot be run by nobody at all; that says nothing about the program.
+        if (asNobody && ::access(program.c_str(), X_OK) != 0)
+            ::_exit(124);
         const char* argv[] = {program.c_str(), "check", "-j", "1", path.c_str(), nullptr};
         ::execv(program.c_str(), const_cast<char* const*>(argv));
         ::_exit(126);
@@ -77,6 +81,8 @@ TEST_P(BadInputCheck, EndsNormallyWithTheReasonAndWritesNothing)
     const TCheckRun run = RunCheck(path, asNobody, registry.Path().string());
     if (run.Status == 125)
         GTEST_SKIP() << "running as root and cannot give up root";
+    if (run.Status == 124)
+        GTEST_SKIP() << "the build folder cannot be reached without root";
 
     ASSERT_TRUE(run.Exited) << "ended by signal " << run.Status - 128 << "\n" << run.Output;
     EXPECT_EQ(run.Status, c.Refused ? 2 : 1) << run.Output;
