@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Times corvane-cli on the vehicle files of a folder (the corpus unless one
-# is given) and prints each figure as a ratio to a floor timed in the same
-# run. The machine is shared and noisy: every figure is the best of
-# BENCH_RUNS runs (default 7). Called by scripts/bench.sh after the build.
+# Times corvane-cli on the vehicle files of a folder and prints each figure
+# as a ratio to a floor timed in the same run. Without a folder it uses the
+# corpus, copied under new names until the set has BENCH_MIN_FILES files
+# (default 1500, the size of a route's TRAINSET folder): on the corpus's 110
+# files alone, program start-up would be most of every figure. The machine is
+# shared and noisy: every figure is the best of BENCH_RUNS runs (default 7).
+# Called by scripts/bench.sh after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/bin
 folder=${1:-${CORVANE_CORPUS_DIR:-$PWD/../shared/corpus}}
 runs=${BENCH_RUNS:-7}
+minfiles=${BENCH_MIN_FILES:-1500}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,6 +23,23 @@ mapfile -d '' files < <(find "$folder" -type f \( -iname '*.eng' -o -iname '*.wa
 if [ "${#files[@]}" -eq 0 ]; then
   echo "corvane-cli: no vehicle files under $folder"
   exit 0
+fi
+if [ -z "${1:-}" ] && [ "${#files[@]}" -lt "$minfiles" ]; then
+  # Each copy is a tree of its own with the corpus's names, so that include
+  # files are found beside their vehicles as in the corpus; the files timed
+  # are copies beside them under a name of their own, because resave
+  # --output refuses two inputs of the same name.
+  originals=("${files[@]}")
+  files=()
+  for ((copy = 1; ${#files[@]} < minfiles; copy++)); do
+    for original in "${originals[@]}"; do
+      target="$scratch/set/$copy/${original#"$folder"/}"
+      mkdir -p "$(dirname "$target")"
+      cp "$original" "$target"
+      cp "$original" "$(dirname "$target")/c${copy}_$(basename "$target")"
+      files+=("$(dirname "$target")/c${copy}_$(basename "$target")")
+    done
+  done
 fi
 bytes=$(cat "${files[@]}" | wc -c)
 
