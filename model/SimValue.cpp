@@ -577,7 +577,12 @@ void TSimValue::Save(TCfgFile* file, int indent) const
 
     switch (FValueType) {
     case vttNone:
+        break;
     case vttBool:
+        // A flag is set by its mere presence, so only a cleared flag needs a
+        // value: empty parentheses would read back as set.
+        if (!FBool)
+            file->WriteStr(indent, "0");
         break;
     case vttInt: {
         std::string text = std::to_string(integer);

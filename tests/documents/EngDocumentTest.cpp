@@ -224,5 +224,16 @@ TEST_F(EngDocumentTest, FlagsReadFromNumbersAndWords)
         ASSERT_TRUE(flag->Assigned());
         EXPECT_EQ(flag->GetBoolVal(), c.value);
         EXPECT_EQ(doc->Warnings().Count(), c.read ? 0 : 1);
+
+        // Rewritten, the flag reads back as it was: a cleared one must not
+        // come back set.
+        doc->SetSaveStyle(ssRewrite);
+        const std::string saved = dir.File(std::string("saved-") + c.text + ".wag");
+        doc->Save(saved);
+        TEngDocument* again = OpenFileBytes(std::string("again-") + c.text + ".wag", ReadFile(saved));
+        ASSERT_NE(again, nullptr);
+        TSimValue* reread = again->Wagon()->GetCoupling(0)->QueryValue(MakePackedID(249, 0));
+        ASSERT_TRUE(reread->Assigned());
+        EXPECT_EQ(reread->GetBoolVal(), c.value);
     }
 }
