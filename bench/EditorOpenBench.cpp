@@ -1,0 +1,273 @@
+// Opening a vehicle file into its editor window, shown and painted once,
+// against a minimal widget window of the same size shown and painted once on
+// the same platform (offscreen unless QT_QPA_PLATFORM says otherwise). The
+// file is the largest engine of the corpus (CORVANE_CORPUS_DIR, default
+// ../shared/corpus), or the example engine when there is no corpus. Only the
+// opening is timed; closing the window is not. Prints the ratio.
+#include "documents/DocManager.h"
+#include "documents/EngDocument.h"
+#include "editor/engview/FrmEngView.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LargestEngine()
+{
+    const char* env = std::getenv("CORVANE_CORPUS_DIR");
+    const fs::path corpus = env && *env ? fs::path(env) : fs::path(CORVANE_CORPUS);
+    fs::path largest;
+    std::uintmax_t largestSize = 0;
+    std::error_code error;
+    if (fs::is_directory(corpus, error))
+        for (const auto& entry : fs::recursive_directory_iterator(corpus, error)) {
+            std::string extension = entry.path().extension().string();
+            std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+            if (!entry.is_regular_file() || extension != ".eng")
+                continue;
+            const std::uintmax_t size = entry.file_size(error);
+            if (size > largestSize || (size == largestSize && entry.path() < largest)) {
+                largest = entry.path();
+                largestSize = size;
+            }
+        }
+    return largest.empty() ? std::string(CORVANE_EXAMPLE_ENGINE) : largest.string();
+}
+
+const std::string& EngineFile()
+{
+    static const std::string file = LargestEngine();
+    return file;
+}
+
+// Counts the paint events of one window and its children.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QWidget* window) : FWindow(window) { qApp->installEventFilter(this); }
+    ~TPaintWatch() override { qApp->removeEventFilter(this); }
+    TPaintWatch(const TPaintWatch&) = delete;
+    TPaintWatch& operator=(const TPaintWatch&) = delete;
+
+    // Runs the event loop until a paint pass reached the window; the pass
+    // completes within the processEvents call that delivers its first event.
+    void WaitPainted()
+    {
+        while (!FPainted && FWindow)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    void Watch(QWidget* window) { FWindow = window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && FWindow)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == FWindow)
+                FPainted = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWindow;
+    bool FPainted = false;
+};
+
+using TClock = std::chrono::steady_clock;
+
+
+double Seconds(TClock::time_point start) { return std::chrono::duration<double>(TClock::now() - start).count(); }
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QSize GEditorSize(800, 600);
+
+void BM_OpenEngineWindow(benchmark::State& state)
+{
+    TDocManager manager;
+    TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    docTemplate.ViewClass = [](TDocument& document) -> TDocView* {
+        TFrmEngView* view = TFrmEngView::Create(document);
+        view->show();
+        return view;
+    };
+    for (auto _ : state) {
+        TPaintWatch watch(nullptr);
+        const TClock::time_point start = TClock::now();
+        TDocument* document = manager.OpenDocument(docTemplate, EngineFile());
+        auto* view = document ? dynamic_cast<TFrmEngView*>(document->View()) : nullptr;
+        if (!view) {
+            state.SkipWithError("the engine does not open");
+            break;
+        }
+        watch.Watch(view);
+        watch.WaitPainted();
+        state.SetIterationTime(Seconds(start));
+        GEditorSize = view->size();
+        manager.CloseDocument(document);
+        Settle();
+    }
+    state.SetLabel(fs::path(EngineFile()).filename().string());
+}
+BENCHMARK(BM_OpenEngineWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// After the editor, so that the window has the editor's size.
+void BM_ShowMinimalWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        auto* window = new QWidget;
+        TPaintWatch watch(window);
+        window->resize(GEditorSize);
+        window->show();
+        watch.WaitPainted();
+        state.SetIterationTime(Seconds(start));
+        delete window;
+        Settle();
+    }
+}
+BENCHMARK(BM_ShowMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+namespace {
+
+// A fresh process of this program that starts Qt, shows the window and
+// writes one byte to `fd` once it is painted.
+int RunChild(const std::string& what, int fd)
+{
+    int argc = 1;
+    char name[] = "bench_editor_open";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    if (what == "editor") {
+        TDocManager manager;
+        TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+        docTemplate.ViewClass = [](TDocument& document) -> TDocView* {
+            TFrmEngView* view = TFrmEngView::Create(document);
+            view->show();
+            return view;
+        };
+        TDocument* document = manager.OpenDocument(docTemplate, EngineFile());
+        auto* view = document ? dynamic_cast<TFrmEngView*>(document->View()) : nullptr;
+        if (!view)
+            return 1;
+        TPaintWatch watch(view);
+        watch.WaitPainted();
+    } else {
+        auto* window = new QWidget;
+        TPaintWatch watch(window);
+        window->resize(GEditorSize);
+        window->show();
+        watch.WaitPainted();
+    }
+    const char done = 1;
+    if (::write(fd, &done, 1) != 1)
+        return 1;
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+double SpawnChild(const char* what)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const std::string fd = std::to_string(fds[1]);
+    const std::string size = std::to_string(GEditorSize.width()) + "x" + std::to_string(GEditorSize.height());
+    char self[] = "/proc/self/exe";
+    std::string child = std::string("--child=") + what;
+    char* argv[] = {self, child.data(), const_cast<char*>(fd.c_str()), const_cast<char*>(size.c_str()), nullptr};
+    const TClock::time_point start = TClock::now();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
+    ::close(fds[1]);
+    char done = 0;
+    const bool painted = ::read(fds[0], &done, 1) == 1;
+    const double seconds = Seconds(start);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void TimeChild(benchmark::State& state, const char* what)
+{
+    for (auto _ : state) {
+        const double seconds = SpawnChild(what);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_StartAndOpenEngineWindow(benchmark::State& state)
+{
+    TimeChild(state, "editor");
+    state.SetLabel(fs::path(EngineFile()).filename().string());
+}
+BENCHMARK(BM_StartAndOpenEngineWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StartAndShowMinimalWindow(benchmark::State& state) { TimeChild(state, "minimal"); }
+BENCHMARK(BM_StartAndShowMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && std::string(argv[1]).rfind("--child=", 0) == 0) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[3], "%dx%d", &width, &height) == 2)
+            GEditorSize = QSize(width, height);
+        return RunChild(std::string(argv[1]).substr(8), std::atoi(argv[2]));
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchsupport::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string file = fs::path(EngineFile()).filename().string();
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    const double started = reporter.Time("BM_StartAndOpenEngineWindow");
+    const double startedFloor = reporter.Time("BM_StartAndShowMinimalWindow");
+    if (started > 0 && startedFloor > 0)
+        std::printf("ratio starting and opening %s into its shown editor window / starting and showing a minimal "
+                    "window (%s): %.2f\n",
+                    file.c_str(), platform.c_str(), started / startedFloor);
+    const double editor = reporter.Time("BM_OpenEngineWindow");
+    const double floor = reporter.Time("BM_ShowMinimalWindow");
+    if (editor > 0 && floor > 0)
+        std::printf("ratio opening %s into its shown editor window in a running program / showing a minimal window "
+                    "(%s): %.2f\n",
+                    file.c_str(), platform.c_str(), editor / floor);
+    benchmark::Shutdown();
+    return 0;
+}
