@@ -1,17 +1,12 @@
 // "ace2png" and "png2ace": ACE textures through the ACE codec, PNG through
-// Qt's image classes.
+// Qt's image classes in the picture module.
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/OutputFile.h"
+#include "tools/cli/PictureModule.h"
 
 #include "support/ACE.h"
 #include "support/Bitmap.h"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 
 namespace cli {
 
@@ -47,34 +42,22 @@ int RunAceToPng(const QStringList& arguments)
         ReportFile(in, "error", problem.empty() ? CodecProblem(result) : problem);
         return ecFatal;
     }
-    QImage image(size.Width, size.Height, mask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) {
-        ReportFile(in, "error", "the picture is too large");
-        return ecFatal;
-    }
-    for (int y = 0; y < size.Height; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.Width; ++x) {
-            const uint32_t texel = bitmap->Texel(x, y);
-            const int alpha = mask && mask->Bit(x, y) ? 0 : 255;
-            row[x] = qRgba(static_cast<int>((texel >> 16) & 0xFF), static_cast<int>((texel >> 8) & 0xFF),
-                           static_cast<int>(texel & 0xFF), alpha);
-        }
-    }
-    // Previews never enlarge: a file manager shows a small texture at its own size.
-    if (fit > 0 && (image.width() > fit || image.height() > fit))
-        image = image.scaled(fit, fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Encoded in memory first: the file itself is written only whole.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        ReportFile(out, "error", writer.errorString().toStdString());
+    std::string png;
+    std::string picture;
+    switch (PictureModule().BitmapToPng(*bitmap, mask.get(), fit, png, picture)) {
+    case TPictureResult::Ok:
+        break;
+    case TPictureResult::EncodeFailed:
+        ReportFile(out, "error", picture);
+        return ecFatal;
+    case TPictureResult::TooLarge:
+    case TPictureResult::ReadFailed:
+        ReportFile(in, "error", picture);
         return ecFatal;
     }
     try {
-        WriteOutputFile(out, png.constData(), static_cast<size_t>(png.size()));
+        WriteOutputFile(out, png.data(), png.size());
     } catch (const std::exception& error) {
         ReportException({out}, error);
         return ecFatal;
@@ -97,27 +80,15 @@ int RunPngToAce(const QStringList& arguments)
     const std::string& in = line.Positional()[0];
     const std::string& out = line.Positional()[1];
 
-    QImageReader reader(QString::fromStdString(in));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        ReportFile(in, "error", reader.errorString().toStdString());
+    std::unique_ptr<TBitmap> bitmap;
+    bool transparent = false;
+    std::string picture;
+    if (PictureModule().ReadPicture(in, bitmap, transparent, picture) != TPictureResult::Ok) {
+        ReportFile(in, "error", picture);
         return ecFatal;
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    bool transparent = false;
-    TBitmap bitmap(image.width(), image.height(), 24);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint8_t* texels = bitmap.ScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            texels[3 * x] = static_cast<uint8_t>(qBlue(row[x]));
-            texels[3 * x + 1] = static_cast<uint8_t>(qGreen(row[x]));
-            texels[3 * x + 2] = static_cast<uint8_t>(qRed(row[x]));
-            transparent = transparent || qAlpha(row[x]) != 255;
-        }
-    }
     std::vector<uint8_t> data;
-    const uint32_t result = BitmapToACE(bitmap, data, line.IsSet("compress"));
+    const uint32_t result = BitmapToACE(*bitmap, data, line.IsSet("compress"));
     if (ACEFailed(result)) {
         ReportFile(in, "error", CodecProblem(result));
         return ecFatal;
