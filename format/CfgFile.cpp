@@ -290,6 +290,13 @@ void TCfgFile::Open()
 {
     if (IsOpen())
         return;
+    if (FMemory) {
+        FMemory->clear();
+        FMemoryOpen = true;
+        FFailedCode = 0;
+        FUncaughtAtOpen = std::uncaught_exceptions();
+        return;
+    }
     FTarget = ResolveLinks(FFileName);
     const std::string folder = FolderOf(FTarget);
     RemoveStaleTemporariesOnce(folder);
@@ -333,6 +340,10 @@ void TCfgFile::WriteRaw(const void* data, size_t size)
     if (FFailedCode != 0)
         throw EWinLastError(FFileName, FFailedCode);
     const char* bytes = static_cast<const char*>(data);
+    if (FMemoryOpen) {
+        FMemory->append(bytes, size);
+        return;
+    }
     if (size >= DirectWriteSize) {
         FlushPending();
         WriteAll(bytes, size);
@@ -429,6 +440,11 @@ std::string TCfgFile::WatermarkText(const TStrings* lines, int indent)
 void TCfgFile::Discard()
 {
     FPending.clear();
+    if (FMemoryOpen) {
+        FMemory->clear();
+        FMemoryOpen = false;
+        return;
+    }
     if (IsOpen()) {
         ::close(FHandle);
         FHandle = -1;
@@ -442,6 +458,10 @@ void TCfgFile::Close()
 {
     if (!IsOpen())
         return;
+    if (FMemoryOpen) {
+        FMemoryOpen = false;
+        return;
+    }
     if (FFailedCode == 0) {
         try {
             FlushPending();

@@ -40,8 +40,13 @@ public:
 
     // False: replace the target without making backups (a copy saved elsewhere).
     void SetMakeBackups(bool makeBackups) { FMakeBackups = makeBackups; }
+    // The file's bytes go into `memory` instead of the target: Open empties
+    // it, Close leaves the complete file in it. No file is touched (no
+    // temporary file, backups, lock or sync); the file name only names the
+    // file in errors. Set before Open; null writes the target again.
+    void SetMemoryTarget(std::string* memory) { FMemory = memory; }
 
-    bool IsOpen() const { return FHandle >= 0; }
+    bool IsOpen() const { return FHandle >= 0 || FMemoryOpen; }
     const std::string& FileName() const { return FFileName; }
     // The file that is replaced: the file name with symbolic links followed.
     const std::string& TargetFileName() const { return FTarget; }
@@ -82,6 +87,8 @@ private:
     std::string FTempFileName;
     std::string FTarget;
     bool FMakeBackups = true;
+    std::string* FMemory = nullptr;
+    bool FMemoryOpen = false;
     int FFailedCode = 0;  // errno of the first failed write; such a file is never committed
     int FUncaughtAtOpen = 0;
 };

@@ -138,6 +138,50 @@ TEST(CfgFile, SavesWithoutSyncReplaceAndBackUpAlike)
     EXPECT_EQ(ReadFile(dir.File("Loco.~eng")), Header() + Utf16le("v3"));
 }
 
+// Saving into memory gives the bytes a file would get, large pieces and
+// non-ASCII text included, and leaves the target's folder alone.
+TEST(CfgFile, MemoryTargetGetsTheFilesBytesAndTouchesNoFile)
+{
+    const std::string large(3000, 'x');
+    auto write = [&](TCfgFile& file) {
+        file.Open();
+        file.WriteLnStr(0, "Wagon ( Ř€");
+        file.WriteStr(1, large);
+        file.WriteEndOfObj(0);
+        file.Close();
+    };
+    TempDir dir;
+    const std::string target = dir.File("Loco.eng");
+    {
+        TUnicodeCfgFile file(target, 'D', '@', '0');
+        write(file);
+    }
+    const std::string onDisk = ReadFile(target);
+
+    std::string memory = "stale";
+    TUnicodeCfgFile file(target, 'D', '@', '0');
+    file.SetMemoryTarget(&memory);
+    write(file);
+    EXPECT_EQ(memory, onDisk);
+    EXPECT_FALSE(file.IsOpen());
+    write(file);
+    EXPECT_EQ(memory, onDisk) << "each Open starts the memory afresh";
+    EXPECT_EQ(ReadFile(target), onDisk);
+    EXPECT_FALSE(fs::exists(dir.File("Loco.eng.org"))) << "no backup of a file that was not replaced";
+    EXPECT_TRUE(Leftovers(dir.Path()).empty());
+
+    // A writer abandoned half way leaves no half file in memory either.
+    try {
+        TUnicodeCfgFile abandoned(target, 'D', '@', '0');
+        abandoned.SetMemoryTarget(&memory);
+        abandoned.Open();
+        abandoned.WriteStr(0, "partial");
+        throw std::runtime_error("model failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(memory.empty());
+}
+
 // An engine and a wagon of the same name in one folder keep their previous
 // versions apart.
 TEST(CfgFile, EngineAndWagonOfOneNameHaveTheirOwnRollingBackups)
