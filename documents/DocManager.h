@@ -52,6 +52,9 @@ struct TDocTemplate {
     ViewFactory ViewClass;  // empty: documents of this kind have no window
     char C22 = '0';
     char C21 = 'D';
+    // Documents of this kind are only read, never saved (a check): reading
+    // leaves out what only saving needs.
+    bool OnlyRead = false;
 };
 
 class CORVANE1_EXPORT TDocument {

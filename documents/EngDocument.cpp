@@ -67,15 +67,22 @@ std::string Trim(const std::string& text)
 }  // namespace
 
 TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate, const std::string& fileName, bool isNew)
-    : TDocument(manager, docTemplate, fileName, isNew), FEngine(std::make_unique<TEngine>()), FWagon(std::make_unique<TWagon>()),
+    : TDocument(manager, docTemplate, fileName, isNew), FWagon(std::make_unique<TWagon>()),
       FReading(Parser())
 {
     // A new vehicle starts as a type the editor can show completely, so that
     // its type buttons and its pages agree from the first moment.
     if (isNew) {
         FWagon->SetType(wtEngine);
-        FEngine->SetEngineType(etElectric);
+        Engine()->SetEngineType(etElectric);
     }
+}
+
+TEngine* TEngDocument::Engine() const
+{
+    if (!FEngine)
+        FEngine = std::make_unique<TEngine>();
+    return FEngine.get();
 }
 
 TEngDocument::~TEngDocument()
@@ -132,7 +139,10 @@ void TEngDocument::ReadContents()
             document->FReading = document->Parser();
             document->FReadingFile.clear();
             document->SetWarningFile(std::string(), std::string());
-            document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()});
+            // Remembering how every item was written is a copy of the whole
+            // tree's text; a document that is never saved does without.
+            if (!document->Template().OnlyRead)
+                document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->Engine()});
         }
     } snapshot{this};
     FUnreadErrors = 0;
@@ -209,7 +219,7 @@ void TEngDocument::ReadSections(TMSTSParser& parser)
     if (IsEngineFile()) {
         token = parser.GetNextNode();
         if (IsTextNodeOf(token, "engine")) {
-            ReadSection(FEngine.get(), token);
+            ReadSection(Engine(), token);
         } else {
             const int line = parser.GetCurrentLine();
             Unread(QCoreApplication::translate("TEngDocument", "Engine-Sekce ocekavana. ").toStdString(), true, line,
@@ -593,7 +603,7 @@ std::vector<std::string> TEngDocument::ReadValuesFromText(TSimObjBase* node, con
 
 bool TEngDocument::CanKeepText() const
 {
-    return Parser() && !FIsNew && !FSourceMap.Empty() && !Parser()->SourceBytes().empty();
+    return Parser() && !FIsNew && !FSourceMap.Empty() && FSourceMap.HasSnapshot() && !Parser()->SourceBytes().empty();
 }
 
 std::string TEngDocument::KeptText() const
@@ -602,7 +612,7 @@ std::string TEngDocument::KeptText() const
         throw Exception(Format("%s: no read file whose text could be kept", GetFileName().c_str()));
     const TMSTSParser& parser = *Parser();
     TKeepingWriter writer(FSourceMap, parser.SourceBytes(), parser.BodyOffset(), parser.First());
-    return writer.Text({FWagon.get(), IsEngineFile() ? FEngine.get() : nullptr});
+    return writer.Text({FWagon.get(), IsEngineFile() ? Engine() : nullptr});
 }
 
 std::string TEngDocument::DefaultSaveName() const
@@ -650,7 +660,7 @@ void TEngDocument::Save(const std::string& fileName)
             file.Open();
             if (IsEngineFile()) {
                 FWagon->Save(&file, 0, true);
-                FEngine->Save(&file, 0, false);
+                Engine()->Save(&file, 0, false);
             } else {
                 FWagon->Save(&file, 0, false);
             }

@@ -63,7 +63,9 @@ public:
     std::string GetRoot() const;
 
     TWagon* Wagon() const { return FWagon.get(); }
-    TEngine* Engine() const { return FEngine.get(); }
+    // The engine part is made on first use: a wagon file never needs one
+    // unless it is turned into an engine.
+    TEngine* Engine() const;
     bool IsEngineFile() const;
     // The name saving under the own name would use.
     std::string DefaultSaveName() const;
@@ -74,7 +76,8 @@ public:
 
     TSaveStyle SaveStyle() const { return FSaveStyle; }
     void SetSaveStyle(TSaveStyle style) { FSaveStyle = style; }
-    // Whether there is a read file whose text saving can keep.
+    // Whether there is a read file whose text saving can keep (never for a
+    // document of a template that only reads).
     bool CanKeepText() const;
     // The file (UTF-16 bytes, header included) as saving that keeps the
     // file's text writes it now; raises when CanKeepText does not hold.
@@ -128,7 +131,7 @@ private:
     // The last token of the value just read (comments and blanks after it aside).
     TTextNode* LastValueToken(TTextNode* first) const;
 
-    std::unique_ptr<TEngine> FEngine;
+    mutable std::unique_ptr<TEngine> FEngine;
     std::unique_ptr<TWagon> FWagon;
     // The parser being read (the document's own, or an included file's).
     TMSTSParser* FReading = nullptr;

@@ -53,7 +53,7 @@ std::vector<const TSimObjBase*> TEngDocument::ClearedIncludedParameters() const
                 walk(child);
         }
     };
-    for (const TSimObjBase* root : {static_cast<const TSimObjBase*>(FWagon.get()), static_cast<const TSimObjBase*>(FEngine.get())})
+    for (const TSimObjBase* root : {static_cast<const TSimObjBase*>(FWagon.get()), static_cast<const TSimObjBase*>(Engine())})
         walk(root);
     return cleared;
 }
@@ -177,7 +177,7 @@ void TEngDocument::ReadOwnBlocks(TMSTSParser& parser)
             FWagon->RestartCouplings();
             ReadSection(FWagon.get(), token);
         } else if (IsTextNodeOf(token, "engine")) {
-            ReadSection(FEngine.get(), token);
+            ReadSection(Engine(), token);
         } else {
             Warning(QCoreApplication::translate("TEngDocument", "Nalezena prebytecn\u00a0 hodnota.  ").toStdString(), false, parser.GetCurrentLine());
             for (TTextNode* node = token; node; node = node->Next)

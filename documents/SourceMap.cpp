@@ -8,6 +8,7 @@ void TSourceMap::Clear()
 {
     FSpans.clear();
     FAbsent.clear();
+    FHasSnapshot = false;
     FWatermarkFirst = FWatermarkLast = nullptr;
     FWatermarkLines.Clear();
 }
@@ -112,6 +113,7 @@ std::string TSourceMap::LeafValuesText(const TSimObjBase* node)
 void TSourceMap::TakeSnapshot(const std::vector<const TSimObjBase*>& roots)
 {
     FAbsent.clear();
+    FHasSnapshot = true;
     for (const TSimObjBase* root : roots)
         if (root)
             Snapshot(root);

@@ -51,6 +51,8 @@ public:
     const TStrings& WatermarkLines() const { return FWatermarkLines; }
 
     bool Empty() const { return FSpans.empty(); }
+    // Whether TakeSnapshot ran since the last Clear: without it saving cannot keep the text.
+    bool HasSnapshot() const { return FHasSnapshot; }
     // The item's record, when it is still the node that was read.
     const TSourceSpan* Find(const TSimObjBase* node) const;
     // What the rewrite wrote when read for a node the file does not have (set
@@ -72,6 +74,7 @@ private:
 
     std::unordered_map<const TSimObjBase*, TSourceSpan> FSpans;
     std::unordered_map<const TSimObjBase*, std::string> FAbsent;
+    bool FHasSnapshot = false;
     TTextNode* FWatermarkFirst = nullptr;
     TTextNode* FWatermarkLast = nullptr;
     TStrings FWatermarkLines;

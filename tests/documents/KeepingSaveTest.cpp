@@ -208,6 +208,37 @@ TEST(KeepingSave, EveryCorpusFileComesBackByteForByte)
     EXPECT_GT(opened, 0);
 }
 
+// A document that is only read skips what keeping the text needs, and
+// nothing else: it reports exactly what a document for the editor reports.
+TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    if (files.empty())
+        GTEST_SKIP() << "no corpus";
+    TErrorCollector collector;
+    const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
+    TDocTemplate onlyRead = TEngDocument::HeadlessTemplate();
+    onlyRead.OnlyRead = true;
+    int kept = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        TDocManager savingManager, readingManager;
+        auto* saving = static_cast<TEngDocument*>(savingManager.OpenDocument(forSaving, file.string()));
+        auto* reading = static_cast<TEngDocument*>(readingManager.OpenDocument(onlyRead, file.string()));
+        ASSERT_EQ(saving == nullptr, reading == nullptr);
+        if (!saving)
+            continue;
+        EXPECT_EQ(reading->Warnings().Text(), saving->Warnings().Text());
+        ASSERT_EQ(reading->Notes().size(), saving->Notes().size());
+        for (size_t i = 0; i < saving->Notes().size(); ++i)
+            EXPECT_EQ(reading->Notes()[i].Text, saving->Notes()[i].Text);
+        EXPECT_EQ(reading->IsEngineFile(), saving->IsEngineFile());
+        EXPECT_FALSE(reading->CanKeepText());
+        kept += saving->CanKeepText() ? 1 : 0;
+    }
+    EXPECT_GT(kept, 0);
+}
+
 // Setting a value and reading it back works on every real file, and the
 // kept file differs from the original by that one line.
 TEST(KeepingSave, SetThenGetRoundTripsOnEveryCorpusFile)

@@ -45,6 +45,17 @@ const TDocTemplate& VehicleTemplate()
     return docTemplate;
 }
 
+// For commands that only read: the documents skip what saving needs.
+const TDocTemplate& ReadingTemplate()
+{
+    static const TDocTemplate docTemplate = [] {
+        TDocTemplate result = TEngDocument::HeadlessTemplate();
+        result.OnlyRead = true;
+        return result;
+    }();
+    return docTemplate;
+}
+
 // A fresh folder "crvXXXXXX" inside `parent`, removed with its content at the end.
 class TScratchFolder {
 public:
@@ -95,12 +106,12 @@ void TExceptionCapture::Add(const std::string& message)
         FMessage = message;
 }
 
-TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal)
+TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal, bool onlyRead)
 {
     TExceptionCapture capture;
     TDocument* document = nullptr;
     try {
-        document = manager.OpenDocument(VehicleTemplate(), fileName);
+        document = manager.OpenDocument(onlyRead ? ReadingTemplate() : VehicleTemplate(), fileName);
     } catch (const std::exception& error) {
         capture.Add(error.what());
     }
@@ -114,7 +125,7 @@ TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
     TFileReport report;
     report.FileName = fileName;
     std::string fatal;
-    TDocument* document = OpenVehicle(manager, fileName, fatal);
+    TDocument* document = OpenVehicle(manager, fileName, fatal, true);
     if (!document) {
         report.Fatal = fatal;
         return report;

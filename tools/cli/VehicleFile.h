@@ -31,8 +31,9 @@ private:
 };
 
 // Opens a wagon or engine file in `manager`. On failure the result is null
-// and `fatal` holds the reason.
-TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal);
+// and `fatal` holds the reason. A document opened only to be read cannot
+// be saved keeping its text.
+TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal, bool onlyRead = false);
 
 // Reads a file and closes it again: its warnings or its fatal message.
 TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName);
