@@ -39,6 +39,10 @@ function(add_corvane_library name)
     AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/exports)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  # A library's calls to its own functions are bound when it is linked, not
+  # looked up through every loaded library at each start (Qt links its own
+  # libraries so, too); data such as type information stays shared.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   corvane_target_defaults(${name})
 endfunction()
 

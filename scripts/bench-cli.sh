@@ -66,6 +66,17 @@ figure() {  # what, measured ns, floor ns, floor name, goal
     printf "corvane-cli %s: %.3f s; ratio to %s: %.2f (goal %s)\n", what, ns / 1e9, floor, ns / floorns, goal }'
 }
 
+# Start-up: checking one small file against a program that only loads Qt
+# Core and makes its application object, each the best of many short runs.
+if [ -x "$bin/bench_startup_floor" ]; then
+  startruns=$((runs * 5))
+  small=tests/data/cli/clean.wag
+  startfloor=$(runs=$startruns best "$bin/bench_startup_floor")
+  startup=$(runs=$startruns best "$bin/corvane-cli" check "$small")
+  awk -v ns="$startup" -v floorns="$startfloor" -v n="$startruns" 'BEGIN {
+    printf "corvane-cli start-up (check of one small file, best of %d): %.1f ms; ratio to a minimal Qt Core program (%.1f ms): %.2f\n", n, ns / 1e6, floorns / 1e6, ns / floorns }'
+fi
+
 echo "corvane-cli on ${#files[@]} files, $((bytes / 1024)) KiB, best of $runs:"
 floor=$(best convert)
 check1=$(best check 1)
