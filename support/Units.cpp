@@ -7,9 +7,8 @@
 
 #include <cmath>
 #include <limits>
-#include <mutex>
+#include <atomic>
 #include <optional>
-#include <shared_mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -317,6 +316,10 @@ struct UnitInfo {
 
 // Slot 0 of both lists is the illegal id; removed entries stay as empty slots
 // so that ids are never handed out twice.
+// Every number read from a file looks its unit up here, on as many threads as
+// read files, so reading takes no lock: the registry is changed only at
+// start-up, on one thread, and refuses every change once it is sealed, which
+// happens before the first worker thread starts.
 class Registry {
 public:
     Registry()
@@ -325,7 +328,13 @@ public:
         RegisterTables(ExtendedFamilies, ExtendedUnits);
     }
 
-    mutable std::shared_mutex mutex;
+    std::atomic<bool> sealed{false};
+
+    void RefuseIfSealed() const
+    {
+        if (sealed.load(std::memory_order_acquire))
+            RaiseConversionError("The unit registry cannot be changed once files are being read");
+    }
 
     TConvFamily AddFamily(const std::string& description)
     {
@@ -413,10 +422,10 @@ Registry& TheRegistry()
 // Register everything when the library is loaded, not on the first call.
 [[maybe_unused]] const bool RegisteredAtLoad = (TheRegistry(), true);
 
-TConvType AddUnitLocked(TConvFamily family, const std::string& description, UnitInfo info)
+TConvType AddUnitChecked(TConvFamily family, const std::string& description, UnitInfo info)
 {
     Registry& registry = TheRegistry();
-    std::unique_lock lock(registry.mutex);
+    registry.RefuseIfSealed();
     return registry.AddUnit(family, description, std::move(info));
 }
 
@@ -441,29 +450,39 @@ UnitInfo ProcInfo(TConversionProc toCommon, TConversionProc fromCommon)
 
 } // namespace
 
+void SealConversionRegistry()
+{
+    TheRegistry().sealed.store(true, std::memory_order_release);
+}
+
+bool IsConversionRegistrySealed()
+{
+    return TheRegistry().sealed.load(std::memory_order_acquire);
+}
+
 TConvFamily RegisterConversionFamily(const std::string& description)
 {
     Registry& registry = TheRegistry();
-    std::unique_lock lock(registry.mutex);
+    registry.RefuseIfSealed();
     return registry.AddFamily(description);
 }
 
 void UnregisterConversionFamily(TConvFamily family)
 {
     Registry& registry = TheRegistry();
-    std::unique_lock lock(registry.mutex);
+    registry.RefuseIfSealed();
     registry.RemoveFamily(family);
 }
 
 TConvType RegisterConversionType(TConvFamily family, const std::string& description, double factor)
 {
-    return AddUnitLocked(family, description, FactorInfo(factor));
+    return AddUnitChecked(family, description, FactorInfo(factor));
 }
 
 TConvType RegisterConversionType(TConvFamily family, const std::string& description,
                                  TConversionProc toCommon, TConversionProc fromCommon)
 {
-    return AddUnitLocked(family, description, ProcInfo(toCommon, fromCommon));
+    return AddUnitChecked(family, description, ProcInfo(toCommon, fromCommon));
 }
 
 TConvType RegisterConversionTypeEx(TConvFamily family, const std::string& description,
@@ -471,7 +490,7 @@ TConvType RegisterConversionTypeEx(TConvFamily family, const std::string& descri
 {
     UnitInfo info = FactorInfo(factor);
     info.shortText = shortText;
-    return AddUnitLocked(family, description, std::move(info));
+    return AddUnitChecked(family, description, std::move(info));
 }
 
 TConvType RegisterConversionTypeEx(TConvFamily family, const std::string& description,
@@ -480,13 +499,13 @@ TConvType RegisterConversionTypeEx(TConvFamily family, const std::string& descri
 {
     UnitInfo info = ProcInfo(toCommon, fromCommon);
     info.shortText = shortText;
-    return AddUnitLocked(family, description, std::move(info));
+    return AddUnitChecked(family, description, std::move(info));
 }
 
 void UnregisterConversionType(TConvType unit)
 {
     Registry& registry = TheRegistry();
-    std::unique_lock lock(registry.mutex);
+    registry.RefuseIfSealed();
     registry.RemoveUnit(unit);
 }
 
@@ -498,21 +517,18 @@ void UnregisterConversionTypeEx(TConvType unit)
 bool IsConversionTypeRegistered(TConvType unit)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     return registry.Find(unit) != nullptr;
 }
 
 bool IsConversionFamilyRegistered(TConvFamily family)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     return registry.HasFamily(family);
 }
 
 double Convert(double value, TConvType from, TConvType to)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     const UnitInfo* fromInfo = registry.Find(from);
     const UnitInfo* toInfo = registry.Find(to);
     if (!fromInfo || !toInfo || fromInfo->family != toInfo->family) {
@@ -540,21 +556,18 @@ const UnitInfo& KnownUnit(const Registry& registry, TConvType unit)
 double ConvertToCommon(double value, TConvType unit)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     return KnownUnit(registry, unit).ToCommon(value);
 }
 
 double ConvertFromCommon(double value, TConvType unit)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     return KnownUnit(registry, unit).FromCommon(value);
 }
 
 TConvFamily ConvFamily(TConvType unit)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     const UnitInfo* info = registry.Find(unit);
     return info ? info->family : CIllegalConvFamily;
 }
@@ -568,7 +581,6 @@ bool CompatibleConversionTypes(TConvType from, TConvType to)
 std::string ConvTypeToDescription(TConvType unit)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     const UnitInfo* info = registry.Find(unit);
     return info ? Translated(info->description) : UnknownDescription(unit);
 }
@@ -576,14 +588,12 @@ std::string ConvTypeToDescription(TConvType unit)
 std::string ConvFamilyToDescription(TConvFamily family)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     return registry.HasFamily(family) ? Translated(*registry.families[family]) : UnknownDescription(family);
 }
 
 std::vector<TConvType> GetConvTypes(TConvFamily family)
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     std::vector<TConvType> result;
     for (size_t id = 1; id < registry.units.size(); ++id)
         if (registry.units[id] && registry.units[id]->family == family)
@@ -594,7 +604,6 @@ std::vector<TConvType> GetConvTypes(TConvFamily family)
 std::vector<TConvFamily> GetConvFamilies()
 {
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     std::vector<TConvFamily> result;
     for (size_t id = 1; id < registry.families.size(); ++id)
         if (registry.families[id])
@@ -608,7 +617,6 @@ std::string ConvShortDescription(TConvType unit)
     if (unit >= 1 && unit <= CStandardConvTypeCount)
         return StandardUnits[unit - 1].shortText;
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     const UnitInfo* info = registry.Find(unit);
     return info && info->shortText ? *info->shortText : "<\?\?\?>";
 }
@@ -649,7 +657,6 @@ TConvType ShortDescriptionToConvType(std::string_view text)
     if (const auto it = standard.find(FoldedUnitText(text)); it != standard.end())
         return it->second;
     const Registry& registry = TheRegistry();
-    std::shared_lock lock(registry.mutex);
     for (size_t id = CStandardConvTypeCount + 1; id < registry.units.size(); ++id) {
         const auto& unit = registry.units[id];
         if (unit && unit->shortText && SameText(*unit->shortText, text))

@@ -32,6 +32,13 @@ public:
 // Ids are handed out in registration order and never reused; 0 is illegal.
 // Registering a description twice (a family, or a unit within its family)
 // raises EConversionError.
+// The registry is read without a lock by every thread that reads files, so it
+// is changed only at start-up, on one thread. Once sealed (before the first
+// worker thread starts) every registration and removal raises
+// EConversionError; a seal cannot be undone.
+
+COREKIT_EXPORT void SealConversionRegistry();
+COREKIT_EXPORT bool IsConversionRegistrySealed();
 
 COREKIT_EXPORT TConvFamily RegisterConversionFamily(const std::string& description);
 // Removes the family and every unit of it.

@@ -319,3 +319,40 @@ TEST(UnitsRegistry, ConversionErrorIsTheGeneralException)
 }
 
 } // namespace
+
+// The seal lasts for the rest of the process, so it is tried in a child.
+TEST(UnitsRegistryDeathTest, SealedRegistryRefusesEveryChangeAndStillConverts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const TConvFamily family = RegisterConversionFamily("Vor dem Versiegeln");
+            const TConvType unit = RegisterConversionTypeEx(family, "Doppelt", "dbl", 2);
+            const bool openBefore = !IsConversionRegistrySealed();
+            SealConversionRegistry();
+            SealConversionRegistry();  // sealing twice is harmless
+            int refused = 0;
+            const auto tryChange = [&refused](auto change) {
+                try {
+                    change();
+                } catch (const EConversionError&) {
+                    ++refused;
+                }
+            };
+            tryChange([] { RegisterConversionFamily("Danach"); });
+            tryChange([family] { RegisterConversionType(family, "Dreifach", 3.0); });
+            tryChange([family] { RegisterConversionType(family, "Halb", Halved, Doubled); });
+            tryChange([family] { RegisterConversionTypeEx(family, "Vierfach", "x4", 4); });
+            tryChange([family] { RegisterConversionTypeEx(family, "Verdoppelt", "x2", Doubled, Halved); });
+            tryChange([unit] { UnregisterConversionType(unit); });
+            tryChange([unit] { UnregisterConversionTypeEx(unit); });
+            tryChange([family] { UnregisterConversionFamily(family); });
+            // What was registered before the seal is all still there.
+            const bool reads = IsConversionTypeRegistered(unit) && ShortDescriptionToConvType("DBL") == unit
+                && Convert(3, unit, unit) == 3 && ConvertToCommon(3, unit) == 6 && GetConvTypes(family).size() == 1
+                && Convert(1, duKilometers, duMeters) == 1000;
+            std::cerr << "refused " << refused << (reads ? ", reads" : ", lost") << std::endl;
+            std::exit(openBefore && refused == 8 && reads && IsConversionRegistrySealed() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "refused 8, reads");
+}

@@ -83,7 +83,9 @@ int RunCheck(const QStringList& arguments)
         std::fflush(stdout);
         progress.Show();
     };
-    parallel.Progress = [&](size_t finished) { progress.Update(finished); };
+    // Without a bar to draw, finishing a file out of turn need not wake this thread.
+    if (progress.Enabled())
+        parallel.Progress = [&](size_t finished) { progress.Update(finished); };
     RunInOrder(files.size(), jobs, parallel);
 
     progress.Hide();

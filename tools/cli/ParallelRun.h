@@ -12,7 +12,9 @@ struct TFileReport;
 // `work(index)` runs on the workers (each worker calls `makeContext` once
 // before its first job, for per-thread state such as a document manager).
 // `deliver(index, report)` runs on the calling thread in index order;
-// `progress(finished)` runs there too whenever more items are finished.
+// `progress(finished)` runs there too whenever more items are finished; leave
+// it empty when nothing is shown, so that items finished out of turn do not
+// wake the calling thread.
 struct TParallelJobs {
     using Context = std::function<TFileReport(size_t index)>;
     std::function<Context()> MakeContext;
@@ -20,6 +22,8 @@ struct TParallelJobs {
     std::function<void(size_t finished)> Progress;
 };
 
+// Seals the unit registry first (workers read it without a lock), so no unit
+// can be registered or removed once a run has started.
 void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs);
 
 }  // namespace cli

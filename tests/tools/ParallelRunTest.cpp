@@ -1,0 +1,156 @@
+// Running jobs on worker threads: results in item order whatever finishes
+// first, failures carried to the caller, and no unit registration once a run
+// has started.
+#include "tools/cli/ParallelRun.h"
+#include "tools/cli/Report.h"
+
+#include "support/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using cli::RunInOrder;
+using cli::TFileReport;
+using cli::TParallelJobs;
+
+namespace {
+
+// Early items take longest, so that later ones finish first on other threads.
+TParallelJobs OrderedJobs(size_t count, std::vector<size_t>& delivered, std::vector<std::atomic<int>>& runs,
+                          std::atomic<int>& contexts)
+{
+    TParallelJobs jobs;
+    jobs.MakeContext = [&contexts, &runs, count]() -> TParallelJobs::Context {
+        ++contexts;
+        return [&runs, count](size_t index) {
+            ++runs[index];
+            if (index < 8)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2 * (8 - index)));
+            TFileReport report;
+            report.FileName = std::to_string(index) + "/" + std::to_string(count);
+            return report;
+        };
+    };
+    jobs.Deliver = [&delivered, count](size_t index, TFileReport& report) {
+        EXPECT_EQ(report.FileName, std::to_string(index) + "/" + std::to_string(count));
+        delivered.push_back(index);
+    };
+    return jobs;
+}
+
+}  // namespace
+
+TEST(ParallelRun, DeliversEveryItemOnceInOrderWhateverTheThreads)
+{
+    for (const size_t count : {0, 1, 2, 7, 300}) {
+        for (const unsigned threads : {1u, 2u, 3u, 8u, 64u}) {
+            for (const bool progress : {false, true}) {
+                std::vector<size_t> delivered;
+                std::vector<std::atomic<int>> runs(count);
+                std::atomic<int> contexts{0};
+                TParallelJobs jobs = OrderedJobs(count, delivered, runs, contexts);
+                std::vector<size_t> finished;
+                if (progress)
+                    jobs.Progress = [&finished](size_t done) { finished.push_back(done); };
+                RunInOrder(count, threads, jobs);
+
+                const std::string where =
+                    std::to_string(count) + " items, " + std::to_string(threads) + " threads" + (progress ? ", progress" : "");
+                ASSERT_EQ(delivered.size(), count) << where;
+                for (size_t i = 0; i < count; ++i) {
+                    EXPECT_EQ(delivered[i], i) << where;
+                    EXPECT_EQ(runs[i], 1) << where << ", item " << i;
+                }
+                // One context per worker, never more workers than items.
+                EXPECT_LE(static_cast<size_t>(contexts), std::max<size_t>(1, std::min<size_t>(threads, count))) << where;
+                if (progress && count > 0) {
+                    EXPECT_TRUE(std::is_sorted(finished.begin(), finished.end())) << where;
+                    EXPECT_EQ(finished.back(), count) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(ParallelRun, FailureOfAJobReachesTheCallerAfterTheItemsBeforeIt)
+{
+    for (const unsigned threads : {1u, 4u}) {
+        std::vector<size_t> delivered;
+        TParallelJobs jobs;
+        jobs.MakeContext = []() -> TParallelJobs::Context {
+            return [](size_t index) {
+                if (index == 40)
+                    throw std::runtime_error("item 40 failed");
+                return TFileReport{};
+            };
+        };
+        jobs.Deliver = [&delivered](size_t index, TFileReport&) { delivered.push_back(index); };
+        try {
+            RunInOrder(200, threads, jobs);
+            ADD_FAILURE() << "no failure with " << threads << " threads";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "item 40 failed");
+        }
+        // Whatever was delivered came in order and stopped before the failed item.
+        ASSERT_LE(delivered.size(), 40u) << threads;
+        for (size_t i = 0; i < delivered.size(); ++i)
+            EXPECT_EQ(delivered[i], i);
+    }
+}
+
+TEST(ParallelRun, FailureWhileDeliveringStopsTheWorkers)
+{
+    std::atomic<size_t> worked{0};
+    TParallelJobs jobs;
+    jobs.MakeContext = [&worked]() -> TParallelJobs::Context {
+        return [&worked](size_t) {
+            ++worked;
+            return TFileReport{};
+        };
+    };
+    jobs.Deliver = [](size_t index, TFileReport&) {
+        if (index == 3)
+            throw std::runtime_error("output failed");
+    };
+    EXPECT_THROW(RunInOrder(100000, 4, jobs), std::runtime_error);
+    EXPECT_LT(worked.load(), 100000u);
+}
+
+// The seal lasts for the rest of the process, so it is tried in a child.
+TEST(ParallelRunDeathTest, NoUnitCanBeRegisteredOnceARunHasStarted)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const TConvFamily family = RegisterConversionFamily("Vor dem Lauf");
+            TParallelJobs jobs;
+            jobs.MakeContext = []() -> TParallelJobs::Context { return [](size_t) { return TFileReport{}; }; };
+            jobs.Deliver = [](size_t, TFileReport&) {};
+            RunInOrder(4, 2, jobs);
+            int refused = 0;
+            const auto tryChange = [&refused](auto change) {
+                try {
+                    change();
+                } catch (const EConversionError&) {
+                    ++refused;
+                }
+            };
+            tryChange([] { RegisterConversionFamily("Nach dem Lauf"); });
+            tryChange([family] { RegisterConversionTypeEx(family, "Einheit", "u", 1); });
+            tryChange([family] { UnregisterConversionFamily(family); });
+            tryChange([] { UnregisterConversionType(duMeters); });
+            const bool stillReads = IsConversionFamilyRegistered(family) && Convert(1, duKilometers, duMeters) == 1000
+                && IsConversionTypeRegistered(duMeters);
+            std::cerr << "refused " << refused << (stillReads ? ", reads" : ", lost") << std::endl;
+            std::exit(refused == 4 && stillReads && IsConversionRegistrySealed() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "refused 4, reads");
+}
