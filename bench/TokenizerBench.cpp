@@ -1,6 +1,11 @@
 // Tokenizing and comment-marking a large engine file, against merely
 // converting the same UTF-16 bytes to UTF-8; prints the ratio of the two.
+// With --tokenize-files FILE... it only tokenizes those files as opening a
+// document does, for scripts/bench-cli.sh to time against the same floor as
+// a check.
+#include "documents/EngDocument.h"
 #include "format/EngParser.h"
+#include "format/SimFormat.h"
 #include "support/MappedFile.h"
 
 #include "RatioReporter.h"
@@ -127,10 +132,35 @@ void BM_TokenizeAndMarkComments(benchmark::State& state)
 }
 BENCHMARK(BM_TokenizeAndMarkComments)->Unit(benchmark::kMillisecond);
 
+// Each file read and tokenized exactly as a document does before it reads
+// the tokens into its trees; the number of files that failed goes to stderr.
+int TokenizeFiles(int count, char** files)
+{
+    const TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    int failed = 0;
+    size_t nodes = 0;
+    for (int i = 0; i < count; ++i) {
+        try {
+            const auto parser = docTemplate.ParserClass(files[i], docTemplate.C22, SimFormat::PlainStorageMark, docTemplate.C21);
+            parser->Open();
+            parser->CheckHeader();
+            parser->Parse();
+            nodes += static_cast<size_t>(parser->Count());
+            parser->Close();
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    std::fprintf(stderr, "%d files, %zu tokens, %d failed\n", count, nodes, failed);
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--tokenize-files")
+        return TokenizeFiles(argc - 2, argv + 2);
     benchmark::Initialize(&argc, argv);
     benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
