@@ -1,6 +1,7 @@
 #include "format/CfgFile.h"
 
 #include "CorvaneVersion.h"
+#include "format/SaveBatch.h"
 #include "format/SimFormat.h"
 #include "support/StringList.h"
 #include "support/WinLastErr.h"
@@ -11,19 +12,14 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstdarg>
 #include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
-#include <random>
 #include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,34 +30,6 @@ std::string FolderOf(const std::string& path)
 {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-bool SameFile(const struct stat& a, const std::string& path)
-{
-    struct stat b;
-    return ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::atomic<bool> SyncToDisk{true};
-
-int SyncFile(int fd) { return SyncToDisk.load(std::memory_order_relaxed) ? ::fsync(fd) : 0; }
-
-// Durability of a rename needs the folder entry on disk as well.
-void SyncFolder(const std::string& folder)
-{
-    if (!SyncToDisk.load(std::memory_order_relaxed))
-        return;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The file that saving `path` must replace: symbolic links are followed (a
@@ -81,119 +49,10 @@ std::string ResolveLinks(const std::string& path)
     throw EWinLastError(path, ELOOP);
 }
 
-std::string TemporaryFileError(const std::string& target) { return target + ": cannot create a temporary file in its folder"; }
-
-void WriteAll(int fd, const char* bytes, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category());
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-}
-
-// Copies the content of file descriptor `from` (from its start) to `to` and
-// syncs it. Raises std::system_error.
-void CopyContent(int from, int to)
-{
-    if (::lseek(from, 0, SEEK_SET) < 0)
-        throw std::system_error(errno, std::generic_category());
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(from, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category());
-        }
-        if (got == 0)
-            break;
-        WriteAll(to, buffer, static_cast<size_t>(got));
-    }
-    if (SyncFile(to) != 0)
-        throw std::system_error(errno, std::generic_category());
-}
-
-// Keeps the target's current content under the backup name while the target
-// itself stays in place, so that an interrupted save never leaves the target
-// missing. A second name for the same file is enough unless the target is
-// then rewritten in place (`copy`).
-void MakeBackup(const std::string& target, const std::string& backup, bool copy)
-{
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
-        throw EWinLastError(backup);
-    if (!copy && ::link(target.c_str(), backup.c_str()) == 0)
-        return;
-    const int from = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0)
-        throw EWinLastError(target);
-    const int to = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (to < 0) {
-        const int code = errno;
-        ::close(from);
-        throw EWinLastError(backup, code);
-    }
-    struct stat st;
-    if (::fstat(from, &st) == 0)
-        ::fchmod(to, st.st_mode & 07777);
-    try {
-        CopyContent(from, to);
-    } catch (const std::system_error& error) {
-        ::close(from);
-        ::close(to);
-        ::unlink(backup.c_str());
-        throw EWinLastError(backup, error.code().value());
-    }
-    ::close(from);
-    ::close(to);
-}
-
+std::atomic<bool> SyncToDisk{true};
 std::atomic<int> LockTimeoutMs{10000};
 
-// Savers of one folder take turns for the backup-and-replace sequence: two
-// saves of the same file at once would otherwise both take the original as
-// theirs to back up, and one of them would put its new version into ".org".
-// A file system without locks saves unlocked.
-class TFolderLock {
-public:
-    TFolderLock(const std::string& folder, const std::string& target)
-    {
-        FHandle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (FHandle < 0)
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockTimeoutMs.load());
-        while (::flock(FHandle, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK) {
-                ::close(FHandle);
-                FHandle = -1;
-                return;
-            }
-            if (std::chrono::steady_clock::now() >= deadline) {
-                ::close(FHandle);
-                FHandle = -1;
-                throw Exception(target + ": not saved: another save into the same folder did not finish; try again");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~TFolderLock()
-    {
-        if (FHandle >= 0)
-            ::close(FHandle);  // closing releases the lock
-    }
-    TFolderLock(const TFolderLock&) = delete;
-    TFolderLock& operator=(const TFolderLock&) = delete;
-
-private:
-    int FHandle = -1;
-};
+std::string TemporaryFileError(const std::string& target) { return target + ": cannot create a temporary file in its folder"; }
 
 bool IsTemporaryName(const std::string& name)
 {
@@ -214,17 +73,6 @@ void RemoveStaleTemporariesOnce(const std::string& folder)
             return;
     }
     TCfgFile::RemoveStaleTemporaries(folder);
-}
-
-std::string NewTemporaryName(const std::string& folder)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
-    std::string name = "crv";
-    for (int i = 0; i < 6; ++i)
-        name += letters[pick(random)];
-    return (fs::path(folder) / name).string();
 }
 
 }  // namespace
@@ -269,7 +117,11 @@ std::string TCfgFile::RollingBackupName(const std::string& target)
 
 void TCfgFile::SetLockTimeout(int milliseconds) { LockTimeoutMs = milliseconds; }
 
+int TCfgFile::LockTimeout() { return LockTimeoutMs.load(); }
+
 void TCfgFile::SetSyncToDisk(bool sync) { SyncToDisk = sync; }
+
+bool TCfgFile::SyncsToDisk() { return SyncToDisk.load(std::memory_order_relaxed); }
 
 void TCfgFile::RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds)
 {
@@ -469,114 +321,24 @@ void TCfgFile::Close()
             // FFailedCode holds the reason
         }
     }
-    int failed = FFailedCode;
-    // The new content must be on disk before it replaces the old one, so that
-    // a crash leaves either version complete.
-    if (failed == 0 && SyncFile(FHandle) != 0)
-        failed = errno;
-    if (failed != 0) {
+    if (FFailedCode != 0) {
+        const int failed = FFailedCode;
         Discard();
         throw EWinLastError(FFileName, failed);
     }
-    try {
-        TFolderLock lock(FolderOf(FTarget), FFileName);
-        Commit();
-    } catch (...) {
-        Discard();
-        throw;
-    }
-    ::close(FHandle);
+    TPendingSave pending{FFileName, FTarget, FTempFileName, FHandle, FMakeBackups, TSaveBatch::CurrentTag()};
     FHandle = -1;
-}
-
-// Runs under the folder lock with the complete, synced temporary file open.
-void TCfgFile::Commit()
-{
-    struct stat st;
-    const bool exists = ::lstat(FTarget.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
-        throw Exception(FFileName + ": not saved: it is not a regular file");
-
-    // The saved file keeps the mode, owner and group of the file it replaces
-    // (as far as the saver may give them), or the usual mode of a new file.
-    if (exists) {
-        ::fchmod(FHandle, st.st_mode & 07777);
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(FHandle, st.st_uid, st.st_gid) != 0
-            && ::fchown(FHandle, static_cast<uid_t>(-1), st.st_gid) != 0) {
-            // Not permitted: the file becomes the saver's own.
-        }
-        // fchown drops set-id bits; put them back where they were.
-        ::fchmod(FHandle, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(FHandle, 0666 & ~mask);
-    }
-
-    const std::string first = FirstBackupName(FTarget);
-    const std::string rolling = RollingBackupName(FTarget);
-    // Names of the target elsewhere (hard links) would keep the old version if
-    // the target were replaced by a new file: such a target is rewritten in
-    // place, after a full copy of it has been made as the backup. A backup
-    // that is a second name of the target is debris of an interrupted save.
-    nlink_t otherNames = 0;
-    if (exists)
-        otherNames = st.st_nlink - 1 - (SameFile(st, first) ? 1 : 0) - (SameFile(st, rolling) ? 1 : 0);
-    const bool inPlace = otherNames > 0;
-
-    if (exists && FMakeBackups)
-        MakeBackup(FTarget, Exists(first) ? rolling : first, inPlace);
-
-    if (inPlace) {
-        const int target = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
-        if (target < 0)
-            throw EWinLastError(FFileName);
-        try {
-            const off_t size = ::lseek(FHandle, 0, SEEK_END);
-            // Reserving the space first keeps a full disk from tearing the file.
-            if (size > 0 && ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-                throw std::system_error(errno, std::generic_category());
-            const std::string sourceName =
-                FTempFileName.empty() ? "/proc/self/fd/" + std::to_string(FHandle) : FTempFileName;
-            const int source = ::open(sourceName.c_str(), O_RDONLY | O_CLOEXEC);
-            if (source < 0)
-                throw std::system_error(errno, std::generic_category());
-            try {
-                CopyContent(source, target);
-            } catch (...) {
-                ::close(source);
-                throw;
-            }
-            ::close(source);
-            if (::ftruncate(target, size) != 0 || SyncFile(target) != 0)
-                throw std::system_error(errno, std::generic_category());
-        } catch (const std::system_error& error) {
-            ::close(target);
-            throw EWinLastError(FFileName, error.code().value());
-        }
-        ::close(target);
-        Discard();
+    FTempFileName.clear();
+    FPending.clear();
+    if (TSaveBatch* batch = TSaveBatch::Current()) {
+        batch->Add(std::move(pending));
         return;
     }
-
-    const std::string folder = FolderOf(FTarget);
-    std::string named = FTempFileName;
-    if (named.empty()) {
-        const std::string self = "/proc/self/fd/" + std::to_string(FHandle);
-        for (int attempt = 0;; ++attempt) {
-            named = NewTemporaryName(folder);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                break;
-            if (errno != EEXIST || attempt > 100)
-                throw EWinLastError(FFileName);
-        }
-        FTempFileName = named;
-    }
-    // rename() replaces the target in one step: there is no moment without it.
-    if (::rename(named.c_str(), FTarget.c_str()) != 0)
-        throw EWinLastError(FFileName);
-    FTempFileName.clear();
-    SyncFolder(folder);
+    TSaveBatch single;
+    single.Add(std::move(pending));
+    for (const TSaveOutcome& outcome : single.Commit())
+        if (outcome.Error)
+            std::rethrow_exception(outcome.Error);
 }
 
 TUnicodeCfgFile::TUnicodeCfgFile(const std::string& targetFileName, char c21, char c7, char c22)

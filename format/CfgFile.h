@@ -35,7 +35,8 @@ public:
     // Commits the temporary file over the target (with backups). Raises when
     // the file could not be completed; the target then stays as it was.
     // Savers of one folder take turns: the whole backup-and-replace sequence
-    // runs under a lock on the folder.
+    // runs under a lock on the folder. Inside a save batch's scope the
+    // complete file joins the batch instead, which commits it later.
     void Close();
 
     // False: replace the target without making backups (a copy saved elsewhere).
@@ -61,11 +62,13 @@ public:
 
     // How long Close waits for another saver of the same folder (milliseconds).
     static void SetLockTimeout(int milliseconds);
+    static int LockTimeout();
     // False: Close replaces targets as usual but does not wait for the disk
     // (no fsync of files or folders), so a crash may lose recent saves. Only
     // for throw-away files written at high rate, such as a fuzzer's; every
     // save of the program itself keeps the default (true).
     static void SetSyncToDisk(bool sync);
+    static bool SyncsToDisk();
     // Temporary files of this writer ("crv" and six characters) older than
     // `maxAgeSeconds` in `folder` are debris of an interrupted save; removes them.
     static void RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds = 3600);
@@ -78,7 +81,6 @@ private:
     void WriteRaw(const void* data, size_t size);
     void WriteAll(const char* bytes, size_t size);
     void FlushPending();
-    void Commit();
 
     std::string FFileName;
     int FHandle = -1;
