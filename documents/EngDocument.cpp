@@ -3,6 +3,7 @@
 #include "documents/KeepingWriter.h"
 #include "format/CfgFile.h"
 #include "format/EngParser.h"
+#include "format/SaveBatch.h"
 #include "format/SimFormat.h"
 #include "format/SourceText.h"
 #include "format/TextCfgFiles.h"
@@ -677,7 +678,10 @@ void TEngDocument::Save(const std::string& fileName)
     SetModified(0);
     FIsNew = false;
     SetFileName(target);
-    TokenizeSaved(target);
+    // A save that joined a batch is not in place until the batch commits it;
+    // batch savers are done with the document once it is saved.
+    if (!TSaveBatch::Current())
+        TokenizeSaved(target);
     UpdateCaption();
 }
 

@@ -12,26 +12,8 @@
 #include <map>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 namespace cli {
-
-namespace {
-
-unsigned JobCount(const TCommandLine& line)
-{
-    if (!line.IsSet("jobs")) {
-        const unsigned cores = std::thread::hardware_concurrency();
-        return cores > 0 ? cores : 1;
-    }
-    bool ok = false;
-    const int jobs = QString::fromStdString(line.Value("jobs")).toInt(&ok);
-    if (!ok || jobs < 1 || jobs > 1024)
-        throw EUsageError("-j needs a number of jobs from 1 to 1024, not '" + line.Value("jobs") + "'");
-    return static_cast<unsigned>(jobs);
-}
-
-}  // namespace
 
 int RunCheck(const QStringList& arguments)
 {

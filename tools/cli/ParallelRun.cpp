@@ -1,5 +1,6 @@
 #include "tools/cli/ParallelRun.h"
 
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/Report.h"
 #include "support/Units.h"
 
@@ -40,6 +41,19 @@ void PrepareWorkerHeaps()
 }
 
 }  // namespace
+
+unsigned JobCount(const TCommandLine& line)
+{
+    if (!line.IsSet("jobs")) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores > 0 ? cores : 1;
+    }
+    bool ok = false;
+    const int jobs = QString::fromStdString(line.Value("jobs")).toInt(&ok);
+    if (!ok || jobs < 1 || jobs > 1024)
+        throw EUsageError("-j needs a number of jobs from 1 to 1024, not '" + line.Value("jobs") + "'");
+    return static_cast<unsigned>(jobs);
+}
 
 void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
 {

@@ -8,6 +8,11 @@
 namespace cli {
 
 struct TFileReport;
+class TCommandLine;
+
+// The value of the command's -j/--jobs option: all cores when not given.
+// Raises EUsageError for anything but a number from 1 to 1024.
+unsigned JobCount(const TCommandLine& line);
 
 // `work(index)` runs on the workers (each worker calls `makeContext` once
 // before its first job, for per-thread state such as a document manager).

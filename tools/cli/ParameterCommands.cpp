@@ -1,5 +1,6 @@
 // "get" and "set": single parameters of vehicle files addressed by path, the
 // batch edit that would otherwise be a search-and-replace over many files.
+#include "tools/cli/BatchSave.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/VehicleFile.h"
@@ -10,6 +11,7 @@
 #include "model/SimObj.h"
 #include "support/Strings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -116,39 +118,54 @@ int RunSet(const QStringList& arguments)
         throw EUsageError(files.empty() ? "no file given" : "no PATH=VALUE given");
 
     int result = ecOk;
-    for (const std::string& fileName : files) {
+    // What is said about each file waits until its save is in place.
+    std::vector<std::string> messages(files.size());
+    std::vector<int> results(files.size(), ecOk);
+    TBatchSaver saver([&](size_t index, const std::string& error) {
+        std::fputs(messages[index].c_str(), stderr);
+        if (!error.empty())
+            ReportFile(files[index], "error", error);
+        result = std::max({result, results[index], error.empty() ? int(ecOk) : int(ecFatal)});
+    });
+    for (size_t index = 0; index < files.size(); ++index) {
+        const std::string& fileName = files[index];
+        const auto refuse = [&](const std::string& message, int code) {
+            messages[index] = fileName + ": error: " + message + "\n";
+            results[index] = code;
+        };
         TDocManager manager;
-        TEngDocument* document = OpenForParameters(manager, fileName);
+        std::string fatal;
+        TDocument* opened = OpenVehicle(manager, fileName, fatal);
+        auto* document = dynamic_cast<TEngDocument*>(opened);
+        if (document)
+            document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
         if (!document) {
-            result = ecFatal;
-            continue;
+            refuse(opened ? "not a vehicle file" : fatal, ecFatal);
+        } else if (const std::string refusal = SaveRefusal(*document, line.IsSet("force"), true); !refusal.empty()) {
+            refuse(refusal, ecFatal);
+        } else {
+            std::string error;
+            for (const auto& [path, value] : assignments) {
+                TSimObjBase* node = FindParameter(*document, path, error);
+                if (node)
+                    error = SetParameterText(node, value);
+                if (!error.empty())
+                    break;
+            }
+            if (!error.empty()) {
+                refuse(error, ecFindings);
+            } else {
+                try {
+                    TSaveBatch::TScope scope(saver.Batch(), index);
+                    document->Save(document->GetFileName());
+                } catch (const std::exception& failure) {
+                    refuse(failure.what(), ecFatal);
+                }
+            }
         }
-        document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
-        if (const std::string refusal = SaveRefusal(*document, line.IsSet("force"), true); !refusal.empty()) {
-            ReportFile(fileName, "error", refusal);
-            result = ecFatal;
-            continue;
-        }
-        std::string error;
-        for (const auto& [path, value] : assignments) {
-            TSimObjBase* node = FindParameter(*document, path, error);
-            if (node)
-                error = SetParameterText(node, value);
-            if (!error.empty())
-                break;
-        }
-        if (!error.empty()) {
-            ReportFile(fileName, "error", error);
-            result = std::max(result, int(ecFindings));
-            continue;
-        }
-        try {
-            document->Save(document->GetFileName());
-        } catch (const std::exception& failure) {
-            ReportFile(fileName, "error", failure.what());
-            result = ecFatal;
-        }
+        saver.Deliver(index);
     }
+    saver.Flush();
     return result;
 }
 

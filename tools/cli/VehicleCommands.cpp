@@ -1,7 +1,9 @@
 // "print" and "resave": reading a vehicle file through the model and writing
 // it back as saving does, rewritten whole or keeping the file's text.
+#include "tools/cli/BatchSave.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/ParallelRun.h"
 #include "tools/cli/Report.h"
 #include "tools/cli/VehicleFile.h"
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +100,7 @@ int RunResave(const QStringList& arguments)
     line.AddValueOption({"o", "output"}, QT_TRANSLATE_NOOP("cli", "Save into DIR instead of in place."), "DIR");
     line.AddFlag("keep", QT_TRANSLATE_NOOP("cli", "Keep the file's text."));
     line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "Also save files that could not be read completely, and read-only files."));
+    line.AddValueOption({"j", "jobs"}, QT_TRANSLATE_NOOP("cli", "Read N files at once (default: all cores)."), "N");
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool force = line.IsSet("force");
@@ -111,42 +115,75 @@ int RunResave(const QStringList& arguments)
         }
     }
 
+    const unsigned jobs = JobCount(line);
+    const bool keep = line.IsSet("keep");
+    const std::vector<std::string>& files = line.Positional();
+
     TReportTotals totals;
-    std::set<std::string> savedNames;  // of the files saved into the folder in this run
-    for (const std::string& fileName : line.Positional()) {
-        TFileReport report;
-        report.FileName = fileName;
-        TDocManager manager;
-        std::string fatal;
-        if (TDocument* document = OpenVehicle(manager, fileName, fatal)) {
+    std::vector<TFileReport> reports(files.size());
+    // The name each file was saved under in the folder (empty: not saved
+    // there), claimed in input order when the file is delivered.
+    std::vector<std::string> folderNames(files.size());
+    std::set<std::string> savedNames;
+    TBatchSaver saver([&](size_t index, const std::string& error) {
+        TFileReport& report = reports[index];
+        if (!error.empty())
+            report.Fatal = error;
+        ReportFindings(report);
+        totals.Add(report);
+        report = TFileReport();
+    });
+
+    TParallelJobs parallel;
+    parallel.MakeContext = [&]() -> TParallelJobs::Context {
+        return [&](size_t index) {
+            const std::string& fileName = files[index];
+            TFileReport report;
+            report.FileName = fileName;
+            TDocManager manager;
+            std::string fatal;
+            TDocument* document = OpenVehicle(manager, fileName, fatal);
+            if (!document) {
+                report.Fatal = fatal;
+                return report;
+            }
             report.Findings = DocumentFindings(*document);
-            if (line.IsSet("keep"))
+            if (keep)
                 if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
                     vehicle->SetSaveStyle(ssKeepText);
             // The file's own folder as the output folder is saving in place,
             // which keeps backups of what it replaces.
             const bool inPlace = !intoFolder || IsOwnFolder(folder, fileName);
-            const std::string refusal = SaveRefusal(*document, force, inPlace);
-            if (!refusal.empty()) {
+            if (const std::string refusal = SaveRefusal(*document, force, inPlace); !refusal.empty()) {
                 report.NotSaved = refusal;
-            } else if (!inPlace && !savedNames.insert(document->GetDisplayName()).second) {
-                report.NotSaved = "not saved: another file of this name has been saved into " + folder;
-            } else {
-                try {
-                    if (inPlace)
-                        document->Save(document->GetFileName());
-                    else
-                        SaveIntoFolder(*document, folder);
-                } catch (const std::exception& error) {
-                    report.Fatal = error.what();
-                }
+                return report;
             }
-        } else {
-            report.Fatal = fatal;
+            try {
+                TSaveBatch::TScope scope(saver.Batch(), index);
+                if (inPlace) {
+                    document->Save(document->GetFileName());
+                } else {
+                    folderNames[index] = document->GetDisplayName();
+                    SaveIntoFolder(*document, folder);
+                }
+            } catch (const std::exception& error) {
+                report.Fatal = error.what();
+            }
+            return report;
+        };
+    };
+    parallel.Deliver = [&](size_t index, TFileReport& report) {
+        // Of two inputs of one name, the first saved into the folder stays.
+        if (!folderNames[index].empty() && !savedNames.insert(folderNames[index]).second) {
+            saver.Batch().Withdraw(index);
+            report.Fatal.reset();
+            report.NotSaved = "not saved: another file of this name has been saved into " + folder;
         }
-        ReportFindings(report);
-        totals.Add(report);
-    }
+        reports[index] = std::move(report);
+        saver.Deliver(index);
+    };
+    RunInOrder(files.size(), jobs, parallel);
+    saver.Flush();
     std::fprintf(stderr, "%s\n", totals.Summary().c_str());
     return totals.ExitCode();
 }

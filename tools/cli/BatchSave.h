@@ -1,0 +1,38 @@
+// Commands that save many files save them as batches: each file is written
+// beside its target while the files are read, and every few hundred files
+// the batch makes them durable together and puts them in place. What a
+// command prints about a file waits until the file is in place (or could not
+// be put there), so that the output stays in input order and every failed
+// save is reported with its file.
+#pragma once
+
+#include "format/SaveBatch.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+class TBatchSaver {
+public:
+    // `finish(index, error)` runs in index order once the saves of item
+    // `index` are in place; `error` is empty unless one of them failed.
+    explicit TBatchSaver(std::function<void(size_t index, const std::string& error)> finish);
+
+    // Writers closed inside TSaveBatch::TScope(Batch(), index) join it.
+    TSaveBatch& Batch() { return FBatch; }
+    // Each item in index order, once it has been read and written.
+    void Deliver(size_t index);
+    // Commits everything delivered and finishes it; call at the end.
+    void Flush();
+
+private:
+    TSaveBatch FBatch;
+    std::function<void(size_t, const std::string&)> FFinish;
+    std::vector<size_t> FHeld;
+};
+
+}  // namespace cli
