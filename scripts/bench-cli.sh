@@ -61,7 +61,7 @@ convert() { cat "${files[@]}" | iconv -f UTF-16LE -t UTF-8 -c >/dev/null; }
 check() { "$bin/corvane-cli" check -j "$1" "${files[@]}"; }
 # Reading the files and tokenizing them as a check does, and nothing more.
 tokenize() { "$bin/bench_tokenizer" --tokenize-files "${files[@]}"; }
-resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave --output "$scratch/out" "${files[@]}"; }
+resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave -j "$1" --output "$scratch/out" "${files[@]}"; }
 
 figure() {  # what, measured ns, floor ns, floor name, goal
   awk -v what="$1" -v ns="$2" -v floorns="$3" -v floor="$4" -v goal="$5" 'BEGIN {
@@ -86,7 +86,7 @@ figure "check -j 1" "$check1" "$floor" "cat | iconv -f UTF-16 -t UTF-8" "<= 3"
 if [ -x "$bin/bench_tokenizer" ]; then
   figure "tokenizing alone" "$(best tokenize)" "$floor" "cat | iconv -f UTF-16 -t UTF-8" "leaves the rest for the model"
 fi
-figure "resave --output" "$(best resave)" "$check1" "check -j 1" "<= 2"
+figure "resave --output -j 1" "$(best resave 1)" "$check1" "check -j 1" "<= 2"
 for jobs in 2 4 8 16; do
   ns=$(best check "$jobs")
   [ "$jobs" -eq 8 ] && eight=$ns
