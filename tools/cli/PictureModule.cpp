@@ -1,6 +1,9 @@
 #include "tools/cli/PictureModule.h"
 
+#include "documents/PlugInManager.h"
+
 #include <dlfcn.h>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -14,12 +17,22 @@ std::string LoadError()
     return std::string("cannot load the picture module ") + PictureModuleName + ": " + (text ? text : "unknown error");
 }
 
+// Beside the program in the build; installed, the program sits in bin/ and
+// the module in the program folder lib/corvane/. (A bare name would depend on
+// who calls dlopen: under the sanitizers that is their runtime, not the program.)
+std::string ModulePath()
+{
+    const std::string own = ProgramFolder() + PictureModuleName;
+    std::error_code error;
+    if (std::filesystem::exists(own, error))
+        return own;
+    return ProgramFolder() + "../lib/corvane/" + PictureModuleName;
+}
+
 TPictureModule Load()
 {
-    // By its bare name, the module is looked up along the program's run path,
-    // as the program's own libraries are, in the build as installed. It is
-    // never unloaded: Qt Gui, once loaded, stays registered with Qt Core.
-    void* module = ::dlopen(PictureModuleName, RTLD_NOW | RTLD_LOCAL);
+    // Never unloaded: Qt Gui, once loaded, stays registered with Qt Core.
+    void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error(LoadError());
     TPictureModule loaded;

@@ -23,7 +23,7 @@ using TBitmapToPngProc = TPictureResult (*)(const TBitmap& texels, const TBitmap
 using TReadPictureProc = TPictureResult (*)(const std::string& fileName, std::unique_ptr<TBitmap>& bitmap,
                                             bool& transparent, std::string& problem);
 
-// The module, found as the program's own libraries are, and its exports.
+// The module, in the program's folder, and its exports.
 inline constexpr const char* PictureModuleName = "libcorvanepictures.so";
 inline constexpr const char* BitmapToPngExport = "CorvaneBitmapToPng";
 inline constexpr const char* ReadPictureExport = "CorvaneReadPicture";
