@@ -5,6 +5,10 @@
 #   kill -9 during "resave FILE" in place, and during "unpack X X":
 #     the file is afterwards one complete version (the old or the new one),
 #     the first backup holds the original, the rolling backup a complete version;
+#   kill -9 during "resave -j 4" of BATCH files (400 by default) in place and
+#   with --output, files that already have their first backup:
+#     every file and backup is one complete version, and nothing but
+#     unnamed-looking "crv" temporaries is left beside them;
 #   two "resave" runs of the same file at once:
 #     the first backup holds the original, the file the saved version, and
 #     neither run fails.
@@ -76,6 +80,56 @@ for ((i = 0; i < trials; ++i)); do
 done
 echo "kill -9 during resave: $trials trials ($window ms window), $replaced saved, $lost lost, $torn torn, $debris temporary files left"
 failures=$((failures + lost + torn))
+
+# --- kill -9 during resave of many files at once -----------------------------
+batch=${BATCH:-400}
+dir="$work/batch"
+# Each file has its first backup already, so that saving in place makes the rolling one.
+reset_batch() {
+  rm -rf "$dir" && mkdir -p "$dir/a" "$dir/b"
+  for ((n = 0; n < batch; ++n)); do
+    local sub=a; [ $((n % 2)) -eq 0 ] && sub=b
+    cp "$work/original.$ext" "$dir/$sub/v$n.$ext"
+    cp "$work/original.$ext" "$dir/$sub/v$n.$ext.org"
+  done
+}
+mapfile -t targets < <(for ((n = 0; n < batch; ++n)); do sub=a; [ $((n % 2)) -eq 0 ] && sub=b; echo "$dir/$sub/v$n.$ext"; done)
+for mode in inplace output; do
+  options=(--force -j 4)
+  [ "$mode" = output ] && options+=(--output "$dir/out")
+  reset_batch
+  window=$(measure "$cli" resave "${options[@]}" "${targets[@]}")
+  lost=0 torn=0 debris=0 replaced=0 stray=0
+  for ((i = 0; i < trials / 10 + 1; ++i)); do
+    reset_batch
+    "$cli" resave "${options[@]}" "${targets[@]}" >/dev/null 2>&1 &
+    pid=$!
+    pause "$window"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    for target in "${targets[@]}"; do
+      if [ "$mode" = output ]; then
+        target="$dir/out/$(basename "$target")"
+        [ -e "$target" ] || continue
+      fi
+      if [ ! -e "$target" ]; then
+        lost=$((lost + 1))
+      elif ! one_of "$target" "$work/original.$ext" "$saved"; then
+        torn=$((torn + 1))
+      elif same "$target" "$saved"; then
+        replaced=$((replaced + 1))
+      fi
+      for backup in "$target.org" "${target%.*}".~*; do
+        [ -e "$backup" ] && ! one_of "$backup" "$work/original.$ext" "$saved" && torn=$((torn + 1))
+      done
+    done
+    # Anything else is a temporary file, which must not look like a vehicle.
+    debris=$((debris + $(find "$dir" -type f -name 'crv*' | wc -l)))
+    stray=$((stray + $(find "$dir" -type f ! -name 'crv*' ! -name "*.$ext" ! -name "*.$ext.org" ! -name '*.~*' | wc -l)))
+  done
+  echo "kill -9 during resave of $batch files ($mode): $((trials / 10 + 1)) trials ($window ms window), $replaced saved, $lost lost, $torn torn, $debris temporary files left, $stray other files"
+  failures=$((failures + lost + torn + stray))
+done
 
 # --- kill -9 during unpack X X -----------------------------------------------
 dir="$work/unpack"
