@@ -61,6 +61,10 @@ convert() { cat "${files[@]}" | iconv -f UTF-16LE -t UTF-8 -c >/dev/null; }
 check() { "$bin/corvane-cli" check -j "$1" "${files[@]}"; }
 # Reading the files and tokenizing them as a check does, and nothing more.
 tokenize() { "$bin/bench_tokenizer" --tokenize-files "${files[@]}"; }
+# A trivially parallel floor over the same files, as many processes at once
+# as jobs: its speed-up is what the machine gives N workers at the time (the
+# other load on it, memory bandwidth), against which check's is judged.
+compress() { printf '%s\0' "${files[@]}" | xargs -0 -P "$1" -n 20 gzip -9 -c >/dev/null; }
 resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave -j "$1" --output "$scratch/out" "${files[@]}"; }
 
 figure() {  # what, measured ns, floor ns, floor name, goal
@@ -87,10 +91,13 @@ if [ -x "$bin/bench_tokenizer" ]; then
   figure "tokenizing alone" "$(best tokenize)" "$floor" "cat | iconv -f UTF-16 -t UTF-8" "leaves the rest for the model"
 fi
 figure "resave --output -j 1" "$(best resave 1)" "$check1" "check -j 1" "<= 2"
+compress1=$(best compress 1)
 for jobs in 2 4 8 16; do
   ns=$(best check "$jobs")
+  floorns=$(best compress "$jobs")
   [ "$jobs" -eq 8 ] && eight=$ns
-  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" 'BEGIN {
+  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" -v f1="$compress1" -v fn="$floorns" 'BEGIN {
     goal = jobs <= 8 ? sprintf(">= %.1f", 0.8 * jobs) : sprintf(">= %.2f, that of -j 8", one / eight)
-    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s)\n", jobs, ns / 1e9, one / ns, goal }'
+    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f\n",
+      jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn) }'
 done

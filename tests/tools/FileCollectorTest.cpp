@@ -43,3 +43,30 @@ TEST(FileCollector, EachFileOnceHoweverItIsReached)
     for (const auto& c : cases)
         EXPECT_EQ(CollectVehicleFiles(c.given), c.expected) << c.what;
 }
+
+TEST(FileCollector, LongListsLookedAtOnManyThreadsKeepTheirOrder)
+{
+    TempDir dir;
+    fs::create_directories(dir.Path() / "f");
+    std::vector<std::string> given;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 600; ++i) {
+        const std::string file = (dir.Path() / ("v" + std::to_string(599 - i) + ".wag")).string();
+        WriteFile(file, "v");
+        given.push_back(file);
+        expected.push_back(file);
+    }
+    for (const char* name : {"b.eng", "a.wag"})
+        WriteFile(dir.Path() / "f" / name, "f");
+    given.push_back((dir.Path() / "f").string());
+    expected.push_back((dir.Path() / "f/a.wag").string());
+    expected.push_back((dir.Path() / "f/b.eng").string());
+    // Each file again, spelt otherwise, and a missing one twice.
+    for (int i = 0; i < 600; i += 7)
+        given.push_back((dir.Path() / "f/.." / ("v" + std::to_string(i) + ".wag")).string());
+    given.push_back((dir.Path() / "gone.wag").string());
+    given.push_back((dir.Path() / "f/../gone.wag").string());
+    expected.push_back((dir.Path() / "gone.wag").string());
+    for (const unsigned threads : {1u, 3u, 16u})
+        EXPECT_EQ(CollectVehicleFiles(given, nullptr, threads), expected) << threads << " threads";
+}

@@ -37,7 +37,7 @@ int RunCheck(const QStringList& arguments)
     const unsigned jobs = JobCount(line);
 
     std::map<std::string, std::string> unreadable;
-    const std::vector<std::string> files = CollectVehicleFiles(line.Positional(), &unreadable);
+    const std::vector<std::string> files = CollectVehicleFiles(line.Positional(), &unreadable, jobs);
     TReportTotals totals;
     TProgressBar progress(files.size());
 

@@ -12,8 +12,10 @@ namespace cli {
 
 bool IsVehicleFileName(const std::string& fileName);
 // A folder (or sub-folder) that cannot be read is an entry of its own; its
-// reason goes to `unreadable` under the same path.
+// reason goes to `unreadable` under the same path. Long lists of paths are
+// looked at on up to `threads` threads.
 std::vector<std::string> CollectVehicleFiles(const std::vector<std::string>& paths,
-                                             std::map<std::string, std::string>* unreadable = nullptr);
+                                             std::map<std::string, std::string>* unreadable = nullptr,
+                                             unsigned threads = 1);
 
 }  // namespace cli
