@@ -374,8 +374,8 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
     int valueIndex = 0;
     TStrings commentLines;
     parser.SetSkipComments(!collectComments);
-    TLight* light = dynamic_cast<TLight*>(node);
-    const bool isLights = dynamic_cast<TLights*>(node) != nullptr;
+    TLight* light = node->IsKind(nkLight) ? static_cast<TLight*>(node) : nullptr;
+    const bool isLights = node->IsKind(nkLights);
 
     for (;;) {
         TTextNode* token = parser.GetNextNode();
@@ -406,18 +406,19 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
         }
         if (IsTextNode(token) && !token->Has(naString) && IsOpenPar(parser.GetLookup())) {
             TTextNode* open = parser.GetNextNode();
-            TSimObjBase* child = node->QueryValueByName(NodeText(token));
+            // The token's text up to its end or a NUL, as NodeText gives it, without a copy.
+            TSimObjBase* child = node->QueryValueByName(std::string_view(token->Text));
             if (child) {
                 token->Include(naKeyword);
                 // A file that adds to another gives a collection's items anew.
-                if (auto* collection = FOverriding ? dynamic_cast<TSimObjCollection*>(child) : nullptr;
+                if (auto* collection = FOverriding && child->IsKind(nkCollection) ? static_cast<TSimObjCollection*>(child) : nullptr;
                     collection && FReplaced.insert(child).second)
                     while (collection->GetCount() > 0)
                         collection->Delete(0);
                 if (ReadingOwnFile())
                     FSourceMap.Begin(child, token, open);
-                auto* childLight = dynamic_cast<TLight*>(child);
-                ReadObject(child, childLight || dynamic_cast<TLights*>(child));
+                auto* childLight = child->IsKind(nkLight) ? static_cast<TLight*>(child) : nullptr;
+                ReadObject(child, childLight || child->IsKind(nkLights));
                 if (ReadingOwnFile())
                     FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
@@ -450,7 +451,6 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
 void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex)
 {
     TMSTSParser& parser = *FReading;
-    const std::string name = node->GetName();
     TSimValue* value = node->GetItemValue(valueIndex);
     if (!value && node->OnError()) {
         bool handled = false;
@@ -463,7 +463,7 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
     }
     if (!value) {
         token->Include(naErroneous);
-        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: «)» ocekavan, ale  «%2» nalezen. "), name, NodeText(token)),
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: «)» ocekavan, ale  «%2» nalezen. "), node->GetName(), NodeText(token)),
                 true, parser.GetCurrentLine());
         return;
     }
@@ -497,7 +497,7 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
     if (!read) {
         TTextNode* bad = errorNode ? errorNode : token;
         bad->Include(naErroneous);
-        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ciselna hodnota ocekavana, ale  «%2» nalezena."), name,
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ciselna hodnota ocekavana, ale  «%2» nalezena."), node->GetName(),
                        NodeText(bad)),
                 true, line);
         return;
@@ -508,9 +508,9 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
         if (refused) {
             if (unit != suNewtonPerMeters) {
                 std::string message =
-                    errorNode ? Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit «%2»."), name,
+                    errorNode ? Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit «%2»."), node->GetName(),
                                        NodeText(errorNode))
-                              : Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit."), name);
+                              : Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültige Maßeinheit."), node->GetName());
                 if (value->DefMeasure() != 0)
                     message = Filled(QCoreApplication::translate("TEngDocument", "%1 Verwende Standard «%2» stattdessen."), message,
                                      ConvShortDescription(value->DefMeasure()));
@@ -568,7 +568,7 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
         }
     } catch (const std::exception& e) {
         token->Include(naErroneous);
-        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültiges Element «%2»"), name, e.what()), true, line);
+        Warning(Filled(QCoreApplication::translate("TEngDocument", "%1: Ungültiges Element «%2»"), node->GetName(), e.what()), true, line);
     }
 }
 

@@ -157,16 +157,30 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
         } else {
             // The tokens of the expression; most values are one number with
             // at most one unit, which needs no expression to be built.
+            // The texts stay in the parser's text blocks, which never move.
             struct TPiece {
                 TNodeAttributes kind;  // naNumber, naMeasure, or 0 for a symbol
                 char symbol;
-                std::string text;
+                std::string_view text;
             };
-            std::vector<TPiece> pieces;
+            // Kept in place up to a few, as nearly every value has; a longer
+            // expression goes on in a list.
+            constexpr size_t InPlace = 4;
+            TPiece inPlace[InPlace];
+            std::vector<TPiece> further;
+            size_t count = 0;
+            const auto add = [&](TPiece piece) {
+                if (count < InPlace)
+                    inPlace[count] = piece;
+                else
+                    further.push_back(piece);
+                ++count;
+            };
+            const auto piece = [&](size_t i) -> const TPiece& { return i < InPlace ? inPlace[i] : further[i - InPlace]; };
             TTextNode* next = node;
             for (; next && !IsSpaceNode(next) && !IsSymbolNodeOfList(next, "#()"); next = next->Next) {
                 if (IsMeasureNode(next)) {
-                    pieces.push_back({naMeasure, 0, std::string(next->TextView())});
+                    add({naMeasure, 0, next->TextView()});
                     unitNode = next;
                     if (UnitOfText(next->TextView()) == CIllegalConvType)
                         foreign = true;
@@ -184,29 +198,30 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
                     SplitOffMeasure(next, numberLength, unitText);
                     next->Include(naNumber);
                     next->Exclude(naString);
-                    pieces.push_back({naNumber, 0, std::string(next->TextView())});
+                    add({naNumber, 0, next->TextView()});
                 } else {
-                    pieces.push_back({0, static_cast<char>(next->Number), std::string()});
+                    add({0, static_cast<char>(next->Number), {}});
                 }
             }
             after = next;
-            const bool simple = !pieces.empty() && pieces.size() <= 2 && pieces[0].kind == naNumber &&
-                                (pieces.size() == 1 || pieces[1].kind == naMeasure);
+            const bool simple = count != 0 && count <= 2 && piece(0).kind == naNumber &&
+                                (count == 1 || piece(1).kind == naMeasure);
             if (ok && simple) {
                 TConvType resultUnit = CIllegalConvType;
                 const double result = TFormulaParser::EvaluateNumber(
-                    pieces[0].text, pieces.size() == 2 ? std::string_view(pieces[1].text) : std::string_view(),
+                    piece(0).text, count == 2 ? piece(1).text : std::string_view(),
                     family, resultUnit);
                 StoreResult(type, result, resultUnit, foreign, value, unit);
             } else if (ok) {
                 formula.emplace(std::string(), family);
-                for (const TPiece& piece : pieces) {
-                    if (piece.kind == naNumber)
-                        formula->AddNumber(piece.text);
-                    else if (piece.kind == naMeasure)
-                        formula->AddUnit(piece.text);
+                for (size_t i = 0; i < count; ++i) {
+                    const TPiece& each = piece(i);
+                    if (each.kind == naNumber)
+                        formula->AddNumber(each.text);
+                    else if (each.kind == naMeasure)
+                        formula->AddUnit(each.text);
                     else
-                        formula->AddSymbol(piece.symbol);
+                        formula->AddSymbol(each.symbol);
                 }
             }
         }

@@ -4,6 +4,8 @@
 #include "support/Exception.h"
 #include "support/Strings.h"
 
+#include <algorithm>
+
 std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& valueSpec)
 {
     std::unique_ptr<TSimValue> value;
@@ -61,7 +63,9 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
 
 void TCatalogue::Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows, const TCatalogueOptions& options)
 {
-    FEntries.reserve(FEntries.size() + rows.size());
+    // Tables with slots are built a row at a time: grow geometrically.
+    if (const size_t need = FEntries.size() + rows.size(); need > FEntries.capacity())
+        FEntries.reserve(std::max(need, 2 * FEntries.capacity()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const TCatalogueRow& row = rows[i];
         int simId = row.simId;

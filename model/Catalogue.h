@@ -90,6 +90,8 @@ class CORVANE1_EXPORT TCatalogue {
 public:
     // Appends the rows' entries and builds their nodes below parent.
     void Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows, const TCatalogueOptions& options = {});
+    // Room for that many more entries, for a table built a row at a time.
+    void Reserve(size_t more) { FEntries.reserve(FEntries.size() + more); }
     // Fills the first empty slot of that token; raises when there is none.
     void Attach(std::string_view token, TSimObjBase* node);
 

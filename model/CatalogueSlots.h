@@ -12,6 +12,8 @@
 inline void BuildWithSlots(TCatalogue& catalogue, TSimObjBase* parent, std::span<const TCatalogueRow> rows,
                            const std::function<TSimObjBase*(const TCatalogueRow&)>& makeSlot)
 {
+    catalogue.Reserve(rows.size());
+    parent->ReserveChildren(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         catalogue.Build(parent, rows.subspan(i, 1));
         if (rows[i].flags & cfSlot)

@@ -194,6 +194,7 @@ TSimObjBase* TLightStates::QueryValueByName(std::string_view name)
 
 TLight::TLight(TSimObjBase* parent) : TSimObj(parent, "Light", 1096, false, vttNone, 0, 0, smNever)
 {
+    AddKind(nkLight);
     BuildWithSlots(FParams, this, LightTable, [this](const TCatalogueRow& row) -> TSimObjBase* {
         if (SameText(row.token, "Conditions"))
             return FConditions = new TLightCondition(this);
@@ -255,7 +256,7 @@ std::string TLight::GetLightName() const
 
 // ---- TLights ----
 
-TLights::TLights(TSimObjBase* parent) : TSimObjCollection(parent, "Lights", 35, "Light") {}
+TLights::TLights(TSimObjBase* parent) : TSimObjCollection(parent, "Lights", 35, "Light") { AddKind(nkLights); }
 
 TLight* TLights::Add()
 {

@@ -56,10 +56,12 @@ void TSimObjBase::InsertChild(TSimObjBase* node)
 {
     if (!node || node == this)
         return;
-    if (node->FParent && node->FParent != this)
+    // A node is in its parent's list exactly while it names that parent.
+    if (node->FParent == this)
+        return;
+    if (node->FParent)
         node->FParent->RemoveChild(node);
-    if (IndexOfChild(node) < 0)
-        FChildren.push_back(node);
+    FChildren.push_back(node);
     node->FParent = this;
 }
 
@@ -289,6 +291,7 @@ void TSimObjArray::GrowTo(int count, const TValueArrays& arrays)
     count = std::max(count, 0);
     if (ValueCount() > count)
         FValues.resize(static_cast<size_t>(count));
+    FValues.reserve(static_cast<size_t>(count));
     for (size_t k = 0; ValueCount() < count; ++k)
         AddValue(std::make_unique<TSimValue>(Pick(arrays.types, k, vttNone), Pick(arrays.families, k, TConvFamily(0)),
                                              Pick(arrays.units, k, TConvType(0)), Pick(arrays.rules, k, smNever)));
@@ -369,6 +372,7 @@ TSimObjCollection::TSimObjCollection(TSimObjBase* parent, const std::string& nam
                                      const std::string& itemName)
     : TSimObj(parent, name, simId, false, vttInt, 0, 0, smNever), FItemName(itemName)
 {
+    AddKind(nkCollection);
 }
 
 void TSimObjCollection::Assign(const TSimObjBase* source)

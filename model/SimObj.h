@@ -17,6 +17,14 @@
 
 class TCfgFile;
 
+// What kind of node this is, for the reader, which would otherwise ask the
+// type system about every block it reads.
+enum TNodeKind : uint8_t {
+    nkCollection = 0x01,  // a TSimObjCollection
+    nkLight = 0x02,       // a TLight
+    nkLights = 0x04,      // a TLights
+};
+
 class CORVANE1_EXPORT TSimObjBase {
 public:
     // Called when a file gives a value at an index the node has no value for;
@@ -44,6 +52,8 @@ public:
     TSimObjBase* GetParent() const { return FParent; }
     void SetParent(TSimObjBase* parent);
     void InsertChild(TSimObjBase* node);
+    // Room for that many more children, for an owner that builds them from a table.
+    void ReserveChildren(size_t more) { FChildren.reserve(FChildren.size() + more); }
     void RemoveChild(TSimObjBase* node);
     TSimObjBase* GetChild(int index) const;
     int ChildCount() const { return static_cast<int>(FChildren.size()); }
@@ -68,6 +78,7 @@ public:
     void SetSeparator(char separator) { FSeparator = separator; }
     bool AlwaysSave() const { return FAlwaysSave; }
     void SetAlwaysSave(bool always) { FAlwaysSave = always; }
+    bool IsKind(TNodeKind kind) const { return (FKinds & kind) != 0; }
     const TErrorEvent& OnError() const { return FOnError; }
     void SetOnError(TErrorEvent handler) { FOnError = std::move(handler); }
 
@@ -83,6 +94,8 @@ public:
     void Unused();
 
 protected:
+    void AddKind(TNodeKind kind) { FKinds = static_cast<uint8_t>(FKinds | kind); }
+
     std::vector<std::unique_ptr<TSimValue>> FValues;
 
 private:
@@ -95,6 +108,7 @@ private:
     int FSimId;
     TErrorEvent FOnError;
     bool FAlwaysSave = false;
+    uint8_t FKinds = 0;
 };
 
 // A node with exactly one value.
