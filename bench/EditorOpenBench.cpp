@@ -3,10 +3,15 @@
 // the same platform (offscreen unless QT_QPA_PLATFORM says otherwise). The
 // file is the largest engine of the corpus (CORVANE_CORPUS_DIR, default
 // ../shared/corpus), or the example engine when there is no corpus. Only the
-// opening is timed; closing the window is not. Prints the ratio.
+// opening is timed; closing the window is not. Each child process keeps its
+// settings in one scratch folder (CORVANE_REGISTRY_DIR unless set), as the
+// program keeps the user's: one untimed run measures the window's pages
+// first, as the program's first start does. Prints the ratios.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
+#include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FrmEngView.h"
+#include "support/Settings.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -112,6 +117,11 @@ void BM_OpenEngineWindow(benchmark::State& state)
         view->show();
         return view;
     };
+    // The first window of a program run measures its pages for the later ones.
+    if (TDocument* first = manager.OpenDocument(docTemplate, EngineFile())) {
+        manager.CloseDocument(first);
+        Settle();
+    }
     for (auto _ : state) {
         TPaintWatch watch(nullptr);
         const TClock::time_point start = TClock::now();
@@ -161,6 +171,8 @@ int RunChild(const std::string& what, int fd)
     char name[] = "bench_editor_open";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    TSettings settings(std::string(), [](TSettings&) {});
+    SetEditorSizeSettings(&settings);
     if (what == "editor") {
         TDocManager manager;
         TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
@@ -250,8 +262,17 @@ int main(int argc, char** argv)
             GEditorSize = QSize(width, height);
         return RunChild(std::string(argv[1]).substr(8), std::atoi(argv[2]));
     }
+    fs::path scratch;
+    if (qEnvironmentVariableIsEmpty("CORVANE_REGISTRY_DIR")) {
+        scratch = fs::temp_directory_path() / ("crv-bench-editor-" + std::to_string(::getpid()));
+        fs::create_directories(scratch);
+        qputenv("CORVANE_REGISTRY_DIR", scratch.string().c_str());
+    }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    TSettings settings(std::string(), [](TSettings&) {});
+    SetEditorSizeSettings(&settings);
+    SpawnChild("editor");
     benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string file = fs::path(EngineFile()).filename().string();
@@ -269,5 +290,9 @@ int main(int argc, char** argv)
                     "(%s): %.2f\n",
                     file.c_str(), platform.c_str(), editor / floor);
     benchmark::Shutdown();
+    if (!scratch.empty()) {
+        std::error_code error;
+        fs::remove_all(scratch, error);
+    }
     return 0;
 }

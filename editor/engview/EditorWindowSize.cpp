@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
@@ -23,6 +24,21 @@ TSettings* SizeSettings() { return SizeSettingsOverride ? SizeSettingsOverride :
 
 constexpr const char* WidthValue = "EditorWidth";
 constexpr const char* HeightValue = "EditorHeight";
+constexpr const char* FitKeyValue = "EditorFitKey";
+constexpr const char* FitWidthValue = "EditorFitWidth";
+constexpr const char* FitHeightValue = "EditorFitHeight";
+
+QString GFitKey;
+QSize GFitSize;
+
+QString FullFitKey(const QWidget& window, const QString& key)
+{
+    const QScreen* screen = window.screen();
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(QString::fromLatin1(qVersion()), window.style()->name(), window.font().toString(),
+             QString::number(screen ? screen->logicalDotsPerInch() : 0), QString::number(window.devicePixelRatioF()),
+             key);
+}
 
 // How much wider than its hint a grid must be to show all its columns.
 int GridShortfall(const QTableView& grid)
@@ -84,6 +100,54 @@ void RememberEditorSize(const QSize& size)
         return;
     registry.WriteInteger(WidthValue, size.width());
     registry.WriteInteger(HeightValue, size.height());
+}
+
+QSize KnownFittingEditorSize(const QWidget& window, const QString& key)
+{
+    // Without settings every window measures its own pages.
+    TSettings* settings = SizeSettings();
+    if (!settings)
+        return {};
+    const QString full = FullFitKey(window, key);
+    if (GFitSize.isValid() && GFitKey == full)
+        return GFitSize;
+    TRegistry registry;
+    if (!registry.OpenKeyReadOnly(settings->AppKey()) || !registry.ValueExists(FitKeyValue) ||
+        !registry.ValueExists(FitWidthValue) || !registry.ValueExists(FitHeightValue))
+        return {};
+    try {
+        if (QString::fromStdString(registry.ReadString(FitKeyValue)) != full)
+            return {};
+        const QSize size(registry.ReadInteger(FitWidthValue), registry.ReadInteger(FitHeightValue));
+        if (size.width() <= 0 || size.height() <= 0)
+            return {};
+        GFitKey = full;
+        GFitSize = size;
+        return size;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void KeepFittingEditorSize(const QWidget& window, const QString& key, const QSize& size)
+{
+    TSettings* settings = SizeSettings();
+    if (!settings || !size.isValid())
+        return;
+    GFitKey = FullFitKey(window, key);
+    GFitSize = size;
+    TRegistry registry;
+    if (!registry.OpenKey(settings->AppKey(), true))
+        return;
+    registry.WriteString(FitKeyValue, GFitKey.toStdString());
+    registry.WriteInteger(FitWidthValue, size.width());
+    registry.WriteInteger(FitHeightValue, size.height());
+}
+
+void ForgetFittingEditorSize()
+{
+    GFitKey.clear();
+    GFitSize = QSize();
 }
 
 QSize FittingEditorSize(const QWidget& window, const QWidget& pageArea, const QWidget* const* pages, int count)

@@ -22,5 +22,12 @@ CORVANEEDITOR_EXPORT void RememberEditorSize(const QSize& size);
 // when `pageArea` shows one of them inside `window`.
 CORVANEEDITOR_EXPORT QSize FittingEditorSize(const QWidget& window, const QWidget& pageArea,
                                              const QWidget* const* pages, int count);
+// The fitting size measured earlier for windows like `window` (same style,
+// font, screen and Qt) whose pages give `key`, kept in the settings and for
+// the program run; invalid when none was measured or there are no settings.
+CORVANEEDITOR_EXPORT QSize KnownFittingEditorSize(const QWidget& window, const QString& key);
+CORVANEEDITOR_EXPORT void KeepFittingEditorSize(const QWidget& window, const QString& key, const QSize& size);
+// Forgets the size kept for the program run (the settings keep theirs).
+CORVANEEDITOR_EXPORT void ForgetFittingEditorSize();
 // `wanted`, made no larger than `available` leaves from the window's top left.
 CORVANEEDITOR_EXPORT QSize BoundedEditorSize(const QSize& wanted, const QRect& available, const QWidget& window);

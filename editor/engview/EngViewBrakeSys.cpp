@@ -253,8 +253,12 @@ private:
             FView.SetIntValueNoUnit(FView.Wagon()->QueryValue(BrakeEquipmentId), static_cast<int>(equipment), true);
     }
 
+public:
     void EnableGroups(unsigned equipment)
     {
+        // A page not built yet takes the groups from the document when it is.
+        if (!FView.PageBuilt(piBrakeSettings1))
+            return;
         for (QGroupBox* group : FView.PageContent(piBrakeSettings1)->findChildren<QGroupBox*>()) {
             for (const TBrakeGroup& brakeGroup : BrakeGroups) {
                 if (group->title() != PageText(brakeGroup.Caption))
@@ -268,6 +272,7 @@ private:
         }
     }
 
+private:
     TFrmEngView& FView;
     std::function<void()> FAddWarning;
     std::function<void()> FRemoveWarning;
@@ -321,4 +326,6 @@ void TFrmEngView::BuildBrakeSysPage()
         page->Fill();
     });
     AddTypeRule([page] { page->SystemChosen(false); });
+    // The equipment opens the groups of the brake settings page, which may come later.
+    AddFillStepFor(piBrakeSettings1, [this, page] { page->EnableGroups(Wagon()->GetBrakeEquipmentType()); });
 }

@@ -104,11 +104,11 @@ std::string GlobalFolder()
 
 void TFrmEngView::SetFileDialogHook(TFileDialogHook hook) { GFileDialogHook = std::move(hook); }
 
-void TFrmEngView::BuildFileReferences()
+void TFrmEngView::BuildFileReferences(int page)
 {
     for (const TFileEdit& entry : FileEdits) {
-        auto* edit = ControlAs<TCRVPathEdit>(entry.Name);
-        if (!edit)
+        auto* edit = qobject_cast<TCRVPathEdit*>(BuiltControl(entry.Name));
+        if (!edit || PageOf(edit) != page)
             continue;
         edit->setProperty("Tag", (entry.Title << 16) | entry.Kind);
         edit->SetDefaultFolder(entry.Folder);
@@ -117,7 +117,9 @@ void TFrmEngView::BuildFileReferences()
     }
 
     // The thumbnail: its size above the picture, on a panel in the button-shadow colour.
-    auto* thumbnail = ControlAs<TCRVPathEdit>("EdThumbnail");
+    if (page != piOverview)
+        return;
+    auto* thumbnail = qobject_cast<TCRVPathEdit*>(BuiltControl("EdThumbnail"));
     auto* grid = thumbnail ? qobject_cast<QGridLayout*>(thumbnail->parentWidget()->layout()) : nullptr;
     if (!grid)
         return;

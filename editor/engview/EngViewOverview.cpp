@@ -125,9 +125,11 @@ void TFrmEngView::RgrpWagonTypeClick(QObject*)
                 if (TSimValue* antiSlip = Wagon()->QueryValue(AntiSlipId))
                     antiSlip->ChangeValue(nullptr, false, 0, 0);
             }
-            // Emptied edits unassign their engine parameters through their handlers.
+            // Emptied edits unassign their engine parameters through their
+            // handlers: the user's choice builds their page for it, the
+            // filling's leaves an unbuilt page to the document.
             for (const char* name : {"EdWheelRadius1", "EdAdheasionDivider"})
-                if (auto* edit = ControlAs<QLineEdit>(name))
+                if (auto* edit = qobject_cast<QLineEdit*>(loading ? BuiltControl(name) : Control(name)))
                     edit->clear();
         } else if (!loading) {
             ChangeFileExtension(".eng");
@@ -159,6 +161,14 @@ void TFrmEngView::RgrpEngineTypeClick(QObject*)
 
 void TFrmEngView::ApplyTypeRules()
 {
+    ApplyCommonTypeRules();
+    for (const TPageStep& rule : FTypeRules)
+        rule.Step();
+    UpdatePagesForType();
+}
+
+void TFrmEngView::ApplyCommonTypeRules()
+{
     const bool isEngine = Wagon()->GetType() == wtEngine;
     const TEngineType engineType = Engine()->GetEngineType();
     const bool steam = isEngine && engineType == etSteam;
@@ -175,13 +185,9 @@ void TFrmEngView::ApplyTypeRules()
     EnableControl("CbxBECSteam", engineType == etSteam);
     // The retainer boxes are offered to freight wagons only (the brake system page reads the Tag).
     for (const char* name : {"CbxBERetainer3Pos", "CbxBERetainer4Pos"})
-        if (QWidget* box = Control(name))
+        if (QWidget* box = BuiltControl(name))
             box->setProperty("Tag", Wagon()->GetType() == wtFreight ? 1 : 0);
     EnableControl("EdAirBrakesSteamUsageRate", steam);
-
-    for (const auto& rule : FTypeRules)
-        rule();
-    UpdatePagesForType();
 }
 
 void TFrmEngView::ChangeFileExtension(const char* extension)

@@ -39,12 +39,17 @@ const TSettings* TFrmEngView::PreferenceSource()
     return GPreferenceOverridden ? GPreferenceOverride : ::Settings();
 }
 
-void TFrmEngView::ApplyPreferredUnits()
+void TFrmEngView::ApplyPreferredUnits() { ApplyPreferredUnits(-1); }
+
+// Of one page (a page built later) or of all built pages.
+void TFrmEngView::ApplyPreferredUnits(int page)
 {
     const TSettings* settings = PreferenceSource();
     if (!settings)
         return;
     for (const TControlList::TNode& node : FControlList) {
+        if (page >= 0 && PageOf(node.Control) != page)
+            continue;
         auto* edit = qobject_cast<TMeasuredEdit*>(node.Control);
         TMeasure* label = edit ? edit->MeasureControl() : nullptr;
         // Whole numbers would be rounded in another unit.

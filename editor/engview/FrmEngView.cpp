@@ -29,52 +29,18 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
 {
     RegisterGenericHandlers();
     CreatePages();
-    BuildOverviewPage();
-    BuildDrivesPage();
-    BuildBrakeSettingsPage();
-    BuildPhysicalsPage();
-    BuildCoupling1Page();
-    BuildCoupling2Page();
-    BuildBuffersPage();
-    BuildFreightPage();
-    BuildInsidePage();
-    BuildBrakeSysPage();
-    BuildBrakeSettings1Page();
-    BuildSteamEnginePage();
-    BuildHeaterPage();
-    BuildCylinderPage();
-    BuildInjectorsPage();
-    BuildRegulatorPage();
-    BuildSteamEffectsPage();
-    BuildSteamVarsPage();
-    BuildDieselEnginePage();
-    BuildDieselEffectsPage();
-    BuildDieselGearboxPage();
-    BuildEngBrakeVacuumPage();
-    BuildEngBrakeAirPage();
-    BuildEngBrakeTrainPage();
-    BuildEngBrakeEnginePage();
-    BuildEngBrakeDynamicPage();
-    BuildEnginePage();
-    BuildEngineControllersPage();
-    BuildMonitorsPage();
-    BuildEngineDescrPage();
-    BuildOpenRailsPage();
-    BuildFileReferences();
-    BuildLightsPage();
+    // The overview is shown first; the first coupling and the brake system
+    // decide from the document which of the other pages the vehicle offers.
+    for (const int page : {piOverview, piCoupling1, piBrakeSys})
+        BuildPageNow(page);
     CreateWarningsList();
     // Every page fits at the opening size, unless the user chose another
     // size for the last window; the screen below the main window bounds both.
     QSize size = RememberedEditorSize();
-    if (!size.isValid()) {
-        const QWidget* pages[PageCount];
-        for (int i = 0; i < PageCount; ++i)
-            pages[i] = FPages[i];
-        size = FittingEditorSize(*this, *FPageArea, pages, PageCount);
-    }
+    if (!size.isValid())
+        size = OpeningSize();
     resize(BoundedEditorSize(size, MaximizedGeometry(), *this));
     FSizeChosen = true;
-    BuildControlList();
     FHistory = new TEditHistory(*this);
     FUpdating = 0;
 }
@@ -113,7 +79,9 @@ TWagon* TFrmEngView::Wagon() const { return FEngDocument->Wagon(); }
 
 TEngine* TFrmEngView::Engine() const { return FEngDocument->Engine(); }
 
-bool TFrmEngView::DocumentLoading() const { return (FEngDocument->GetState() & dsLoading) != 0; }
+// A page built later is filled as opening filled it: its controls' echoes of
+// the document's values are no edits.
+bool TFrmEngView::DocumentLoading() const { return FPageBuilding > 0 || (FEngDocument->GetState() & dsLoading) != 0; }
 
 // ---- Handlers by name --------------------------------------------------------
 
@@ -130,9 +98,14 @@ TControlHandler TFrmEngView::Handler(std::string_view name) const
     return found->second;
 }
 
-void TFrmEngView::AddFillStep(std::function<void()> step) { FFillSteps.push_back(std::move(step)); }
+void TFrmEngView::AddFillStep(std::function<void()> step) { AddFillStepFor(FBuildingPage, std::move(step)); }
 
-void TFrmEngView::AddTypeRule(std::function<void()> rule) { FTypeRules.push_back(std::move(rule)); }
+void TFrmEngView::AddFillStepFor(int page, std::function<void()> step)
+{
+    FFillSteps.push_back({page, std::move(step)});
+}
+
+void TFrmEngView::AddTypeRule(std::function<void()> rule) { FTypeRules.push_back({FBuildingPage, std::move(rule)}); }
 
 void TFrmEngView::RegisterGenericHandlers()
 {

@@ -2,7 +2,9 @@
 // the wagon and engine trees by packed id, the control list that finds a
 // control by sim id, filling all controls from the document, the one change
 // path from every control into the trees, the overview page and the docked
-// list of the document's warnings.
+// list of the document's warnings. A page's controls are made, bound and
+// filled the first time the page is shown or reached; until then the
+// document alone holds its values.
 #pragma once
 
 #include "corvaneeditor_export.h"
@@ -113,8 +115,12 @@ public:
     TPageMask PageMask() const { return FPageMask; }
     void SetPageVisibility(TPageMask setBits, TPageMask clearBits);
     void UpdatePagesForType();
-    QWidget* Page(int index) const { return FPages.at(index); }
-    // The widget that a page's controls are built into.
+    // The page's container; builds the page.
+    QWidget* Page(int index) const;
+    // Whether the page's controls exist yet; EnsurePageBuilt makes and fills them.
+    bool PageBuilt(int index) const { return FBuilt.at(index); }
+    void EnsurePageBuilt(int index);
+    // The widget that a page's controls are built into; builds the page.
     QWidget* PageContent(int index) const;
     // The page a widget lies on, or -1.
     int PageOf(const QWidget* widget) const;
@@ -126,7 +132,8 @@ public:
     QString PageLabel() const;
 
     const TControlList& ControlList() const { return FControlList; }
-    // A control of the page tables by name, or none.
+    // A control of the page tables by name, or none; pages not built yet are
+    // built until one has it.
     QWidget* Control(std::string_view name) const;
     template <class T>
     T* ControlAs(std::string_view name) const
@@ -181,10 +188,13 @@ public:
 
     // Page code: a handler that page tables can name, a step of UpdateControls
     // after the common filling (in registration order), and a rule applied
-    // whenever the wagon or engine type changes.
+    // whenever the wagon or engine type changes. Steps and rules belong to the
+    // page being built; AddFillStepFor names another page whose controls the
+    // step fills, and it runs once that page exists.
     void RegisterHandler(std::string name, TControlHandler handler);
     TControlHandler Handler(std::string_view name) const;
     void AddFillStep(std::function<void()> step);
+    void AddFillStepFor(int page, std::function<void()> step);
     void AddTypeRule(std::function<void()> rule);
     // Builds table rows into a page and merges their controls into the window's.
     void BuildPage(int page, std::span<const TPageRow> rows);
@@ -248,6 +258,12 @@ protected:
 
 private:
     void CreatePages();
+    // Makes the page's controls and fills them from the document, as opening did.
+    void BuildPageNow(int page);
+    QWidget* BuiltControl(std::string_view name) const;
+    // The window size at which every page fits, building the pages for it
+    // when no earlier window measured it.
+    QSize OpeningSize();
     void CreateWarningsList();
     void BuildOverviewPage();
     void BuildOpenRailsPage();
@@ -272,7 +288,7 @@ private:
     void BuildDieselEffectsPage();
     void BuildDieselGearboxPage();
     // The path edits' folders and buttons, the open dialogs and the thumbnail.
-    void BuildFileReferences();
+    void BuildFileReferences(int page);
     LRESULT AnswerFolder(WPARAM which, LPARAM buffer);
     void ShowThumbnail(const std::string& name);
     // Steam and diesel page helpers: filling, enabling and the grids' edits.
@@ -295,17 +311,22 @@ private:
     // A number edit without ID writing its parameter, with the edit's unit or without.
     void DirectDoubleEdit(QObject* sender, TSimValue* value, bool withUnit);
     void MemoTextChange(QObject* sender, TSimValue* value);
-    void BuildControlList();
     void CollectControls(QWidget* parent);
-    void FillControls();
+    // Fills the controls of the built pages, or of one page only.
+    void FillControls(int page = -1);
+    // Identity, name and author lines of the overview page.
+    void FillOverview();
     void FillControl(QWidget* control, TPackedID id, TSimValue* value);
-    void InsertNavigationTargets();
+    void InsertNavigationTargets(int page = -1);
     void FillWarnings();
     void WarningsVisibleChanging(bool visible);
     void RegisterGenericHandlers();
 
     // Window side of the vehicle and engine type: enabled controls and pages.
     void ApplyTypeRules();
+    // The enabled state that the types give the built controls, without the pages' own rules.
+    void ApplyCommonTypeRules();
+    void ApplyPreferredUnits(int page);
     void ChangeFileExtension(const char* extension);
     bool LoadCopyright();
     void ShowCopyrightLines(const TStrings& lines);
@@ -339,8 +360,19 @@ private:
     QCheckBox* FShowNotes = nullptr;
     std::map<std::string, TBuiltControl, std::less<>> FControls;
     std::map<std::string, TControlHandler, std::less<>> FHandlers;
-    std::vector<std::function<void()>> FFillSteps;
-    std::vector<std::function<void()>> FTypeRules;
+    struct TPageStep {
+        int Page;
+        std::function<void()> Step;
+    };
+    std::vector<TPageStep> FFillSteps;
+    std::vector<TPageStep> FTypeRules;
+    std::array<bool, PageCount> FBuilt{};
+    // The page whose build is running, or -1.
+    int FBuildingPage = -1;
+    // Set by the first filling from the document; pages built later fill themselves.
+    bool FFilled = false;
+    // While above 0 a page is being built and filled: controls report no edits.
+    int FPageBuilding = 0;
 
     // The overview page's own controls.
     TCRVRadioGroup* FWagonType = nullptr;

@@ -60,12 +60,6 @@ void FollowUnit(TMeasuredEdit* edit, const TSimValue* value)
 
 // ---- Control list and filling ----------------------------------------------
 
-void TFrmEngView::BuildControlList()
-{
-    FControlList.Clear();
-    CollectControls(centralWidget());
-}
-
 void TFrmEngView::CollectControls(QWidget* parent)
 {
     for (QObject* child : parent->children()) {
@@ -84,6 +78,7 @@ void TFrmEngView::CollectControls(QWidget* parent)
 void TFrmEngView::UpdateControls(int flags)
 {
     if (flags & 1) {
+        FFilled = true;
         {
             TUpdateGuard guard(*this);
             if (Navigation())
@@ -109,10 +104,10 @@ void TFrmEngView::UpdateControls(int flags)
     }
 }
 
-void TFrmEngView::FillControls()
+void TFrmEngView::FillControls(int page)
 {
     for (const TControlList::TNode& node : FControlList) {
-        if (IsFilledByPage(LOINT(node.ID)))
+        if (IsFilledByPage(LOINT(node.ID)) || (page >= 0 && PageOf(node.Control) != page))
             continue;
         TSimValue* value = Wagon()->QueryValue(node.ID);
         if (!value)
@@ -121,6 +116,20 @@ void TFrmEngView::FillControls()
             FillControl(node.Control, node.ID, value);
     }
 
+    if (page < 0 || page == piOverview)
+        FillOverview();
+    for (const TPageStep& step : FFillSteps)
+        if (page < 0 ? step.Page < 0 || FBuilt[step.Page] : step.Page == page)
+            step.Step();
+    if (page >= 0)
+        return;
+    // A file without a type token fills no type group: the window still has
+    // to follow the type the trees report.
+    ApplyTypeRules();
+}
+
+void TFrmEngView::FillOverview()
+{
     FEdID->setText(QString::fromStdString(Wagon()->GetInternalIdent()));
     std::string name;
     if (Wagon()->GetType() == wtEngine)
@@ -132,12 +141,6 @@ void TFrmEngView::FillControls()
     FEdWagonName->setText(QString::fromStdString(name));
 
     FillCopyright();
-
-    for (const auto& step : FFillSteps)
-        step();
-    // A file without a type token fills no type group: the window still has
-    // to follow the type the trees report.
-    ApplyTypeRules();
 }
 
 void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
@@ -184,7 +187,7 @@ void TFrmEngView::FillControl(QWidget* control, TPackedID id, TSimValue* value)
     }
 }
 
-void TFrmEngView::InsertNavigationTargets()
+void TFrmEngView::InsertNavigationTargets(int page)
 {
     // Parameters without a bound control of their own lead to the control,
     // group or page that edits them: a control by name, else a group by its
@@ -235,9 +238,11 @@ void TFrmEngView::InsertNavigationTargets()
         {10244, 10244, piCoupling2, nullptr, nullptr},
     };
     for (const TTarget& target : targets) {
+        if (!FBuilt[target.Page] || (page >= 0 && target.Page != page))
+            continue;
         QWidget* control = nullptr;
         if (target.Control) {
-            control = Control(target.Control);
+            control = BuiltControl(target.Control);
             if (!control)
                 control = FPages[target.Page]->findChild<QWidget*>(QString::fromUtf8(target.Control));
         } else if (target.Group) {

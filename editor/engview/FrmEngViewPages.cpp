@@ -1,9 +1,10 @@
-// The editor window's pages: building them from their tables, showing one
-// with its title, the pages a vehicle type offers, and the jump from a
-// parameter to the control that edits it.
+// The editor window's pages: building them from their tables when first
+// needed, showing one with its title, the pages a vehicle type offers, and
+// the jump from a parameter to the control that edits it.
 #include "editor/engview/FrmEngView.h"
 
 #include "components/MeasuredEdit.h"
+#include "editor/engview/EditorWindowSize.h"
 #include "editor-controls/CRVUpDown.h"
 #include "editor/engview/FoundHighlight.h"
 #include "model/Engine.h"
@@ -15,6 +16,9 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -28,6 +32,8 @@ const TSimObjBase* FindNode(const TSimObjBase* node, int simId)
             return found;
     return nullptr;
 }
+
+using TPageBuild = void (TFrmEngView::*)();
 
 std::string NodePath(const TSimObjBase* node)
 {
@@ -45,6 +51,120 @@ std::string NodePath(const TSimObjBase* node)
 }  // namespace
 
 // ---- Pages -----------------------------------------------------------------
+
+namespace {
+
+// The pages in the order in which they are built when more than one is needed.
+struct TPageBuilderEntry {
+    int Page;
+    TPageBuild Build;
+};
+
+}  // namespace
+
+void TFrmEngView::BuildPageNow(int page)
+{
+    static const TPageBuilderEntry builders[] = {
+        {piOverview, &TFrmEngView::BuildOverviewPage},
+        {piDrives, &TFrmEngView::BuildDrivesPage},
+        {piBrakeSettings2, &TFrmEngView::BuildBrakeSettingsPage},
+        {piPhysicals, &TFrmEngView::BuildPhysicalsPage},
+        {piCoupling1, &TFrmEngView::BuildCoupling1Page},
+        {piCoupling2, &TFrmEngView::BuildCoupling2Page},
+        {piBuffers, &TFrmEngView::BuildBuffersPage},
+        {piFreight, &TFrmEngView::BuildFreightPage},
+        {piInside, &TFrmEngView::BuildInsidePage},
+        {piBrakeSys, &TFrmEngView::BuildBrakeSysPage},
+        {piBrakeSettings1, &TFrmEngView::BuildBrakeSettings1Page},
+        {piSteamEngine, &TFrmEngView::BuildSteamEnginePage},
+        {piHeater, &TFrmEngView::BuildHeaterPage},
+        {piCylinder, &TFrmEngView::BuildCylinderPage},
+        {piInjectors, &TFrmEngView::BuildInjectorsPage},
+        {piRegulator, &TFrmEngView::BuildRegulatorPage},
+        {piSteamEffects, &TFrmEngView::BuildSteamEffectsPage},
+        {piSteamVars, &TFrmEngView::BuildSteamVarsPage},
+        {piDieselEngine, &TFrmEngView::BuildDieselEnginePage},
+        {piDieselEffects, &TFrmEngView::BuildDieselEffectsPage},
+        {piDieselGearbox, &TFrmEngView::BuildDieselGearboxPage},
+        {piEngBrakeVacuum, &TFrmEngView::BuildEngBrakeVacuumPage},
+        {piEngBrakeAir, &TFrmEngView::BuildEngBrakeAirPage},
+        {piEngBrakeTrain, &TFrmEngView::BuildEngBrakeTrainPage},
+        {piEngBrakeEngine, &TFrmEngView::BuildEngBrakeEnginePage},
+        {piEngBrakeDynamic, &TFrmEngView::BuildEngBrakeDynamicPage},
+        {piEngine, &TFrmEngView::BuildEnginePage},
+        {piEngineControllers, &TFrmEngView::BuildEngineControllersPage},
+        {piMonitors, &TFrmEngView::BuildMonitorsPage},
+        {piEngineDescr, &TFrmEngView::BuildEngineDescrPage},
+        {piOpenRails, &TFrmEngView::BuildOpenRailsPage},
+        {piLights, &TFrmEngView::BuildLightsPage},
+    };
+    static_assert(std::size(builders) == PageCount);
+    if (page < 0) {
+        for (const TPageBuilderEntry& entry : builders)
+            BuildPageNow(entry.Page);
+        return;
+    }
+    if (FBuilt.at(page))
+        return;
+    const auto entry = std::find_if(std::begin(builders), std::end(builders),
+                                    [page](const TPageBuilderEntry& candidate) { return candidate.Page == page; });
+    // Set first: the page's own code looks its controls up while it builds.
+    FBuilt[page] = true;
+    const int outer = FBuildingPage;
+    FBuildingPage = page;
+    const size_t firstStep = FFillSteps.size();
+    ++FPageBuilding;
+    struct TRestore {
+        TFrmEngView& View;
+        int Outer;
+        ~TRestore()
+        {
+            View.FBuildingPage = Outer;
+            --View.FPageBuilding;
+        }
+    } restore{*this, outer};
+    (this->*(entry->Build))();
+    BuildFileReferences(page);
+    CollectControls(FPages[page]);
+    // Before the first filling the document is still being read: that filling
+    // covers this page with all others.
+    if (!FFilled)
+        return;
+    {
+        TUpdateGuard guard(*this);
+        FillControls(page);
+        // Steps this page added for pages built before it.
+        for (size_t i = firstStep; i < FFillSteps.size(); ++i)
+            if (FFillSteps[i].Page != page && FBuilt[FFillSteps[i].Page])
+                FFillSteps[i].Step();
+        ApplyCommonTypeRules();
+        for (const TPageStep& rule : FTypeRules)
+            if (rule.Page == page)
+                rule.Step();
+        ApplyPreferredUnits(page);
+    }
+    InsertNavigationTargets(page);
+}
+
+void TFrmEngView::EnsurePageBuilt(int index) { BuildPageNow(index); }
+
+QSize TFrmEngView::OpeningSize()
+{
+    // What the pages need depends on the style, the font, the screen and the
+    // language, not on the document: one measurement serves every later window.
+    QString key = QString::fromLatin1(PageInfos[0].Name);
+    for (const TPageInfo& info : PageInfos)
+        key += QLatin1Char('|') + tr(info.Title);
+    if (const QSize known = KnownFittingEditorSize(*this, key); known.isValid())
+        return known;
+    BuildPageNow(-1);
+    const QWidget* pages[PageCount];
+    for (int i = 0; i < PageCount; ++i)
+        pages[i] = FPages[i];
+    const QSize size = FittingEditorSize(*this, *FPageArea, pages, PageCount);
+    KeepFittingEditorSize(*this, key, size);
+    return size;
+}
 
 void TFrmEngView::CreatePages()
 {
@@ -75,11 +195,21 @@ void TFrmEngView::CreatePages()
     layout->addWidget(FPageArea, 1);
     layout->addWidget(FPageLabel);
     setCentralWidget(central);
-    SelectPage(piOverview);
+    FPageArea->setCurrentWidget(FPages[piOverview]);
+    FPageLabel->setText(tr(PageInfos[piOverview].Title));
+}
+
+QWidget* TFrmEngView::Page(int index) const
+{
+    const_cast<TFrmEngView*>(this)->BuildPageNow(index);
+    return FPages.at(index);
 }
 
 QWidget* TFrmEngView::PageContent(int index) const
 {
+    // Whoever asks for a page's widgets gets them; building changes nothing
+    // the window shows or the document holds.
+    const_cast<TFrmEngView*>(this)->BuildPageNow(index);
     auto* box = qobject_cast<QScrollArea*>(FPages.at(index));
     return box ? box->widget() : FPages.at(index);
 }
@@ -95,6 +225,7 @@ int TFrmEngView::PageOf(const QWidget* widget) const
 
 void TFrmEngView::SelectPage(int index)
 {
+    BuildPageNow(index);
     FPageArea->setCurrentWidget(FPages.at(index));
     FPageLabel->setText(tr(PageInfos[index].Title));
 }
@@ -141,10 +272,27 @@ void TFrmEngView::BuildPage(int page, std::span<const TPageRow> rows)
         FControls.emplace(name, built);
 }
 
-QWidget* TFrmEngView::Control(std::string_view name) const
+QWidget* TFrmEngView::BuiltControl(std::string_view name) const
 {
     const auto found = FControls.find(name);
     return found == FControls.end() ? nullptr : found->second.Control;
+}
+
+QWidget* TFrmEngView::Control(std::string_view name) const
+{
+    if (QWidget* control = BuiltControl(name))
+        return control;
+    // Building a page adds controls but changes nothing the window shows or
+    // the document holds, so a lookup may do it.
+    auto* self = const_cast<TFrmEngView*>(this);
+    for (int page = 0; page < PageCount; ++page) {
+        if (FBuilt[page])
+            continue;
+        self->BuildPageNow(page);
+        if (QWidget* control = BuiltControl(name))
+            return control;
+    }
+    return nullptr;
 }
 
 void TFrmEngView::EnableControl(std::string_view name, bool enabled)
@@ -164,6 +312,12 @@ void TFrmEngView::EnableControl(std::string_view name, bool enabled)
 void TFrmEngView::ShowParameter(TPackedID id)
 {
     QWidget* control = FControlList.Find(LOINT(id));
+    // The control may lie on a page not built yet.
+    for (int page = 0; page < PageCount && !control; ++page)
+        if (!FBuilt[page]) {
+            BuildPageNow(page);
+            control = FControlList.Find(LOINT(id));
+        }
     if (!control)
         return;
     const int page = PageOf(control);

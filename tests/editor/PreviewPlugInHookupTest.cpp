@@ -98,8 +98,10 @@ TEST_F(MainWindowTest, DescriptionPreviewButtonShowsItsOwnDocument)
     TDocument* other = main.OpenFile(WriteVehicle("other/Other.eng"));
     ASSERT_NE(other, nullptr);
 
-    auto* view = dynamic_cast<QWidget*>(engine->View());
+    auto* view = dynamic_cast<TFrmEngView*>(engine->View());
     ASSERT_NE(view, nullptr);
+    // The button is made with its page, when the page is first shown.
+    view->SelectPage(piEngineDescr);
     auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnPreviewDescr"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isHidden());
@@ -128,8 +130,10 @@ TEST_F(MainWindowTest, WithoutThePreviewPlugInTheDescriptionHasNoPreviewButton)
     TFrmMain& main = Main({QStringLiteral("Corvane")}, std::string(), EditorWindow);
     TDocument* engine = main.OpenFile(WriteVehicle("a/Loco.eng"));
     ASSERT_NE(engine, nullptr);
-    auto* view = dynamic_cast<QWidget*>(engine->View());
+    auto* view = dynamic_cast<TFrmEngView*>(engine->View());
     ASSERT_NE(view, nullptr);
+    // The button is made with its page, when the page is first shown.
+    view->SelectPage(piEngineDescr);
     auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnPreviewDescr"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isHidden());

@@ -50,7 +50,11 @@ T* On(TFrmEngView* view, int page, const char* name)
     return view->PageContent(page)->findChild<T*>(name);
 }
 
-TEngViewLights* LightsPage(TFrmEngView* view) { return view->findChild<TEngViewLights*>("EngViewLights"); }
+TEngViewLights* LightsPage(TFrmEngView* view)
+{
+    view->EnsurePageBuilt(piLights);
+    return view->findChild<TEngViewLights*>("EngViewLights");
+}
 
 // Accepts the brake force calculator with 20 m/s, in newtons, within 100 m.
 void AcceptBrakeForce()
@@ -99,7 +103,7 @@ const EditCase EditCases[] = {
      [](TFrmEngView* view) { Edit(view, "EdGearBoxNumberOfGears")->setText("1"); }},
     {"EffectDeleted", "diesel.eng.txt", "a.eng", nullptr,
      [](TFrmEngView* view) {
-         ASSERT_TRUE(view->findChild<TDataGrid*>("GrdDieselFX")->FocusCell(1, 1));
+         ASSERT_TRUE(view->PageContent(piDieselEffects)->findChild<TDataGrid*>("GrdDieselFX")->FocusCell(1, 1));
          view->ControlAs<QPushButton>("BtnDelDieseleffect")->click();
      }},
     {"LightAdded", "lights.wag.txt", "a.wag", "Světla",

@@ -39,6 +39,9 @@ protected:
 
     static QSize Fitting(TFrmEngView& view)
     {
+        // Pages are made when first shown: each is measured with its controls.
+        for (int i = 0; i < PageCount; ++i)
+            view.EnsurePageBuilt(i);
         const QWidget* pages[PageCount];
         for (int i = 0; i < PageCount; ++i)
             pages[i] = view.Page(i);

@@ -21,7 +21,7 @@ namespace {
 class DieselPagesTest : public EngViewTest {
 protected:
     TFrmEngView* OpenDiesel() { return OpenShown("diesel.eng.txt", "diesel.eng"); }
-    TDataGrid* Gears() { return FView->findChild<TDataGrid*>("GrdGearParams"); }
+    TDataGrid* Gears() { return FView->PageContent(piDieselGearbox)->findChild<TDataGrid*>("GrdGearParams"); }
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST_F(DieselPagesTest, FillingShowsEngineGearsAndExhausts)
     EXPECT_EQ(view->ControlAs<TCRVUpDown>("UpdGearBoxDirectDriveGear")->Max(), 3);
     EXPECT_TRUE(Edit(view, "EdGearBoxUpGearProportion")->isEnabled());
 
-    auto* exhausts = view->findChild<TDataGrid*>("GrdDieselFX");
+    auto* exhausts = view->PageContent(piDieselEffects)->findChild<TDataGrid*>("GrdDieselFX");
     ASSERT_NE(exhausts, nullptr);
     ASSERT_EQ(exhausts->RowCount(), 2);
     EXPECT_EQ(exhausts->Cells(1, 1), "(0.5, 4.2, 1.8)");
@@ -166,7 +166,7 @@ TEST_F(DieselPagesTest, AtMostTwoExhaustsAreAddedAndDeletedRowsLeaveTheFile)
     ASSERT_NE(view, nullptr);
     view->SelectPage(piDieselEffects);
     QApplication::processEvents();
-    auto* grid = view->findChild<TDataGrid*>("GrdDieselFX");
+    auto* grid = view->PageContent(piDieselEffects)->findChild<TDataGrid*>("GrdDieselFX");
     auto* add = view->ControlAs<QPushButton>("BtnAddDieselEffect");
     auto* del = view->ControlAs<QPushButton>("BtnDelDieseleffect");
     TDieselSpecialEffects* effects = view->Engine()->GetEffects()->GetDieselEffects();

@@ -22,7 +22,11 @@ using namespace engviewtest;
 
 namespace {
 
-TEngViewLights* Page(TFrmEngView* view) { return view->findChild<TEngViewLights*>("EngViewLights"); }
+TEngViewLights* Page(TFrmEngView* view)
+{
+    view->EnsurePageBuilt(piLights);
+    return view->findChild<TEngViewLights*>("EngViewLights");
+}
 
 std::string Join(const std::vector<std::string>& lines)
 {

@@ -63,6 +63,7 @@ TEST_F(OpenRailsPageTest, EditAddAndRemoveAreSavedIntoTheIncludeFile)
     FView = dynamic_cast<TFrmEngView*>(FDoc->View());
     ASSERT_NE(FView, nullptr);
     EXPECT_TRUE(FView->PageMask() & PageBit(piOpenRails));
+    FView->EnsurePageBuilt(piOpenRails);
     auto* page = FView->findChild<TEngViewOpenRails*>();
     ASSERT_NE(page, nullptr);
     QTableWidget* table = page->Table();

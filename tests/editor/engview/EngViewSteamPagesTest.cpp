@@ -74,7 +74,7 @@ TEST_F(SteamPagesTest, FillingShowsTheFileInItsUnitsOnEverySteamPage)
     EXPECT_EQ(Edit(view, "EdInjector2FRM")->toolTip(), "Engine\\Injector2FeedRateMultiplierExhaust");
     EXPECT_EQ(view->ControlAs<TCRVRadioGroup>("RgrpInjectorTypes2")->ItemIndex(), 1);
 
-    auto* grid = view->findChild<TDataGrid*>("GrdSteamEffects");
+    auto* grid = view->PageContent(piSteamEffects)->findChild<TDataGrid*>("GrdSteamEffects");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(grid->Cells(0, 1), "StackFX");
@@ -192,7 +192,7 @@ TEST_F(SteamPagesTest, SteamEffectsAreAddedTypedEditedAndDeleted)
     ASSERT_NE(view, nullptr);
     view->SelectPage(piSteamEffects);
     QApplication::processEvents();
-    auto* grid = view->findChild<TDataGrid*>("GrdSteamEffects");
+    auto* grid = view->PageContent(piSteamEffects)->findChild<TDataGrid*>("GrdSteamEffects");
     TSteamSpecialEffects* effects = view->Engine()->GetEffects()->GetSteamEffects();
 
     view->ControlAs<QPushButton>("BtnAddSteamEffect")->click();

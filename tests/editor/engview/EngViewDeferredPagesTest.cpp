@@ -1,0 +1,148 @@
+// Pages made when first needed: opening builds only the pages it must, a page
+// built later shows the document as it is by then, navigation builds the page
+// of the field it goes to, and saving does not depend on which pages exist.
+#include "EngViewTestSupport.h"
+
+#include "components/MeasuredEdit.h"
+#include "documents/DocManager.h"
+#include "editor/engview/EditorWindowSize.h"
+#include "editor/engview/EngViewPages.h"
+#include "model/Engine.h"
+#include "model/Wagon.h"
+#include "support/Registry.h"
+#include "support/Settings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
+
+using namespace engviewtest;
+
+namespace {
+
+class DeferredPagesTest : public EngViewTest {
+protected:
+    void SetUp() override
+    {
+        EngViewTest::SetUp();
+        TRegistry::SetRootFile(rrCurrentUser, FDir.File("user.ini"));
+        TRegistry::SetRootFile(rrLocalMachine, FDir.File("machine.ini"));
+        FSettings = std::make_unique<TSettings>(FDir.File("Corvane"));
+        SetEditorSizeSettings(FSettings.get());
+    }
+    void TearDown() override
+    {
+        SetEditorSizeSettings(nullptr);
+        ForgetFittingEditorSize();
+        EngViewTest::TearDown();
+        FSettings.reset();
+        TRegistry::SetRootFile(rrCurrentUser, {});
+        TRegistry::SetRootFile(rrLocalMachine, {});
+    }
+
+    // The first window of a run measures every page for the opening size; the
+    // second, opened here, builds its pages when they are needed.
+    TFrmEngView* OpenDeferred(const std::string& fixture, const std::string& fileName)
+    {
+        if (!Open(fixture, fileName))
+            return nullptr;
+        DocManager()->CloseDocument(FDoc);
+        QApplication::processEvents();
+        return OpenShown(fixture, fileName);
+    }
+
+    std::unique_ptr<TSettings> FSettings;
+};
+
+TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewAndThePagesThatChooseOthersOnly)
+{
+    TFrmEngView* view = OpenDeferred("diesel.eng.txt", "a.eng");
+    ASSERT_NE(view, nullptr);
+    for (const int page : {piOverview, piCoupling1, piBrakeSys})
+        EXPECT_TRUE(view->PageBuilt(page)) << page;
+    for (const int page : {piPhysicals, piDrives, piLights, piEngine, piEngineControllers, piDieselGearbox})
+        EXPECT_FALSE(view->PageBuilt(page)) << page;
+    view->SelectPage(piDrives);
+    EXPECT_TRUE(view->PageBuilt(piDrives));
+    EXPECT_FALSE(view->PageBuilt(piLights));
+    EXPECT_EQ(FDoc->Modified(), 0) << "building a page is no edit";
+}
+
+// A value that changes in the document (an undo, a calculator) before its
+// page is first shown is what the page shows.
+TEST_F(DeferredPagesTest, AValueChangedBeforeThePageIsShownAppearsWhenItIs)
+{
+    struct TCase {
+        const char* Edit;
+        int Page;
+        int Id;
+        bool OfEngine;
+        double Number;
+    };
+    const TCase cases[] = {
+        {"EdWheelRadius2", piDrives, 258, false, 0.61},
+        {"EdMaxPower", piEngine, 261, true, 1234},
+    };
+    TFrmEngView* view = OpenDeferred("diesel.eng.txt", "a.eng");
+    ASSERT_NE(view, nullptr);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        ASSERT_FALSE(view->PageBuilt(c.Page));
+        TSimValue* value = (c.OfEngine ? static_cast<TSimObjBase*>(view->Engine()) : view->Wagon())->QueryValue(c.Id);
+        ASSERT_NE(value, nullptr);
+        ASSERT_TRUE(value->ChangeValue(&c.Number, true, 0, 0));
+        view->SelectPage(c.Page);
+        ASSERT_TRUE(view->PageBuilt(c.Page));
+        TMeasuredEdit* edit = Edit(view, c.Edit);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_DOUBLE_EQ(edit->Value(), value->GetDoubleVal());
+        EXPECT_DOUBLE_EQ(value->GetDoubleVal(), c.Number) << "filling the new page writes nothing back";
+    }
+}
+
+TEST_F(DeferredPagesTest, GoingToAFieldOnAPageNotBuiltYetBuildsItAndFocusesTheField)
+{
+    TFrmEngView* view = OpenDeferred("diesel.eng.txt", "a.eng");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->PageBuilt(piEngine));
+    view->ShowParameter(261);
+    EXPECT_TRUE(FDialogs.Texts.empty());
+    EXPECT_EQ(view->CurrentPage(), piEngine);
+    ASSERT_TRUE(view->PageBuilt(piEngine));
+    EXPECT_EQ(view->focusWidget(), Edit(view, "EdMaxPower"));
+    // A parameter that page code edits leads to its page as well.
+    view->ShowParameter(35);
+    EXPECT_EQ(view->CurrentPage(), piLights);
+}
+
+// The same bytes whether the pages exist or not, untouched and after an edit.
+TEST_F(DeferredPagesTest, SavingWithPagesNotBuiltSavesWhatAWindowWithEveryPageSaves)
+{
+    for (const char* fixture : {"diesel.eng.txt", "steam.eng.txt", "lights.wag.txt", "enginepages.eng.txt"}) {
+        for (const bool edited : {false, true}) {
+            SCOPED_TRACE(std::string(fixture) + (edited ? " edited" : ""));
+            const std::string name = std::string("v.") + (std::string(fixture).find(".wag") != std::string::npos ? "wag" : "eng");
+            std::string saved[2];
+            for (const bool everyPage : {false, true}) {
+                TFrmEngView* view = OpenDeferred(fixture, name);
+                ASSERT_NE(view, nullptr);
+                if (everyPage)
+                    for (int page = 0; page < PageCount; ++page)
+                        view->EnsurePageBuilt(page);
+                else
+                    ASSERT_FALSE(view->PageBuilt(piLights));
+                EXPECT_EQ(FDoc->Modified(), 0);
+                if (edited)
+                    view->ControlAs<QLineEdit>("EdWagonName")->setText(QStringLiteral("Renamed"));
+                saved[everyPage] = Saved();
+                DocManager()->CloseDocument(FDoc);
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(saved[0], saved[1]);
+            EXPECT_EQ(saved[0].find("Renamed") != std::string::npos, edited);
+        }
+    }
+}
+
+}  // namespace
