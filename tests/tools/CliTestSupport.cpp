@@ -38,7 +38,8 @@ std::vector<std::string> TRunResult::ErrLines() const { return Lines(Err); }
 namespace {
 
 TRunResult Run(const std::vector<std::string>& arguments, const std::string& stdoutPath,
-               const std::vector<std::string>& variables);
+               const std::vector<std::string>& variables,
+               const std::string& program = std::string(CORVANE_BIN_DIR) + "/corvane-cli");
 
 }  // namespace
 
@@ -57,15 +58,19 @@ TRunResult RunCliWithEnvironment(const std::vector<std::string>& arguments, cons
     return Run(arguments, std::string(), variables);
 }
 
+TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    return Run(arguments, std::string(), {"CORVANE_LANG=builtin"}, program);
+}
+
 namespace {
 
 TRunResult Run(const std::vector<std::string>& arguments, const std::string& stdoutPath,
-               const std::vector<std::string>& variables)
+               const std::vector<std::string>& variables, const std::string& program)
 {
     testsupport::TempDir capture;
     const std::string outFile = stdoutPath.empty() ? capture.File("stdout") : stdoutPath;
     const std::string errFile = capture.File("stderr");
-    const std::string program = std::string(CORVANE_BIN_DIR) + "/corvane-cli";
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -25,6 +25,9 @@ TRunResult RunCliWithOutput(const std::vector<std::string>& arguments, const std
 // dropped first.
 TRunResult RunCliWithEnvironment(const std::vector<std::string>& arguments, const std::vector<std::string>& variables);
 
+// The same with another copy of the program (such as one moved into a test's folder).
+TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
 // Path of a fixture below tests/data/cli.
 std::string Fixture(const std::string& name);
 

@@ -91,3 +91,20 @@ TEST(LoadedLibraries, OnlyTheTextureCommandsLoadQtGui)
         }
     }
 }
+
+TEST(LoadedLibraries, WithoutThePictureModuleOnlyTheTextureCommandsFail)
+{
+    // A copy of the program with its libraries but not the picture module.
+    TempDir folder;
+    for (const char* file : {"corvane-cli", "libcorvane1.so", "libcorekit.so", "libsimpack.so"})
+        std::filesystem::copy_file(std::string(CORVANE_BIN_DIR) + "/" + file, folder.File(file));
+    const std::string program = folder.File("corvane-cli");
+
+    const auto check = clitest::RunProgram(program, {"check", Fixture("clean.wag")});
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    const auto convert = clitest::RunProgram(program, {"ace2png", Fixture("planar.ace"), folder.File("t.png")});
+    EXPECT_EQ(convert.ExitCode, 2);
+    EXPECT_TRUE(convert.Err.starts_with("corvane-cli ace2png: cannot load the picture module libcorvanepictures.so: "))
+        << convert.Err;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("t.png")));
+}
