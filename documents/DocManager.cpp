@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -241,12 +242,22 @@ TDocument* TDocManager::OpenDocument(const TDocTemplate& docTemplate, const std:
     return DoOpenDocument(docTemplate, fileName, false);
 }
 
+TDocument* TDocManager::OpenDocumentFromBytes(const TDocTemplate& docTemplate, const std::string& fileName,
+                                              std::string bytes)
+{
+    const int index = Find(fileName);
+    if (index >= 0)
+        return SetActiveDocument(GetItem(index));
+    return DoOpenDocument(docTemplate, fileName, false, &bytes);
+}
+
 TDocument* TDocManager::CreateDocument(const TDocTemplate& docTemplate, const std::string& fileName)
 {
     return DoOpenDocument(docTemplate, fileName, true);
 }
 
-TDocument* TDocManager::DoOpenDocument(const TDocTemplate& docTemplate, const std::string& fileName, bool isNew)
+TDocument* TDocManager::DoOpenDocument(const TDocTemplate& docTemplate, const std::string& fileName, bool isNew,
+                                       std::string* bytes)
 {
     TDocument* doc = nullptr;
     try {
@@ -254,6 +265,8 @@ TDocument* TDocManager::DoOpenDocument(const TDocTemplate& docTemplate, const st
             throw Exception("no document class");
         FDocuments.push_back(docTemplate.DocumentClass(*this, docTemplate, fileName, isNew));
         doc = FDocuments.back().get();
+        if (bytes && doc->Parser())
+            doc->Parser()->SetFileBytes(std::move(*bytes));
         doc->Open();
         if (doc->View())
             AdvanceFormPos();

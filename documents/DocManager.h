@@ -171,6 +171,10 @@ public:
     ~TDocManager();
 
     TDocument* OpenDocument(const TDocTemplate& docTemplate, const std::string& fileName);
+    // Opens `bytes` (a whole file, as a save into memory gives it) as the
+    // document of `fileName`, read exactly as that file would be, without
+    // the disk. A document of that name already open is returned as is.
+    TDocument* OpenDocumentFromBytes(const TDocTemplate& docTemplate, const std::string& fileName, std::string bytes);
     TDocument* CreateDocument(const TDocTemplate& docTemplate, const std::string& fileName);
     int Find(const std::string& fileName) const;
     int Count() const { return static_cast<int>(FDocuments.size()); }
@@ -199,7 +203,9 @@ public:
     void Clear();
 
 private:
-    TDocument* DoOpenDocument(const TDocTemplate& docTemplate, const std::string& fileName, bool isNew);
+    // bytes: the file's content, instead of reading it from the disk.
+    TDocument* DoOpenDocument(const TDocTemplate& docTemplate, const std::string& fileName, bool isNew,
+                              std::string* bytes = nullptr);
     // Closes without asking: the neighbour becomes active, the plug-ins hear of it.
     void Remove(TDocument* doc);
     TDocument* DoActivateDocument(TDocument* doc);

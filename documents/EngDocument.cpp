@@ -86,6 +86,11 @@ TEngine* TEngDocument::Engine() const
     return FEngine.get();
 }
 
+TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate, TValueReader)
+    : TDocument(manager, docTemplate, std::string(), false), FReading(Parser())
+{
+}
+
 TEngDocument::~TEngDocument()
 {
     FEngine.reset();
@@ -584,7 +589,7 @@ TTextNode* TEngDocument::LastValueToken(TTextNode* first) const
 std::vector<std::string> TEngDocument::ReadValuesFromText(TSimObjBase* node, const std::string& text)
 {
     TDocManager manager;
-    TEngDocument scratch(manager, HeadlessTemplate(), std::string(), false);
+    TEngDocument scratch(manager, HeadlessTemplate(), TValueReader{});
     TMSTSParser& parser = *scratch.Parser();
     // The tokenizer starts after a header line, which the text has not.
     const std::string bytes = std::string(SimFormat::HeaderLineBytes, ' ') + Utf16LeBytes(text + " )");
@@ -648,25 +653,7 @@ void TEngDocument::Save(const std::string& fileName)
                               .c_str());
     FState |= dsSaving;
     try {
-        if (keepText) {
-            const std::string text = KeptText();
-            TRawCfgFile file(target);
-            file.SetMakeBackups(FSaveBackups);
-            file.Open();
-            file.Write(text.data(), static_cast<unsigned>(text.size()));
-            file.Close();
-        } else {
-            TUnicodeCfgFile file(target, 'D', '@', '0');
-            file.SetMakeBackups(FSaveBackups);
-            file.Open();
-            if (IsEngineFile()) {
-                FWagon->Save(&file, 0, true);
-                Engine()->Save(&file, 0, false);
-            } else {
-                FWagon->Save(&file, 0, false);
-            }
-            file.Close();
-        }
+        WriteFile(target, keepText, nullptr);
     } catch (...) {
         FState &= static_cast<TDocStates>(~dsSaving);
         throw;
@@ -683,6 +670,38 @@ void TEngDocument::Save(const std::string& fileName)
     if (!TSaveBatch::Current())
         TokenizeSaved(target);
     UpdateCaption();
+}
+
+void TEngDocument::WriteFile(const std::string& target, bool keepText, std::string* memory) const
+{
+    if (keepText) {
+        const std::string text = KeptText();
+        TRawCfgFile file(target);
+        file.SetMakeBackups(FSaveBackups);
+        file.SetMemoryTarget(memory);
+        file.Open();
+        file.Write(text.data(), static_cast<unsigned>(text.size()));
+        file.Close();
+    } else {
+        TUnicodeCfgFile file(target, 'D', '@', '0');
+        file.SetMakeBackups(FSaveBackups);
+        file.SetMemoryTarget(memory);
+        file.Open();
+        if (IsEngineFile()) {
+            FWagon->Save(&file, 0, true);
+            Engine()->Save(&file, 0, false);
+        } else {
+            FWagon->Save(&file, 0, false);
+        }
+        file.Close();
+    }
+}
+
+std::string TEngDocument::SaveToMemory() const
+{
+    std::string bytes;
+    WriteFile(GetFileName(), FSaveStyle == ssKeepText && CanKeepText(), &bytes);
+    return bytes;
 }
 
 bool TEngDocument::ConfirmSave(const std::string& fileName)

@@ -46,6 +46,11 @@ public:
     // Writes the file; an empty name saves under the document's own name
     // with the extension that its wagon type asks for.
     void Save(const std::string& fileName) override;
+    // The bytes that saving under another name would write now in the
+    // current save style, made by the same writers into memory. Nothing is
+    // written to disk and the document stays as it is (its name, its
+    // modified state, the text it shows).
+    std::string SaveToMemory() const;
     // False: later saves replace the target without making backups (a copy
     // written into another folder).
     void SetSaveBackups(bool makeBackups) { FSaveBackups = makeBackups; }
@@ -102,8 +107,16 @@ public:
     static constexpr int MaxIncludeDepth = 8;
 
 private:
+    // A document without trees of its own, only to read values into a node
+    // of another (ReadValuesFromText): building a whole wagon and engine for
+    // every value set would cost far more than reading the value.
+    struct TValueReader {};
+    TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate, TValueReader);
+
     // The sections of a complete file: the wagon, for an engine the engine.
     void ReadSections(TMSTSParser& parser);
+    // Writes the file for `target` (into `memory` when given).
+    void WriteFile(const std::string& target, bool keepText, std::string* memory) const;
     // A file that begins with "include": the file it names, then its own blocks.
     void ReadIncludeFile(TMSTSParser& parser, const std::string& fileName, std::vector<std::string> chain);
     // Reads the included file into the trees; problems become error warnings naming it.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -17,20 +18,37 @@ constexpr size_t MaxFileSize = 8u * 1024 * 1024;
 
 TFileParser::TFileParser(const std::string& fileName) : FFileName(fileName) {}
 
+void TFileParser::SetFileBytes(std::string bytes)
+{
+    Close();
+    FSourceBytes = std::move(bytes);
+    FFromMemory = true;
+}
+
 void TFileParser::Open()
 {
     Close();
-    FView.Open(FFileName);
-    if (FView.Size() > MaxFileSize) {
-        FView.Close();
-        throw EWinLastError(FFileName, EFBIG);
+    const char* start = nullptr;
+    size_t size = 0;
+    if (FFromMemory) {
+        if (FSourceBytes.size() > MaxFileSize)
+            throw EWinLastError(FFileName, EFBIG);
+        start = FSourceBytes.data();
+        size = FSourceBytes.size();
+        FMemoryOpen = true;
+    } else {
+        FView.Open(FFileName);
+        if (FView.Size() > MaxFileSize) {
+            FView.Close();
+            throw EWinLastError(FFileName, EFBIG);
+        }
+        // An empty file has no view; it still is a buffer (of no bytes), unlike
+        // a closed file.
+        static const char NoBytes = 0;
+        start = FView.Data() ? FView.Data() : &NoBytes;
+        size = FView.Size();
+        FSourceBytes.assign(start, size);
     }
-    // An empty file has no view; it still is a buffer (of no bytes), unlike
-    // a closed file.
-    static const char NoBytes = 0;
-    const char* start = FView.Data() ? FView.Data() : &NoBytes;
-    size_t size = FView.Size();
-    FSourceBytes.assign(start, size);
     FUnicode = size >= 2 && static_cast<unsigned char>(start[0]) == SimFormat::ByteOrderMarkBytes[0]
         && static_cast<unsigned char>(start[1]) == SimFormat::ByteOrderMarkBytes[1];
     if (FUnicode) {
@@ -48,6 +66,7 @@ void TFileParser::Open()
 void TFileParser::Close()
 {
     FView.Close();
+    FMemoryOpen = false;
     // The nodes own copies of their text; nothing may point into the view.
     SetBuffer(nullptr, 0);
 }

@@ -1,5 +1,6 @@
 // Tokenizes a file in place: the file is mapped while it is open, and Parse
-// releases it again right after tokenizing.
+// releases it again right after tokenizing. A file saved into memory is
+// tokenized from its bytes the same way.
 #pragma once
 
 #include "format/StringParser.h"
@@ -16,7 +17,11 @@ public:
     // EWinLastError with the file name as prefix.
     void Open();
     void Close();
-    bool IsOpen() const { return FView.IsOpen(); }
+    bool IsOpen() const { return FView.IsOpen() || FMemoryOpen; }
+    // From now on the file's content is `bytes` (byte-order mark and header
+    // included), not what the disk holds under the file name: Open takes
+    // them as it would take the file.
+    void SetFileBytes(std::string bytes);
     // Tokenizes the file (opening it first when needed) and closes it.
     void Parse() override;
 
@@ -29,4 +34,6 @@ private:
     std::string FFileName;
     std::string FSourceBytes;
     TMappedFile FView;
+    bool FFromMemory = false;
+    bool FMemoryOpen = false;
 };
