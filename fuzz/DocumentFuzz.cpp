@@ -1,7 +1,10 @@
 // A vehicle file read through the document manager (tokenizer, value parser,
-// reader) and, when it opens, saved into a scratch folder (without syncing)
-// in both modes and read again: its kept text must be the file byte for byte
-// before an edit, and both saved files must open again after one.
+// reader) and, when it opens, saved in both modes and read again: its kept
+// text must be the file byte for byte before an edit, and both saved files
+// must open again after one. Saving and reading again go through the same
+// writers and reader as files do, but into and out of memory: temporary
+// files, backups and folder locks are not what this target looks for, and
+// would take most of its time.
 // An input that starts with 0xFF is the file itself, byte for byte (a real
 // file starts with the byte-order mark FF FE); any other input is the body of
 // a vehicle file as UTF-8 text, put behind the byte-order mark and the header
@@ -9,7 +12,6 @@
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "documents/ParameterPath.h"
-#include "format/CfgFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/ExceptionDisplay.h"
 #include "support/Messages.h"
@@ -18,22 +20,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
 struct TFuzzState {
     fuzzsupport::ScratchDir dir{"document"};
+    const std::string input = dir.File("input.eng");
     TDocManager manager;
     TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
     std::string lastError;
 
     TFuzzState()
     {
-        // Thousands of throw-away files a second: waiting for the disk on
-        // each would be nearly all of the time.
-        TCfgFile::SetSyncToDisk(false);
         SetExceptionHandler([this](const std::exception& e) { lastError = e.what(); });
     }
 };
@@ -44,11 +44,14 @@ TFuzzState& State()
     return state;
 }
 
-void RemoveAllBut(const std::filesystem::path& dir, const std::string& keep)
+// What the writer wrote must read again: the document opens.
+void ReadAgain(TFuzzState& state, const std::string& name, std::string bytes, const char* what)
 {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename() != keep)
-            std::filesystem::remove_all(entry.path());
+    if (!state.manager.OpenDocumentFromBytes(state.docTemplate, state.dir.File(name), std::move(bytes))) {
+        std::fprintf(stderr, "%s does not open again: %s\n", what, state.lastError.c_str());
+        std::abort();
+    }
+    state.manager.Clear();
 }
 
 }  // namespace
@@ -56,16 +59,17 @@ void RemoveAllBut(const std::filesystem::path& dir, const std::string& keep)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     TFuzzState& state = State();
-    const std::string input = state.dir.File("input.eng");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string file = size > 0 && data[0] == 0xFF
+    std::string file = size > 0 && data[0] == 0xFF
         ? bytes
         : fuzzsupport::Utf16File("SIMISA@@@@@@@@@@JINX0D0t______\r\n\r\n" + bytes);
-    fuzzsupport::WriteBytes(input, file);
+    // Included files are read from disk beside the document: the input is
+    // there as well, so that an input that includes itself finds itself.
+    fuzzsupport::WriteBytes(state.input, file);
 
     // One document serves both saving modes: kept with an edit, then
     // rewritten; each saved file must open again.
-    auto* doc = dynamic_cast<TEngDocument*>(state.manager.OpenDocument(state.docTemplate, input));
+    auto* doc = dynamic_cast<TEngDocument*>(state.manager.OpenDocumentFromBytes(state.docTemplate, state.input, file));
     if (doc) {
         if (doc->CanKeepText() && doc->KeptText() != file) {
             std::fprintf(stderr, "the kept text differs from the file without an edit\n");
@@ -74,26 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string error;
         if (TSimObjBase* mass = FindParameter(*doc, "Wagon.Mass", error))
             SetParameterText(mass, "12.5t");
-        const std::string keptFile = state.dir.File("kept.eng");
         doc->SetSaveStyle(ssKeepText);
-        doc->Save(keptFile);
-        const std::string savedFile = state.dir.File("saved.eng");
+        std::string kept = doc->SaveToMemory();
         doc->SetSaveStyle(ssRewrite);
-        doc->Save(savedFile);
+        std::string rewritten = doc->SaveToMemory();
         state.manager.Clear();
-        if (!state.manager.OpenDocument(state.docTemplate, keptFile)) {
-            std::fprintf(stderr, "the kept file does not open again: %s\n", state.lastError.c_str());
-            std::abort();
-        }
-        state.manager.Clear();
-        // What the writer wrote must read again: the document opens.
-        if (!state.manager.OpenDocument(state.docTemplate, savedFile)) {
-            std::fprintf(stderr, "the saved file does not open again: %s\n", state.lastError.c_str());
-            std::abort();
-        }
-        state.manager.Clear();
+        ReadAgain(state, "kept.eng", std::move(kept), "the kept file");
+        ReadAgain(state, "saved.eng", std::move(rewritten), "the saved file");
     }
     SetExitCode(0);
-    RemoveAllBut(state.dir.Path(), "input.eng");
     return 0;
 }

@@ -82,4 +82,6 @@ for program in "$bin"/bench_* "$bin"/*_bench; do
 done
 # The command-line tool on whole folders of vehicle files, against floors of its own.
 bash scripts/bench-cli.sh || failed=1
+# The document fuzz target's rate, when the fuzz build exists.
+bash scripts/bench-fuzz.sh || failed=1
 exit "$failed"

@@ -7,15 +7,15 @@
 # build-fuzz/fuzz-work/<target>/.
 #   CORVANE_FUZZ_SECONDS  time per target (default 60)
 #   CORVANE_FUZZ_JOBS     targets run at once (default: number of processors)
-#   CORVANE_CORPUS        the real files (default: ../shared/corpus)
+#   CORVANE_CORPUS        the real files (default: CORVANE_CORPUS_DIR, else ../shared/corpus)
 # Arguments, when given, name the targets to run (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=${CORVANE_FUZZ_BUILD:-build-fuzz}
+source scripts/fuzz-common.sh
+build=$fuzz_build
 seconds=${CORVANE_FUZZ_SECONDS:-60}
 jobs=${CORVANE_FUZZ_JOBS:-$(nproc)}
-corpus=${CORVANE_CORPUS:-$root/../shared/corpus}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DCORVANE_WERROR=OFF \
   -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF \
@@ -25,40 +25,13 @@ cmake --build "$build" -j "$(nproc)" --target fuzzers
 work="$root/$build/fuzz-work"
 mkdir -p "$work"
 export CORVANE_REGISTRY_DIR="$work/registry"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
-
-# target | seed folder | corpus file extensions
-targets=(
-  "fuzz_document|document|eng wag"
-  "fuzz_formula|formula|"
-  "fuzz_inflate|inflate|s ace"
-  "fuzz_ace|ace|ace"
-)
-
-# Links the corpus files of the given extensions (up to 256 KB each, so that
-# the fuzzer stays quick) into a folder of the target's own.
-link_corpus() {
-  local dest=$1 ext
-  shift
-  rm -rf "$dest"
-  mkdir -p "$dest"
-  [ -d "$corpus" ] || return 0
-  for ext in "$@"; do
-    find "$corpus" -type f -iname "*.$ext" -size -256k -print0 |
-      while IFS= read -r -d '' file; do
-        ln -sf "$file" "$dest/$(printf '%s' "$file" | sha1sum | cut -c1-16).$ext"
-      done
-  done
-}
 
 run_target() {
   local name=$1 seeds=$2 exts=$3 dir="$work/$1"
   mkdir -p "$dir/found"
   # shellcheck disable=SC2086
-  link_corpus "$dir/real" $exts
-  if "$root/$build/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$dir/" -print_final_stats=1 \
+  fuzz_link_corpus "$dir/real" $exts
+  if "$root/$build/bin/$name" -max_total_time="$seconds" "${fuzz_options[@]}" -artifact_prefix="$dir/" \
     "$dir/found" "$root/tests/data/fuzz-seeds/$seeds" "$dir/real" >"$dir/log" 2>&1; then
     echo "fuzz $name: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$dir/log" | grep -o '[0-9]*$') runs in ${seconds}s)"
   else
@@ -70,7 +43,7 @@ run_target() {
 
 failed=0
 running=0
-for entry in "${targets[@]}"; do
+for entry in "${fuzz_targets[@]}"; do
   IFS='|' read -r name seeds exts <<<"$entry"
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
     continue
