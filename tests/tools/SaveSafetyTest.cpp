@@ -111,10 +111,17 @@ TEST(SaveSafety, OutputFolderThatIsTheFilesOwnSavesInPlaceWithBackups)
     const std::string original = ReadFile(file);
     for (const std::string& folder : {dir.Path().string(), dir.Path().string() + "/./", std::string(".")}) {
         SCOPED_TRACE(folder);
-        const std::string given = folder == "." ? fs::relative(file).string() : file;
+        // "." is the file's own folder only when the program runs there;
+        // anywhere else it would save a copy into the test's folder.
+        const fs::path before = fs::current_path();
+        if (folder == ".")
+            fs::current_path(dir.Path());
+        const std::string given = folder == "." ? fs::path(file).filename().string() : file;
         const auto run = RunCli({"resave", "-o", folder, given});
+        fs::current_path(before);
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
     }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "Wagon1.wag"));
     EXPECT_EQ(ReadFile(dir.File("Wagon1.wag.org")), original);
     EXPECT_TRUE(fs::exists(dir.File("Wagon1.~wag")));
 }
