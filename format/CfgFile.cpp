@@ -15,22 +15,13 @@
 #include <cstdarg>
 #include <ctime>
 #include <exception>
-#include <fcntl.h>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FolderOf(const std::string& path)
-{
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
-}
 
 // The file that saving `path` must replace: symbolic links are followed (a
 // relative link from its own folder), so that the link itself stays a link.
@@ -52,7 +43,6 @@ std::string ResolveLinks(const std::string& path)
 std::atomic<bool> SyncToDisk{true};
 std::atomic<int> LockTimeoutMs{10000};
 
-std::string TemporaryFileError(const std::string& target) { return target + ": cannot create a temporary file in its folder"; }
 
 bool IsTemporaryName(const std::string& name)
 {
@@ -61,19 +51,6 @@ bool IsTemporaryName(const std::string& name)
     return std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-// Stale temporaries are looked for once per folder and process: a folder of
-// many files saved one by one is read once, not once per file.
-void RemoveStaleTemporariesOnce(const std::string& folder)
-{
-    static std::mutex mutex;
-    static std::set<std::string> done;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!done.insert(folder).second)
-            return;
-    }
-    TCfgFile::RemoveStaleTemporaries(folder);
-}
 
 }  // namespace
 
@@ -150,28 +127,20 @@ void TCfgFile::Open()
         return;
     }
     FTarget = ResolveLinks(FFileName);
-    const std::string folder = FolderOf(FTarget);
-    RemoveStaleTemporariesOnce(folder);
-    // An unnamed file leaves nothing behind when the program dies while
-    // writing; it is linked into the folder only when complete. It is linked
-    // through /proc, so without /proc a named temporary file is used.
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::access("/proc/self/fd", X_OK) != 0) {
-        ::close(fd);
-        fd = -1;
-    }
-    std::string name;
-    if (fd < 0) {
-        name = (fs::path(folder) / "crvXXXXXX").string();
-        fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
-            throw EWinLastError(TemporaryFileError(FFileName));
-    }
-    FHandle = fd;
     FPending.clear();
-    FTempFileName = name;
     FFailedCode = 0;
     FUncaughtAtOpen = std::uncaught_exceptions();
+    // A batch creates the file itself, off the saver's thread.
+    if (TSaveBatch::Current()) {
+        FDeferred = true;
+        return;
+    }
+    TPendingSave file;
+    file.FileName = FFileName;
+    file.Target = FTarget;
+    TSaveBatch::CreateTemporaryFile(file);
+    FHandle = file.Handle;
+    FTempFileName = file.TempFileName;
 }
 
 namespace {
@@ -194,6 +163,10 @@ void TCfgFile::WriteRaw(const void* data, size_t size)
     const char* bytes = static_cast<const char*>(data);
     if (FMemoryOpen) {
         FMemory->append(bytes, size);
+        return;
+    }
+    if (FDeferred) {
+        FPending.append(bytes, size);
         return;
     }
     if (size >= DirectWriteSize) {
@@ -292,6 +265,7 @@ std::string TCfgFile::WatermarkText(const TStrings* lines, int indent)
 void TCfgFile::Discard()
 {
     FPending.clear();
+    FDeferred = false;
     if (FMemoryOpen) {
         FMemory->clear();
         FMemoryOpen = false;
@@ -314,7 +288,7 @@ void TCfgFile::Close()
         FMemoryOpen = false;
         return;
     }
-    if (FFailedCode == 0) {
+    if (FFailedCode == 0 && !FDeferred) {
         try {
             FlushPending();
         } catch (const EWinLastError&) {
@@ -326,9 +300,12 @@ void TCfgFile::Close()
         Discard();
         throw EWinLastError(FFileName, failed);
     }
-    TPendingSave pending{FFileName, FTarget, FTempFileName, FHandle, FMakeBackups, TSaveBatch::CurrentTag()};
+    TPendingSave pending{FFileName, FTarget, FTempFileName, FHandle, FMakeBackups, TSaveBatch::CurrentTag(), {}};
     FHandle = -1;
     FTempFileName.clear();
+    if (FDeferred)
+        pending.Bytes = std::move(FPending);
+    FDeferred = false;
     FPending.clear();
     if (TSaveBatch* batch = TSaveBatch::Current()) {
         batch->Add(std::move(pending));

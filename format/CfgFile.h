@@ -3,6 +3,8 @@
 // target on Close, keeping the first overwritten version as ".org" and the
 // previous one as ".~eng" (".~wag" for wagons). A target reached through
 // symbolic links is the file they lead to; the links stay as they are.
+// Inside a save batch's scope the text is gathered in memory, and the batch
+// writes, syncs and commits it together with the batch's other files.
 #pragma once
 
 #include "corvane1_export.h"
@@ -47,7 +49,7 @@ public:
     // file in errors. Set before Open; null writes the target again.
     void SetMemoryTarget(std::string* memory) { FMemory = memory; }
 
-    bool IsOpen() const { return FHandle >= 0 || FMemoryOpen; }
+    bool IsOpen() const { return FHandle >= 0 || FMemoryOpen || FDeferred; }
     const std::string& FileName() const { return FFileName; }
     // The file that is replaced: the file name with symbolic links followed.
     const std::string& TargetFileName() const { return FTarget; }
@@ -91,6 +93,9 @@ private:
     bool FMakeBackups = true;
     std::string* FMemory = nullptr;
     bool FMemoryOpen = false;
+    // Opened inside a save batch: the text is gathered here and the batch
+    // writes the temporary file when it commits.
+    bool FDeferred = false;
     int FFailedCode = 0;  // errno of the first failed write; such a file is never committed
     int FUncaughtAtOpen = 0;
 };

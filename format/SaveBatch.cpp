@@ -13,6 +13,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -175,6 +177,41 @@ std::string NewTemporaryName(const std::string& folder)
     return (fs::path(folder) / name).string();
 }
 
+// Stale temporaries are looked for once per folder and process: a folder of
+// many files saved one by one is read once, not once per file.
+void RemoveStaleTemporariesOnce(const std::string& folder)
+{
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!done.insert(folder).second)
+            return;
+    }
+    TCfgFile::RemoveStaleTemporaries(folder);
+}
+
+// An unnamed file leaves nothing behind when the program dies while writing;
+// it is linked into the folder only when complete. It is linked through
+// /proc, so without /proc a named temporary file is used.
+bool CanLinkUnnamedFiles()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// Writes the gathered bytes into a new temporary file. Raises naming the file.
+void WriteBytes(TPendingSave& file)
+{
+    TSaveBatch::CreateTemporaryFile(file);
+    try {
+        WriteAll(file.Handle, file.Bytes.data(), file.Bytes.size());
+    } catch (const std::system_error& error) {
+        throw EWinLastError(file.FileName, error.code().value());
+    }
+    std::string().swap(file.Bytes);
+}
+
 void Discard(TPendingSave& file)
 {
     if (file.Handle >= 0)
@@ -190,10 +227,18 @@ void Discard(TPendingSave& file)
 // threads at once: the file system then commits them together.
 void SyncAll(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& errors)
 {
-    if (!TCfgFile::SyncsToDisk() || files.empty())
+    if (files.empty())
         return;
+    // Files whose text was gathered in memory are written here as well.
     const auto syncOne = [&](size_t i) {
-        if (::fdatasync(files[i].Handle) != 0)
+        try {
+            if (files[i].Handle < 0)
+                WriteBytes(files[i]);
+        } catch (...) {
+            errors[i] = std::current_exception();
+            return;
+        }
+        if (TCfgFile::SyncsToDisk() && ::fdatasync(files[i].Handle) != 0)
             errors[i] = std::make_exception_ptr(EWinLastError(files[i].FileName, errno));
     };
     constexpr size_t MaxSyncThreads = 8;
@@ -309,6 +354,22 @@ TSaveBatch::~TSaveBatch()
 {
     for (TPendingSave& file : FFiles)
         Discard(file);
+}
+
+void TSaveBatch::CreateTemporaryFile(TPendingSave& file)
+{
+    const std::string folder = FolderOf(file.Target);
+    RemoveStaleTemporariesOnce(folder);
+    int fd = CanLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    std::string name;
+    if (fd < 0) {
+        name = (fs::path(folder) / "crvXXXXXX").string();
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw EWinLastError(file.FileName + ": cannot create a temporary file in its folder");
+    }
+    file.Handle = fd;
+    file.TempFileName = name;
 }
 
 TSaveBatch::TScope::TScope(TSaveBatch& batch, size_t tag) : FPreviousBatch(CurrentBatch), FPreviousTag(CurrentBatchTag)

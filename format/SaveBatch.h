@@ -19,9 +19,10 @@ struct TPendingSave {
     std::string FileName;  // as the saver named it, for messages
     std::string Target;    // the file replaced (symbolic links followed)
     std::string TempFileName;  // empty: an unnamed file, reached through Handle
-    int Handle = -1;
+    int Handle = -1;  // -1: not yet created; the batch writes Bytes into a new file
     bool MakeBackups = true;
     size_t Tag = 0;  // the batch scope's tag when the file was closed
+    std::string Bytes;
 };
 
 struct TSaveOutcome {
@@ -54,6 +55,11 @@ public:
     // The batch of this thread's innermost scope, or null.
     static TSaveBatch* Current();
     static size_t CurrentTag();
+
+    // Creates the temporary file for `file` in its target's folder: unnamed
+    // where the file system allows, else "crv" and six characters. Raises
+    // naming the file.
+    static void CreateTemporaryFile(TPendingSave& file);
 
     // Takes over the file (its handle included). Safe from any thread.
     void Add(TPendingSave file);

@@ -171,24 +171,31 @@ TEST(SaveBatch, FailuresStayWithTheirFiles)
     ASSERT_GE(locked, 0);
     ASSERT_EQ(::flock(locked, LOCK_EX), 0);
     TCfgFile::SetLockTimeout(100);
+    // Its folder is gone by the time the batch writes the file.
+    fs::create_directory(dir.File("gone"));
+    const std::string goneFile = dir.File("gone/lost.eng");
     TSaveBatch batch;
     {
         TSaveBatch::TScope scope(batch, 0);
         Write(folderTarget, "new");
         Write(lockedFile, "new");
+        Write(goneFile, "new");
         Write(good, "new");
     }
+    fs::remove(dir.File("gone"));
     const auto outcomes = batch.Commit();
     TCfgFile::SetLockTimeout(10000);
     ::close(locked);
 
-    ASSERT_EQ(outcomes.size(), 3u);
+    ASSERT_EQ(outcomes.size(), 4u);
     ASSERT_TRUE(outcomes[0].Error);
     EXPECT_EQ(Message(outcomes[0].Error), folderTarget + ": not saved: it is not a regular file");
     ASSERT_TRUE(outcomes[1].Error);
     EXPECT_EQ(Message(outcomes[1].Error),
               lockedFile + ": not saved: another save into the same folder did not finish; try again");
-    EXPECT_FALSE(outcomes[2].Error);
+    ASSERT_TRUE(outcomes[2].Error);
+    EXPECT_EQ(Message(outcomes[2].Error), goneFile + ": cannot create a temporary file in its folder: No such file or directory");
+    EXPECT_FALSE(outcomes[3].Error);
     EXPECT_TRUE(fs::is_directory(folderTarget));
     EXPECT_EQ(ReadFile(lockedFile), "old");
     EXPECT_EQ(ReadFile(good), "new");

@@ -7,8 +7,9 @@ namespace cli {
 namespace {
 
 // Files waiting for one commit: enough that waiting for the disk is shared
-// by many, few enough that open temporary files stay well within limits.
-constexpr size_t CommitEvery = 256;
+// by many, few enough that open temporary files stay well within limits and
+// that the next files are read while they are committed.
+constexpr size_t CommitEvery = 128;
 
 std::string ErrorText(const std::exception_ptr& error)
 {
@@ -28,27 +29,54 @@ TBatchSaver::TBatchSaver(std::function<void(size_t index, const std::string& err
 {
 }
 
+TBatchSaver::~TBatchSaver()
+{
+    if (FCommit.valid())
+        FCommit.wait();
+}
+
 void TBatchSaver::Deliver(size_t index)
 {
     FHeld.push_back(index);
-    if (FHeld.size() >= CommitEvery)
-        Flush();
+    if (FHeld.size() >= CommitEvery) {
+        FinishCommit();
+        StartCommit();
+    }
 }
 
 void TBatchSaver::Flush()
 {
+    FinishCommit();
+    StartCommit();
+    FinishCommit();
+}
+
+void TBatchSaver::StartCommit()
+{
     if (FHeld.empty())
         return;
+    FCommitting = std::move(FHeld);
+    FHeld.clear();
     // Later items may already be waiting in the batch (written by other
     // threads); they are committed with their own turn.
-    const size_t last = FHeld.back();
-    std::map<size_t, std::string> errors;
-    for (const TSaveOutcome& outcome : FBatch.Commit([last](size_t tag) { return tag <= last; }))
-        if (outcome.Error && !errors.count(outcome.Tag))
-            errors[outcome.Tag] = ErrorText(outcome.Error);
-    const std::vector<size_t> held = std::move(FHeld);
-    FHeld.clear();
-    for (size_t index : held) {
+    const size_t last = FCommitting.back();
+    FCommit = std::async(std::launch::async, [this, last] {
+        TErrors errors;
+        for (const TSaveOutcome& outcome : FBatch.Commit([last](size_t tag) { return tag <= last; }))
+            if (outcome.Error && !errors.count(outcome.Tag))
+                errors[outcome.Tag] = ErrorText(outcome.Error);
+        return errors;
+    });
+}
+
+void TBatchSaver::FinishCommit()
+{
+    if (!FCommit.valid())
+        return;
+    const TErrors errors = FCommit.get();
+    const std::vector<size_t> committed = std::move(FCommitting);
+    FCommitting.clear();
+    for (size_t index : committed) {
         const auto error = errors.find(index);
         FFinish(index, error == errors.end() ? std::string() : error->second);
     }

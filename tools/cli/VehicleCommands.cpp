@@ -140,9 +140,14 @@ int RunResave(const QStringList& arguments)
             const std::string& fileName = files[index];
             TFileReport report;
             report.FileName = fileName;
+            // The file's own folder as the output folder is saving in place,
+            // which keeps backups of what it replaces.
+            const bool inPlace = !intoFolder || IsOwnFolder(folder, fileName);
             TDocManager manager;
             std::string fatal;
-            TDocument* document = OpenVehicle(manager, fileName, fatal);
+            // Rewritten into another file, a document never keeps its text
+            // (an include file saved over itself does).
+            TDocument* document = OpenVehicle(manager, fileName, fatal, !keep && !inPlace);
             if (!document) {
                 report.Fatal = fatal;
                 return report;
@@ -151,9 +156,6 @@ int RunResave(const QStringList& arguments)
             if (keep)
                 if (auto* vehicle = dynamic_cast<TEngDocument*>(document))
                     vehicle->SetSaveStyle(ssKeepText);
-            // The file's own folder as the output folder is saving in place,
-            // which keeps backups of what it replaces.
-            const bool inPlace = !intoFolder || IsOwnFolder(folder, fileName);
             if (const std::string refusal = SaveRefusal(*document, force, inPlace); !refusal.empty()) {
                 report.NotSaved = refusal;
                 return report;
