@@ -20,6 +20,7 @@ namespace {
 constexpr size_t LargestReadFile = 8u << 20;
 constexpr size_t PooledBuffers = 4;
 constexpr size_t LargestPooledBuffer = 1u << 20;
+constexpr size_t ZeroesAfterEnd = 16;
 
 // Buffers of files closed on this thread, ready for the next ones; a file
 // and the files it includes are open at the same time, so there are a few.
@@ -110,10 +111,12 @@ void TMappedFile::Open(const std::string& fileName)
     size_t shown = size;
     if (size > 0 && size <= LargestReadFile) {
         auto buffer = TakeBuffer();
-        // Zero bytes after the end, as a mapping's last page has them.
-        if (buffer->size() < size + 16)
-            buffer->resize(size + 16);
-        std::fill(buffer->begin() + static_cast<std::ptrdiff_t>(size), buffer->end(), '\0');
+        // Zero bytes after the end, as a mapping's last page has them. Only
+        // those: a buffer kept from a larger file would otherwise be cleared
+        // whole for every small one.
+        if (buffer->size() < size + ZeroesAfterEnd)
+            buffer->resize(size + ZeroesAfterEnd);
+        std::fill_n(buffer->begin() + static_cast<std::ptrdiff_t>(size), ZeroesAfterEnd, '\0');
         if (!ReadWhole(fd, buffer->data(), size, shown)) {
             const int code = errno;
             ::close(fd);

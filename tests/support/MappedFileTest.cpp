@@ -53,6 +53,20 @@ TEST(MappedFile, FilesOpenTogetherOrOneAfterAnotherKeepTheirOwnBytes)
         }
 }
 
+// Readers may look a few bytes past the end, as they may in a mapping's last
+// page: a short file read into the buffer of a longer one shows zeroes there,
+// not the longer file's bytes.
+TEST(MappedFile, ShortFileAfterALongerOneEndsInZeroes)
+{
+    TempDir dir;
+    testsupport::WriteFile(dir.File("long"), std::string(200, 'x'));
+    testsupport::WriteFile(dir.File("short"), "ab");
+    TMappedFile(dir.File("long")).Close();
+    const TMappedFile file(dir.File("short"));
+    ASSERT_EQ(file.Size(), 2u);
+    EXPECT_EQ(std::string(file.Data(), 18), std::string("ab") + std::string(16, '\0'));
+}
+
 TEST(MappedFile, EmptyFileIsOpenWithoutBytes)
 {
     TempDir dir;
