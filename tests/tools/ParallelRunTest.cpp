@@ -111,8 +111,11 @@ TEST(ParallelRun, FailureWhileDeliveringStopsTheWorkers)
     std::atomic<size_t> worked{0};
     TParallelJobs jobs;
     jobs.MakeContext = [&worked]() -> TParallelJobs::Context {
-        return [&worked](size_t) {
+        return [&worked](size_t index) {
             ++worked;
+            // Running through every item would take minutes.
+            if (index > 3)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             return TFileReport{};
         };
     };

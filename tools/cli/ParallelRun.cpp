@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -77,43 +77,55 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
     }
     PrepareWorkerHeaps();
 
-    std::vector<std::optional<TFileReport>> results(count);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::atomic<size_t> next{0};
-    // Guarded by `mutex`. The calling thread waits for the item it delivers
-    // next; a worker wakes it only for that item (or for every item when
-    // progress is shown), not for each one finished out of turn.
-    size_t finished = 0;
-    size_t awaited = 0;
-    bool waiting = false;
+    // Each result has a slot of its own, on cache lines of its own, and is
+    // handed over without a lock: a worker that holds a lock when the busy
+    // machine takes its processor away would stall every other worker.
+    struct alignas(64) TSlot {
+        std::optional<TFileReport> Report;
+        std::atomic<bool> Ready{false};
+    };
+    std::vector<TSlot> results(count);
+    alignas(64) std::atomic<size_t> next{0};
+    // The calling thread sleeps on `wakeups` for the slot it delivers next
+    // (`awaited`); a worker wakes it only for that slot, for a failure, or
+    // for every item when progress is shown.
+    alignas(64) std::atomic<size_t> awaited{0};
+    std::atomic<uint32_t> wakeups{0};
+    std::atomic<size_t> finished{0};
+    std::atomic<bool> failed{false};
+    std::mutex failureMutex;
     std::exception_ptr failure;
     const bool showProgress = static_cast<bool>(jobs.Progress);
+    const auto wake = [&wakeups] {
+        wakeups.fetch_add(1);
+        wakeups.notify_one();
+    };
 
     const auto worker = [&] {
         try {
             const TParallelJobs::Context work = jobs.MakeContext();
             for (size_t index = next.fetch_add(1, std::memory_order_relaxed); index < count;
                  index = next.fetch_add(1, std::memory_order_relaxed)) {
-                TFileReport report = work(index);
-                bool wake = false;
-                {
-                    std::lock_guard lock(mutex);
-                    results[index] = std::move(report);
-                    ++finished;
-                    wake = waiting && (index == awaited || showProgress);
-                }
-                if (wake)
-                    changed.notify_one();
+                TSlot& slot = results[index];
+                slot.Report = work(index);
+                // Counted before it is ready, so that all are counted once all are ready.
+                if (showProgress)
+                    finished.fetch_add(1);
+                // Sequentially consistent with the calling thread's store of
+                // `awaited` and load of `Ready`: one of the two sees the other.
+                slot.Ready.store(true);
+                if (showProgress || awaited.load() == index)
+                    wake();
             }
         } catch (...) {
             {
-                std::lock_guard lock(mutex);
+                std::lock_guard lock(failureMutex);
                 if (!failure)
                     failure = std::current_exception();
             }
             next = count;
-            changed.notify_one();
+            failed = true;
+            wake();
         }
     };
 
@@ -138,35 +150,32 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
 
     size_t delivered = 0;
     size_t reported = 0;
-    std::vector<std::pair<size_t, TFileReport>> due;
-    while (delivered < count) {
-        std::unique_lock lock(mutex);
-        awaited = delivered;
-        waiting = true;
-        changed.wait(lock, [&] {
-            return failure || results[delivered].has_value() || (showProgress && finished != reported);
-        });
-        waiting = false;
-        if (failure)
-            break;
-        const size_t nowFinished = finished;
-        due.clear();
-        while (delivered < count && results[delivered]) {
-            due.emplace_back(delivered, std::move(*results[delivered]));
-            results[delivered].reset();
-            ++delivered;
+    while (delivered < count && !failed) {
+        awaited.store(delivered);
+        const uint32_t seen = wakeups.load();
+        size_t due = delivered;
+        while (due < count && results[due].Ready.load())
+            ++due;
+        const size_t nowFinished = showProgress ? finished.load() : 0;
+        if (due == delivered && nowFinished == reported) {
+            if (!failed)
+                wakeups.wait(seen);
+            continue;
         }
-        lock.unlock();
-        if (showProgress && nowFinished != reported) {
+        if (nowFinished != reported) {
             reported = nowFinished;
             jobs.Progress(reported);
         }
-        for (auto& [index, report] : due)
-            jobs.Deliver(index, report);
+        for (; delivered < due; ++delivered) {
+            TFileReport report = std::move(*results[delivered].Report);
+            results[delivered].Report.reset();
+            jobs.Deliver(delivered, report);
+        }
     }
-    std::lock_guard lock(mutex);
-    if (failure)
+    if (failed) {
+        std::lock_guard lock(failureMutex);
         std::rethrow_exception(failure);
+    }
 }
 
 }  // namespace cli
