@@ -31,8 +31,10 @@ std::string ModulePath()
 
 TPictureModule Load()
 {
-    // Never unloaded: Qt Gui, once loaded, stays registered with Qt Core.
-    void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the libraries linked to a program are: binding all of Qt
+    // Gui at once would cost more than a conversion. Never unloaded: Qt Gui,
+    // once loaded, stays registered with Qt Core.
+    void* module = ::dlopen(ModulePath().c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error(LoadError());
     TPictureModule loaded;
