@@ -7,6 +7,7 @@
 #include "corvane1_export.h"
 #include "model/SimTypes.h"
 #include "model/SimValue.h"
+#include "model/TreeMemory.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ public:
 
     TSimObjBase(const TSimObjBase&) = delete;
     TSimObjBase& operator=(const TSimObjBase&) = delete;
+
+    // Nodes come from the tree memory, which every subclass shares.
+    static void* operator new(std::size_t size) { return treememory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { treememory::Release(block, size); }
 
     virtual void DoSave(TCfgFile* file, int indent) const;
     // A value for an index outside the list; none here.

@@ -373,6 +373,7 @@ void TSimValue::SetNames(const TStrings* names)
 void TSimValue::SetNames(TNames names)
 {
     FNames.Clear();
+    FNames.Reserve(static_cast<int>(names.size()));
     for (const char* name : names)
         FNames.Add(name);
 }
@@ -387,6 +388,7 @@ void TSimValue::SetAliasNames(const TStrings* names)
 void TSimValue::SetAliasNames(const TAliasNames& aliases)
 {
     FAliasNames.Clear();
+    FAliasNames.Reserve(static_cast<int>(aliases.names.size()));
     for (size_t i = 0; i < aliases.names.size(); ++i)
         FAliasNames.Add(aliases.names[i], AliasSlot(i < aliases.values.size() ? aliases.values[i] : 0));
 }

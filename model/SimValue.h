@@ -6,6 +6,7 @@
 #include "corvane1_export.h"
 #include "model/SimTypes.h"
 #include "model/SimValObj.h"
+#include "model/TreeMemory.h"
 #include "support/Exception.h"
 #include "support/StringList.h"
 #include "support/Units.h"
@@ -82,6 +83,10 @@ public:
 
     TSimValue(const TSimValue&) = delete;
     TSimValue& operator=(const TSimValue&) = delete;
+
+    // Values come from the tree memory, like the nodes that hold them.
+    static void* operator new(std::size_t size) { return treememory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { treememory::Release(block, size); }
 
     TSimValType GetValueType() const { return FValueType; }
     bool Assigned() const { return FAssigned; }

@@ -3,6 +3,8 @@
 #include "support/Exception.h"
 #include "support/Strings.h"
 
+#include <utility>
+
 const TStrings::Item& TStrings::At(int index) const
 {
     if (index < 0 || index >= Count())
@@ -20,9 +22,9 @@ void TStrings::SetString(int index, const std::string& text) { At(index).text = 
 void* TStrings::Objects(int index) const { return At(index).object; }
 void TStrings::SetObject(int index, void* object) { At(index).object = object; }
 
-int TStrings::Add(const std::string& text, void* object)
+int TStrings::Add(std::string text, void* object)
 {
-    FItems.push_back({text, object});
+    FItems.push_back({std::move(text), object});
     return Count() - 1;
 }
 

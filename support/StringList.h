@@ -18,7 +18,9 @@ public:
     void* Objects(int index) const;
     void SetObject(int index, void* object);
 
-    int Add(const std::string& text, void* object = nullptr);
+    int Add(std::string text, void* object = nullptr);
+    // Room for that many more strings.
+    void Reserve(int more) { FItems.reserve(FItems.size() + static_cast<size_t>(more > 0 ? more : 0)); }
     void Insert(int index, const std::string& text, void* object = nullptr);
     void Delete(int index);
     void Clear() { FItems.clear(); }

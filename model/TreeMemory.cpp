@@ -1,0 +1,106 @@
+#include "model/TreeMemory.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CORVANE_TREE_MEMORY_POOLED 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define CORVANE_TREE_MEMORY_POOLED 0
+#endif
+#endif
+#ifndef CORVANE_TREE_MEMORY_POOLED
+#define CORVANE_TREE_MEMORY_POOLED 1
+#endif
+
+namespace treememory {
+
+#if CORVANE_TREE_MEMORY_POOLED
+
+namespace {
+
+constexpr std::size_t Granule = 16;
+constexpr std::size_t Classes = 32;             // blocks up to 512 bytes are kept
+constexpr std::size_t MaxKeptPerClass = 16384;  // bounds what a thread holds after a huge tree
+
+struct TFreeBlock {
+    TFreeBlock* next;
+};
+
+struct TPool {
+    TFreeBlock* heads[Classes] = {};
+    std::size_t counts[Classes] = {};
+
+    ~TPool()
+    {
+        for (TFreeBlock*& head : heads)
+            while (head) {
+                TFreeBlock* block = head;
+                head = block->next;
+                ::operator delete(block);
+            }
+        Gone = true;
+    }
+    // Set when the thread's pool is destroyed at its end: a tree freed after
+    // that (by another thread-local object) goes back to the general heap.
+    static thread_local bool Gone;
+};
+
+thread_local bool TPool::Gone = false;
+thread_local TPool Pool;
+
+// The class of a size, or Classes for a size that is not kept.
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Granule; }
+
+}  // namespace
+
+void* Allocate(std::size_t size)
+{
+    const std::size_t cls = ClassOf(size);
+    if (cls >= Classes)
+        return ::operator new(size);
+    // Every block of a class has the class's full size, so that any block of
+    // it can serve any size of the class later, on whatever thread frees it.
+    if (TPool::Gone)
+        return ::operator new((cls + 1) * Granule);
+    TPool& pool = Pool;
+    if (TFreeBlock* block = pool.heads[cls]) {
+        pool.heads[cls] = block->next;
+        --pool.counts[cls];
+        return block;
+    }
+    return ::operator new((cls + 1) * Granule);
+}
+
+void Release(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    const std::size_t cls = ClassOf(size);
+    if (cls >= Classes) {
+        ::operator delete(block);
+        return;
+    }
+    if (TPool::Gone) {
+        ::operator delete(block);
+        return;
+    }
+    TPool& pool = Pool;
+    if (pool.counts[cls] >= MaxKeptPerClass) {
+        ::operator delete(block);
+        return;
+    }
+    auto* free = static_cast<TFreeBlock*>(block);
+    free->next = pool.heads[cls];
+    pool.heads[cls] = free;
+    ++pool.counts[cls];
+}
+
+#else
+
+void* Allocate(std::size_t size) { return ::operator new(size); }
+void Release(void* block, std::size_t) noexcept { ::operator delete(block); }
+
+#endif
+
+}  // namespace treememory
