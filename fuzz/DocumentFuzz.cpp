@@ -30,10 +30,14 @@ struct TFuzzState {
     const std::string input = dir.File("input.eng");
     TDocManager manager;
     TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
+    // The saved files are only read again, never saved: reading them leaves
+    // out what only saving needs.
+    TDocTemplate readAgainTemplate = docTemplate;
     std::string lastError;
 
     TFuzzState()
     {
+        readAgainTemplate.OnlyRead = true;
         SetExceptionHandler([this](const std::exception& e) { lastError = e.what(); });
     }
 };
@@ -47,7 +51,7 @@ TFuzzState& State()
 // What the writer wrote must read again: the document opens.
 void ReadAgain(TFuzzState& state, const std::string& name, std::string bytes, const char* what)
 {
-    if (!state.manager.OpenDocumentFromBytes(state.docTemplate, state.dir.File(name), std::move(bytes))) {
+    if (!state.manager.OpenDocumentFromBytes(state.readAgainTemplate, state.dir.File(name), std::move(bytes))) {
         std::fprintf(stderr, "%s does not open again: %s\n", what, state.lastError.c_str());
         std::abort();
     }
