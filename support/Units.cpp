@@ -324,6 +324,7 @@ class Registry {
 public:
     Registry()
     {
+        units.reserve(1 + std::size(StandardUnits) + std::size(ExtendedUnits));
         RegisterTables(StandardFamilies, StandardUnits);
         RegisterTables(ExtendedFamilies, ExtendedUnits);
     }
@@ -365,10 +366,15 @@ public:
             if (unit && unit->family == family && unit->description == description)
                 RaiseConversionError(Format("Conversion type (%s) already registered in %s",
                                             description.c_str(), families[family]->c_str()));
+        return AppendUnit(family, description, std::move(info));
+    }
+
+    TConvType AppendUnit(TConvFamily family, std::string description, UnitInfo info)
+    {
         if (units.size() > std::numeric_limits<TConvType>::max())
             RaiseConversionError("Too many conversion types");
         info.family = family;
-        info.description = description;
+        info.description = std::move(description);
         units.emplace_back(std::move(info));
         return static_cast<TConvType>(units.size() - 1);
     }
@@ -407,20 +413,23 @@ private:
             info.factor = row.factor;
             info.toCommon = row.toCommon;
             info.fromCommon = row.fromCommon;
-            if (AddUnit(row.family, row.description, std::move(info)) != row.id)
+            // The tables hold no unit twice (a test sees to it): every start
+            // would pay for searching them again.
+            if (AppendUnit(row.family, row.description, std::move(info)) != row.id)
                 throw std::logic_error("unit registry: unit id out of order");
         }
     }
 };
 
+// Built on the first call, so that commands that read no values (packing,
+// help) never pay for it; a run seals it, and so builds it, on its own thread
+// before any worker starts.
 Registry& TheRegistry()
 {
     static Registry registry;
     return registry;
 }
 
-// Register everything when the library is loaded, not on the first call.
-[[maybe_unused]] const bool RegisteredAtLoad = (TheRegistry(), true);
 
 TConvType AddUnitChecked(TConvFamily family, const std::string& description, UnitInfo info)
 {
