@@ -165,7 +165,7 @@ namespace {
 
 // A fresh process of this program that starts Qt, shows the window and
 // writes one byte to `fd` once it is painted.
-int RunChild(const std::string& what, int fd)
+int RunChild(const std::string& what, int fd, const std::string& file)
 {
     int argc = 1;
     char name[] = "bench_editor_open";
@@ -181,7 +181,7 @@ int RunChild(const std::string& what, int fd)
             view->show();
             return view;
         };
-        TDocument* document = manager.OpenDocument(docTemplate, EngineFile());
+        TDocument* document = manager.OpenDocument(docTemplate, file);
         auto* view = document ? dynamic_cast<TFrmEngView*>(document->View()) : nullptr;
         if (!view)
             return 1;
@@ -207,10 +207,12 @@ double SpawnChild(const char* what)
     if (::pipe(fds) != 0)
         return -1;
     const std::string fd = std::to_string(fds[1]);
-    const std::string size = std::to_string(GEditorSize.width()) + "x" + std::to_string(GEditorSize.height());
+    std::string size = std::to_string(GEditorSize.width()) + "x" + std::to_string(GEditorSize.height());
     char self[] = "/proc/self/exe";
     std::string child = std::string("--child=") + what;
-    char* argv[] = {self, child.data(), const_cast<char*>(fd.c_str()), const_cast<char*>(size.c_str()), nullptr};
+    // The parent names the file: the child's time is Qt's and the editor's only.
+    std::string file = EngineFile();
+    char* argv[] = {self, child.data(), const_cast<char*>(fd.c_str()), size.data(), file.data(), nullptr};
     const TClock::time_point start = TClock::now();
     pid_t pid = 0;
     if (::posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) {
@@ -256,11 +258,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && std::string(argv[1]).rfind("--child=", 0) == 0) {
+    if (argc == 5 && std::string(argv[1]).rfind("--child=", 0) == 0) {
         int width = 0, height = 0;
         if (std::sscanf(argv[3], "%dx%d", &width, &height) == 2)
             GEditorSize = QSize(width, height);
-        return RunChild(std::string(argv[1]).substr(8), std::atoi(argv[2]));
+        return RunChild(std::string(argv[1]).substr(8), std::atoi(argv[2]), argv[4]);
     }
     fs::path scratch;
     if (qEnvironmentVariableIsEmpty("CORVANE_REGISTRY_DIR")) {

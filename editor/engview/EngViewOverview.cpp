@@ -188,6 +188,10 @@ void TFrmEngView::ApplyCommonTypeRules()
         if (QWidget* box = BuiltControl(name))
             box->setProperty("Tag", Wagon()->GetType() == wtFreight ? 1 : 0);
     EnableControl("EdAirBrakesSteamUsageRate", steam);
+    // Carriages and electric engines take in nothing: their intake points go,
+    // whether or not the freight page that lists them was built.
+    if (Wagon()->GetType() == wtCarriage || (isEngine && engineType == etElectric))
+        Wagon()->IntakePoints()->Clear();
 }
 
 void TFrmEngView::ChangeFileExtension(const char* extension)

@@ -33,6 +33,7 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     // decide from the document which of the other pages the vehicle offers.
     for (const int page : {piOverview, piCoupling1, piBrakeSys})
         BuildPageNow(page);
+    SelectPage(piOverview);
     CreateWarningsList();
     // Every page fits at the opening size, unless the user chose another
     // size for the last window; the screen below the main window bounds both.

@@ -258,6 +258,7 @@ protected:
 
 private:
     void CreatePages();
+    void CreatePageContainer(int index);
     // Makes the page's controls and fills them from the document, as opening did.
     void BuildPageNow(int page);
     QWidget* BuiltControl(std::string_view name) const;

@@ -19,18 +19,17 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
-// The parameter node that owns the sim id, searched depth-first.
-const TSimObjBase* FindNode(const TSimObjBase* node, int simId)
+// Every node by sim id, the first one depth-first where several share it.
+void IndexNodes(const TSimObjBase* node, std::unordered_map<int, const TSimObjBase*>& index)
 {
-    if (node->SimId() == simId)
-        return node;
+    index.emplace(node->SimId(), node);
     for (int i = 0; i < node->ChildCount(); ++i)
-        if (const TSimObjBase* found = FindNode(node->GetChild(i), simId))
-            return found;
-    return nullptr;
+        IndexNodes(node->GetChild(i), index);
 }
 
 using TPageBuild = void (TFrmEngView::*)();
@@ -110,6 +109,7 @@ void TFrmEngView::BuildPageNow(int page)
                                     [page](const TPageBuilderEntry& candidate) { return candidate.Page == page; });
     // Set first: the page's own code looks its controls up while it builds.
     FBuilt[page] = true;
+    CreatePageContainer(page);
     const int outer = FBuildingPage;
     FBuildingPage = page;
     const size_t firstStep = FFillSteps.size();
@@ -172,22 +172,8 @@ void TFrmEngView::CreatePages()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // The pages' containers come with their pages.
     FPageArea = new QStackedWidget(central);
-    for (int i = 0; i < PageCount; ++i) {
-        QWidget* page;
-        if (i == piEngineDescr || i == piOpenRails) {
-            page = new QWidget(FPageArea);
-        } else {
-            auto* box = new QScrollArea(FPageArea);
-            box->setFrameShape(QFrame::NoFrame);
-            box->setWidgetResizable(true);
-            box->setWidget(new QWidget(box));
-            page = box;
-        }
-        page->setObjectName(QString::fromUtf8(PageInfos[i].Name));
-        FPageArea->addWidget(page);
-        FPages[i] = page;
-    }
     FPageLabel = new QLabel(central);
     QFont bold = FPageLabel->font();
     bold.setBold(true);
@@ -195,8 +181,23 @@ void TFrmEngView::CreatePages()
     layout->addWidget(FPageArea, 1);
     layout->addWidget(FPageLabel);
     setCentralWidget(central);
-    FPageArea->setCurrentWidget(FPages[piOverview]);
-    FPageLabel->setText(tr(PageInfos[piOverview].Title));
+}
+
+void TFrmEngView::CreatePageContainer(int index)
+{
+    QWidget* page;
+    if (index == piEngineDescr || index == piOpenRails) {
+        page = new QWidget(FPageArea);
+    } else {
+        auto* box = new QScrollArea(FPageArea);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setWidgetResizable(true);
+        box->setWidget(new QWidget(box));
+        page = box;
+    }
+    page->setObjectName(QString::fromUtf8(PageInfos[index].Name));
+    FPageArea->addWidget(page);
+    FPages[index] = page;
 }
 
 QWidget* TFrmEngView::Page(int index) const
@@ -230,7 +231,7 @@ void TFrmEngView::SelectPage(int index)
     FPageLabel->setText(tr(PageInfos[index].Title));
 }
 
-int TFrmEngView::CurrentPage() const { return FPageArea->currentIndex(); }
+int TFrmEngView::CurrentPage() const { return PageOf(FPageArea->currentWidget()); }
 
 void TFrmEngView::SetPageLabel(const QString& text) { FPageLabel->setText(text); }
 
@@ -260,11 +261,17 @@ void TFrmEngView::BuildPage(int page, std::span<const TPageRow> rows)
             value = Engine()->QueryValue(id);
         return value ? value->DefMeasure() : 0;
     };
-    context.ParameterPath = [this](TPackedID id) {
-        const TSimObjBase* node = FindNode(Wagon(), LOINT(id));
-        if (!node)
-            node = FindNode(Engine(), LOINT(id));
-        return node ? NodePath(node) : std::string();
+    // One walk over the trees serves all rows of the page.
+    auto nodes = std::make_shared<std::unordered_map<int, const TSimObjBase*>>();
+    context.ParameterPath = [this, nodes](TPackedID id) {
+        if (nodes->empty()) {
+            IndexNodes(Wagon(), *nodes);
+            std::unordered_map<int, const TSimObjBase*> engine;
+            IndexNodes(Engine(), engine);
+            nodes->merge(engine);
+        }
+        const auto found = nodes->find(LOINT(id));
+        return found != nodes->end() ? NodePath(found->second) : std::string();
     };
     TPageBuilder builder(PageContent(page), std::move(context));
     builder.Build(rows);

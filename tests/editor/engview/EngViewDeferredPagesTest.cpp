@@ -119,7 +119,9 @@ TEST_F(DeferredPagesTest, GoingToAFieldOnAPageNotBuiltYetBuildsItAndFocusesTheFi
 // The same bytes whether the pages exist or not, untouched and after an edit.
 TEST_F(DeferredPagesTest, SavingWithPagesNotBuiltSavesWhatAWindowWithEveryPageSaves)
 {
-    for (const char* fixture : {"diesel.eng.txt", "steam.eng.txt", "lights.wag.txt", "enginepages.eng.txt"}) {
+    for (const char* fixture : {"damaged.wag.txt", "diesel.eng.txt", "electric.eng.txt", "enginepages.eng.txt",
+                                "freight.wag.txt", "friction.wag.txt", "lights.wag.txt", "steam.eng.txt",
+                                "twinpipe.wag.txt", "units.eng.txt"}) {
         for (const bool edited : {false, true}) {
             SCOPED_TRACE(std::string(fixture) + (edited ? " edited" : ""));
             const std::string name = std::string("v.") + (std::string(fixture).find(".wag") != std::string::npos ? "wag" : "eng");
