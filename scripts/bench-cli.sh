@@ -65,6 +65,12 @@ tokenize() { "$bin/bench_tokenizer" --tokenize-files "${files[@]}"; }
 # as jobs: its speed-up is what the machine gives N workers at the time (the
 # other load on it, memory bandwidth), against which check's is judged.
 compress() { printf '%s\0' "${files[@]}" | xargs -0 -P "$1" -n 20 gzip -9 -c >/dev/null; }
+# The same check split over N processes of -j 1, a share of the files each:
+# nothing is shared between them, so check -j N as fast as this has no
+# contention of its own left.
+processes() {
+  printf '%s\0' "${files[@]}" | xargs -0 -P "$1" -n $(((${#files[@]} + $1 - 1) / $1)) "$bin/corvane-cli" check -j 1 >/dev/null 2>&1
+}
 resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave -j "$1" --output "$scratch/out" "${files[@]}"; }
 
 figure() {  # what, measured ns, floor ns, floor name, goal
@@ -95,9 +101,10 @@ compress1=$(best compress 1)
 for jobs in 2 4 8 16; do
   ns=$(best check "$jobs")
   floorns=$(best compress "$jobs")
+  splitns=$(best processes "$jobs")
   [ "$jobs" -eq 8 ] && eight=$ns
-  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" -v f1="$compress1" -v fn="$floorns" 'BEGIN {
+  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" -v f1="$compress1" -v fn="$floorns" -v parts="$splitns" 'BEGIN {
     goal = jobs <= 8 ? sprintf(">= %.1f", 0.8 * jobs) : sprintf(">= %.2f, that of -j 8", one / eight)
-    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f\n",
-      jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn) }'
+    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f; %d processes of -j 1: %.3f s\n",
+      jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn), jobs, parts / 1e9 }'
 done
