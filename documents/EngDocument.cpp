@@ -182,6 +182,13 @@ void TEngDocument::WarnLightsWithoutStates()
 
 bool TEngDocument::ReadingOwnFile() const { return FReading == Parser(); }
 
+bool TEngDocument::MapsSpans(const TSimObjBase* node) const
+{
+    // A document that is never saved needs only the lines of its lights, for
+    // the warning about a light without states.
+    return ReadingOwnFile() && (!Template().OnlyRead || node->IsKind(nkLight));
+}
+
 void TEngDocument::ThrowMissingOpen()
 {
     throw Exception(Filled(QCoreApplication::translate("TEngDocument", "[Chyba]  (Radek %1): «(» ocekavan, ale  «%2» naleyeno."),
@@ -195,11 +202,11 @@ void TEngDocument::ReadSection(TSimObjBase* root, TTextNode* token)
         ThrowMissingOpen();
     token->Include(naKeyword);
     TTextNode* open = parser.GetNextNode();
-    if (ReadingOwnFile())
+    if (MapsSpans(root))
         FSourceMap.Begin(root, token, open);
     // The wagon's own comments are looked at: its copyright lines travel in one.
     ReadObject(root, root == FWagon.get());
-    if (ReadingOwnFile())
+    if (MapsSpans(root))
         FSourceMap.End(root, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
 }
 
@@ -420,11 +427,11 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
                     collection && FReplaced.insert(child).second)
                     while (collection->GetCount() > 0)
                         collection->Delete(0);
-                if (ReadingOwnFile())
+                if (MapsSpans(child))
                     FSourceMap.Begin(child, token, open);
                 auto* childLight = child->IsKind(nkLight) ? static_cast<TLight*>(child) : nullptr;
                 ReadObject(child, childLight || child->IsKind(nkLights));
-                if (ReadingOwnFile())
+                if (MapsSpans(child))
                     FSourceMap.End(child, IsClosePar(parser.GetCurrent()) ? parser.GetCurrent() : nullptr);
                 parser.SetSkipComments(!collectComments);
                 if (childLight) {
@@ -447,7 +454,7 @@ void TEngDocument::ReadObject(TSimObjBase* node, bool collectComments)
             continue;
         }
         ReadValue(node, token, valueIndex);
-        if (ReadingOwnFile())
+        if (MapsSpans(node))
             FSourceMap.AddValue(node, token, LastValueToken(token));
         ++valueIndex;
     }

@@ -127,6 +127,8 @@ private:
     void ReadOrtsParam(TSimObjBase* node, TTextNode* token, TTextNode* open);
     // The reader is on the document's own file: spans are recorded for saving.
     bool ReadingOwnFile() const;
+    // Whether the reader records where the node stands in the file.
+    bool MapsSpans(const TSimObjBase* node) const;
     void ReadSection(TSimObjBase* root, TTextNode* token);
     void ThrowMissingOpen();
 

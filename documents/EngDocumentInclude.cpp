@@ -225,7 +225,7 @@ void TEngDocument::ReadOrtsParam(TSimObjBase* node, TTextNode* token, TTextNode*
     } else {
         param = new TOrtsParam(node, name, text);
     }
-    if (ReadingOwnFile()) {
+    if (MapsSpans(param)) {
         FSourceMap.Begin(param, token, open);
         if (first)
             FSourceMap.AddValue(param, first, last);
