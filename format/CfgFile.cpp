@@ -345,11 +345,12 @@ void TUnicodeCfgFile::Write(const void* data, unsigned size)
 {
     const char* begin = static_cast<const char*>(data);
     // Nearly every piece is plain ASCII: each byte becomes its UTF-16LE unit.
+    // The buffer is the writer's own, so that a token costs no allocation.
     if (std::all_of(begin, begin + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string bytes(size_t{size} * 2, '\0');
+        FWide.assign(size_t{size} * 2, '\0');
         for (unsigned i = 0; i < size; ++i)
-            bytes[2 * i] = begin[i];
-        TCfgFile::Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+            FWide[2 * i] = begin[i];
+        TCfgFile::Write(FWide.data(), static_cast<unsigned>(FWide.size()));
         return;
     }
     std::string text(begin, begin + size);

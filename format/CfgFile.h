@@ -114,4 +114,5 @@ public:
 
 private:
     char16_t FHeader[30];
+    std::string FWide;  // the last piece as UTF-16LE
 };

@@ -244,7 +244,8 @@ void SyncAll(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& 
     constexpr size_t MaxSyncThreads = 8;
     const size_t threadCount = std::min(files.size(), MaxSyncThreads);
     if (threadCount == 1) {
-        syncOne(0);
+        for (size_t i = 0; i < files.size(); ++i)
+            syncOne(i);
         return;
     }
     std::atomic<size_t> next{0};

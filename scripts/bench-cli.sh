@@ -71,7 +71,10 @@ compress() { printf '%s\0' "${files[@]}" | xargs -0 -P "$1" -n 20 gzip -9 -c >/d
 processes() {
   printf '%s\0' "${files[@]}" | xargs -0 -P "$1" -n $(((${#files[@]} + $1 - 1) / $1)) "$bin/corvane-cli" check -j 1 >/dev/null 2>&1
 }
-resave() { rm -rf "$scratch/out"; "$bin/corvane-cli" resave -j "$1" --output "$scratch/out" "${files[@]}"; }
+# Each run saves into a new folder: removing the last run's files is no part
+# of saving, and on a file system without a journal, files created just after
+# as many were removed cost a search past the freed ones.
+resave() { "$bin/corvane-cli" resave -j "$1" --output "$(mktemp -d -p "$scratch")" "${files[@]}"; }
 
 figure() {  # what, measured ns, floor ns, floor name, goal
   awk -v what="$1" -v ns="$2" -v floorns="$3" -v floor="$4" -v goal="$5" 'BEGIN {
