@@ -97,8 +97,14 @@ std::string TSimObjBase::GetName() const
 bool TSimObjBase::HasName(std::string_view name) const
 {
     const std::string& prefix = FPrefix.empty() && FParent ? FParent->FPrefix : FPrefix;
-    return name.size() == prefix.size() + FName.size() && SameText(name.substr(0, prefix.size()), prefix) &&
-           SameText(name.substr(prefix.size()), FName);
+    if (name.size() != prefix.size() + FName.size())
+        return false;
+    // Names of one length mostly differ in their last letter already; the
+    // reader asks every node of a section about every token.
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (!FName.empty() && fold(FName.back()) != fold(name.back()))
+        return false;
+    return SameText(name.substr(0, prefix.size()), prefix) && SameText(name.substr(prefix.size()), FName);
 }
 
 std::string TSimObjBase::GetNamePath() const

@@ -27,27 +27,36 @@ struct TFreeBlock {
     TFreeBlock* next;
 };
 
+// Plain data, so that reaching it costs no check whether it was made yet.
+// The library is loaded with the program, so its thread data can sit in the
+// initial block, which is found without a call.
 struct TPool {
-    TFreeBlock* heads[Classes] = {};
-    std::size_t counts[Classes] = {};
+    TFreeBlock* heads[Classes];
+    std::size_t counts[Classes];
+    bool armed;  // the thread's drain is set up
+    // Set when the drain ran at the thread's end: a tree freed after that (by
+    // another thread-local object) goes back to the general heap.
+    bool gone;
+};
 
-    ~TPool()
+[[gnu::tls_model("initial-exec")]] thread_local TPool Pool;
+
+// Gives the kept blocks back when the thread ends.
+struct TDrain {
+    bool armed = false;
+    ~TDrain()
     {
-        for (TFreeBlock*& head : heads)
+        for (TFreeBlock*& head : Pool.heads)
             while (head) {
                 TFreeBlock* block = head;
                 head = block->next;
                 ::operator delete(block);
             }
-        Gone = true;
+        Pool.gone = true;
     }
-    // Set when the thread's pool is destroyed at its end: a tree freed after
-    // that (by another thread-local object) goes back to the general heap.
-    static thread_local bool Gone;
 };
 
-thread_local bool TPool::Gone = false;
-thread_local TPool Pool;
+thread_local TDrain Drain;
 
 // The class of a size, or Classes for a size that is not kept.
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Granule; }
@@ -61,9 +70,9 @@ void* Allocate(std::size_t size)
         return ::operator new(size);
     // Every block of a class has the class's full size, so that any block of
     // it can serve any size of the class later, on whatever thread frees it.
-    if (TPool::Gone)
-        return ::operator new((cls + 1) * Granule);
     TPool& pool = Pool;
+    if (pool.gone)
+        return ::operator new((cls + 1) * Granule);
     if (TFreeBlock* block = pool.heads[cls]) {
         pool.heads[cls] = block->next;
         --pool.counts[cls];
@@ -81,14 +90,14 @@ void Release(void* block, std::size_t size) noexcept
         ::operator delete(block);
         return;
     }
-    if (TPool::Gone) {
+    TPool& pool = Pool;
+    if (pool.gone || pool.counts[cls] >= MaxKeptPerClass) {
         ::operator delete(block);
         return;
     }
-    TPool& pool = Pool;
-    if (pool.counts[cls] >= MaxKeptPerClass) {
-        ::operator delete(block);
-        return;
+    if (!pool.armed) {
+        Drain.armed = true;
+        pool.armed = true;
     }
     auto* free = static_cast<TFreeBlock*>(block);
     free->next = pool.heads[cls];

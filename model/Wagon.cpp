@@ -134,6 +134,7 @@ TWagon::TWagon() : TSimObj(nullptr, "Wagon", 0, false, vttString, 0, 0, smNever)
             return FLights = new TLights(this);
         return nullptr;
     });
+    FAntiSlip = FParams.Find("AntiSlip");
 }
 
 TWagonType TWagon::GetType() const
@@ -182,11 +183,10 @@ TSimObjBase* TWagon::QueryValueByName(std::string_view name)
         FCouplingCount = std::max(FCouplingCount, FCouplingsRead);
         return coupling;
     }
-    TSimObjBase* antiSlip = FParams.Find("AntiSlip");
-    if (antiSlip->HasName(name)) {
+    if (FAntiSlip->HasName(name)) {
         const bool flag = true;
-        antiSlip->GetValue(0)->ChangeValue(&flag, true, 0, 0);
-        return antiSlip;
+        FAntiSlip->GetValue(0)->ChangeValue(&flag, true, 0, 0);
+        return FAntiSlip;
     }
     return TSimObj::QueryValueByName(name);
 }

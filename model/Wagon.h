@@ -77,6 +77,7 @@ private:
     TInside* FInside = nullptr;
     TIntakePoint* FIntakePoints = nullptr;
     TLights* FLights = nullptr;
+    TSimObjBase* FAntiSlip = nullptr;  // asked about every token of the section
 };
 
 // The wagon's catalogue table in written order; sub-sections are slot rows.
