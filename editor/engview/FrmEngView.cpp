@@ -38,7 +38,8 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
     // Every page fits at the opening size, unless the user chose another
     // size for the last window; the screen below the main window bounds both.
     QSize size = RememberedEditorSize();
-    if (!size.isValid())
+    FFittedSize = !size.isValid();
+    if (FFittedSize)
         size = OpeningSize();
     resize(BoundedEditorSize(size, MaximizedGeometry(), *this));
     FSizeChosen = true;
@@ -51,8 +52,15 @@ TFrmEngView::~TFrmEngView() { StopCopyrightFlash(); }
 void TFrmEngView::resizeEvent(QResizeEvent* event)
 {
     TView::resizeEvent(event);
-    if (FSizeChosen && isVisible() && !isMaximized() && !isMinimized())
-        RememberEditorSize(size());
+    if (!FSizeChosen || !isVisible() || isMaximized() || isMinimized())
+        return;
+    // Growing for a page is no choice of the user's.
+    if (FGrownSize.isValid() && size() == FGrownSize) {
+        FGrownSize = QSize();
+        return;
+    }
+    FFittedSize = false;
+    RememberEditorSize(size());
 }
 
 TFrmEngView* TFrmEngView::Create(TDocument& document, QWidget* owner)

@@ -265,6 +265,11 @@ private:
     // The window size at which every page fits, building the pages for it
     // when no earlier window measured it.
     QSize OpeningSize();
+    // What the pages' measurement depends on besides the style, font and screen.
+    QString FittingSizeKey() const;
+    // A page built after opening that needs more room than the fitting size
+    // gave grows the window, unless the user chose its size.
+    void GrowToFit(int page);
     void CreateWarningsList();
     void BuildOverviewPage();
     void BuildOpenRailsPage();
@@ -351,6 +356,9 @@ private:
     TControlList FControlList;
     // Set once the window has its opening size; later sizes are the user's.
     bool FSizeChosen = false;
+    // The window has the fitting size (not one the user gave), and the size it grew to.
+    bool FFittedSize = false;
+    QSize FGrownSize;
     TPageMask FPageMask = InitialPageMask;
     int FUpdating = 1;
     bool FBrakeWarning = false;

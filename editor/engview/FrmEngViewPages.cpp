@@ -144,17 +144,25 @@ void TFrmEngView::BuildPageNow(int page)
         ApplyPreferredUnits(page);
     }
     InsertNavigationTargets(page);
+    GrowToFit(page);
 }
 
 void TFrmEngView::EnsurePageBuilt(int index) { BuildPageNow(index); }
 
-QSize TFrmEngView::OpeningSize()
+QString TFrmEngView::FittingSizeKey() const
 {
-    // What the pages need depends on the style, the font, the screen and the
-    // language, not on the document: one measurement serves every later window.
     QString key = QString::fromLatin1(PageInfos[0].Name);
     for (const TPageInfo& info : PageInfos)
         key += QLatin1Char('|') + tr(info.Title);
+    return key;
+}
+
+QSize TFrmEngView::OpeningSize()
+{
+    // What the pages need depends mostly on the style, the font, the screen
+    // and the language: one measurement serves the later windows, and a page
+    // that needs more in some document grows its window when it is built.
+    const QString key = FittingSizeKey();
     if (const QSize known = KnownFittingEditorSize(*this, key); known.isValid())
         return known;
     BuildPageNow(-1);
@@ -164,6 +172,23 @@ QSize TFrmEngView::OpeningSize()
     const QSize size = FittingEditorSize(*this, *FPageArea, pages, PageCount);
     KeepFittingEditorSize(*this, key, size);
     return size;
+}
+
+void TFrmEngView::GrowToFit(int page)
+{
+    if (!FFittedSize || !FSizeChosen || isMaximized() || isMinimized())
+        return;
+    const QWidget* pages[] = {FPages[page]};
+    const QSize needed = FittingEditorSize(*this, *FPageArea, pages, 1);
+    if (needed.boundedTo(size()) == needed)
+        return;
+    const QString key = FittingSizeKey();
+    KeepFittingEditorSize(*this, key, KnownFittingEditorSize(*this, key).expandedTo(needed));
+    const QSize grown = BoundedEditorSize(size().expandedTo(needed), MaximizedGeometry(), *this).expandedTo(size());
+    if (grown == size())
+        return;
+    FGrownSize = grown;
+    resize(grown);
 }
 
 void TFrmEngView::CreatePages()

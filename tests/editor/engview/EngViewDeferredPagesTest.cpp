@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -114,6 +116,32 @@ TEST_F(DeferredPagesTest, GoingToAFieldOnAPageNotBuiltYetBuildsItAndFocusesTheFi
     // A parameter that page code edits leads to its page as well.
     view->ShowParameter(35);
     EXPECT_EQ(view->CurrentPage(), piLights);
+}
+
+// The opening size measured once may fall short of a page in another
+// document: the window grows when that page is first shown.
+TEST_F(DeferredPagesTest, AWindowGrowsWhenAPageBuiltLaterNeedsMoreRoom)
+{
+    ASSERT_NE(OpenDeferred("diesel.eng.txt", "a.eng"), nullptr);
+    DocManager()->CloseDocument(FDoc);
+    QApplication::processEvents();
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(FSettings->AppKey(), true));
+        registry.WriteInteger("EditorFitHeight", 300);
+    }
+    ForgetFittingEditorSize();
+    TFrmEngView* view = OpenShown("diesel.eng.txt", "a.eng");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->PageBuilt(piBuffers));
+    ASSERT_EQ(view->height(), 300);
+    view->SelectPage(piBuffers);
+    QApplication::processEvents();
+    EXPECT_GT(view->height(), 300);
+    auto* box = qobject_cast<QScrollArea*>(view->Page(piBuffers));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(RememberedEditorSize().isValid()) << "growing is no choice of the user's";
 }
 
 // The same bytes whether the pages exist or not, untouched and after an edit.
