@@ -158,8 +158,8 @@ void TSimObjBase::ClearValues() { FValues.clear(); }
 
 void TSimObjBase::Unused()
 {
-    for (auto& value : FValues)
-        value->ClearAssigned();
+    for (size_t i = 0; i < FValues.size(); ++i)
+        FValues[i]->ClearAssigned();
     for (TSimObjBase* child : FChildren)
         child->Unused();
 }
@@ -174,9 +174,9 @@ void TSimObjBase::Assign(const TSimObjBase* source)
     FPrefix = source->FPrefix;
     FSimId = source->FSimId;
     FValues.clear();
-    for (const auto& value : source->FValues) {
+    for (size_t i = 0; i < source->FValues.size(); ++i) {
         auto copy = std::make_unique<TSimValue>();
-        copy->Assign(value.get());
+        copy->Assign(source->FValues[i].get());
         FValues.push_back(std::move(copy));
     }
 }
@@ -305,8 +305,8 @@ void TSimObjArray::GrowTo(int count, const TValueArrays& arrays)
 
 bool TSimObjArray::IsUsed() const
 {
-    for (const auto& value : FValues)
-        if (value->Assigned())
+    for (size_t i = 0; i < FValues.size(); ++i)
+        if (FValues[i]->Assigned())
             return true;
     for (int i = 0; i < ChildCount(); ++i)
         if (GetChild(i)->IsUsed())

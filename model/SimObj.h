@@ -18,6 +18,44 @@
 
 class TCfgFile;
 
+// The values of a node. Nearly every node has exactly one, which is kept in
+// place: a list of its own would be one more allocation per node.
+class CORVANE1_EXPORT TValueList {
+public:
+    size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    std::unique_ptr<TSimValue>& operator[](size_t i) { return i == 0 ? FFirst : FMore[i - 1]; }
+    const std::unique_ptr<TSimValue>& operator[](size_t i) const { return i == 0 ? FFirst : FMore[i - 1]; }
+    std::unique_ptr<TSimValue>& back() { return (*this)[FCount - 1]; }
+    void push_back(std::unique_ptr<TSimValue> value)
+    {
+        if (FCount == 0)
+            FFirst = std::move(value);
+        else
+            FMore.push_back(std::move(value));
+        ++FCount;
+    }
+    // Cuts the list to count values or fills it up with empty ones.
+    void resize(size_t count)
+    {
+        if (count == 0)
+            FFirst.reset();
+        FMore.resize(count > 0 ? count - 1 : 0);
+        FCount = count;
+    }
+    void reserve(size_t count)
+    {
+        if (count > 1)
+            FMore.reserve(count - 1);
+    }
+    void clear() { resize(0); }
+
+private:
+    std::unique_ptr<TSimValue> FFirst;
+    std::vector<std::unique_ptr<TSimValue>> FMore;
+    size_t FCount = 0;
+};
+
 // What kind of node this is, for the reader, which would otherwise ask the
 // type system about every block it reads.
 enum TNodeKind : uint8_t {
@@ -101,7 +139,7 @@ public:
 protected:
     void AddKind(TNodeKind kind) { FKinds = static_cast<uint8_t>(FKinds | kind); }
 
-    std::vector<std::unique_ptr<TSimValue>> FValues;
+    TValueList FValues;
 
 private:
     std::vector<TSimObjBase*> FChildren;  // owned
