@@ -80,6 +80,12 @@ for program in "$bin"/bench_* "$bin"/*_bench; do
   echo "$name (not in the list of figures):"
   grep -i 'ratio' "$out/$name.txt" | sed 's/^/    /' || true
 done
+# The editor window on an X display too (the figures above are offscreen), when Xvfb is there.
+if [ -x "$bin/bench_editor_open" ] && command -v xvfb-run >/dev/null; then
+  echo "bench_editor_open on an X display (xvfb-run):"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$bin/bench_editor_open" --benchmark_color=false "$@" \
+    2>/dev/null | grep '^ratio' | sed 's/^/    /' || failed=1
+fi
 # The command-line tool on whole folders of vehicle files, against floors of its own.
 bash scripts/bench-cli.sh || failed=1
 # The document fuzz target's rate, when the fuzz build exists.
