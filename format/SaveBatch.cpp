@@ -222,23 +222,30 @@ void Discard(TPendingSave& file)
     file.TempFileName.clear();
 }
 
+// Files whose text was gathered in memory are written one after the other:
+// creating files in one folder from many threads at once only makes them
+// contend inside the file system.
+void WriteGathered(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& errors)
+{
+    for (size_t i = 0; i < files.size(); ++i)
+        if (files[i].Handle < 0) {
+            try {
+                WriteBytes(files[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+}
+
 // The new contents must be on disk before they replace the old ones, so that
 // a crash leaves either version complete. Many files are synced by a few
 // threads at once: the file system then commits them together.
 void SyncAll(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& errors)
 {
-    if (files.empty())
+    if (!TCfgFile::SyncsToDisk() || files.empty())
         return;
-    // Files whose text was gathered in memory are written here as well.
     const auto syncOne = [&](size_t i) {
-        try {
-            if (files[i].Handle < 0)
-                WriteBytes(files[i]);
-        } catch (...) {
-            errors[i] = std::current_exception();
-            return;
-        }
-        if (TCfgFile::SyncsToDisk() && ::fdatasync(files[i].Handle) != 0)
+        if (!errors[i] && ::fdatasync(files[i].Handle) != 0)
             errors[i] = std::make_exception_ptr(EWinLastError(files[i].FileName, errno));
     };
     constexpr size_t MaxSyncThreads = 8;
@@ -426,6 +433,7 @@ std::vector<TSaveOutcome> TSaveBatch::Commit(const std::function<bool(size_t tag
     std::stable_sort(files.begin(), files.end(),
                      [](const TPendingSave& a, const TPendingSave& b) { return a.Tag < b.Tag; });
     std::vector<std::exception_ptr> errors(files.size());
+    WriteGathered(files, errors);
     SyncAll(files, errors);
 
     // Each folder is locked, and synced after its renames, once.
