@@ -272,12 +272,6 @@ void TEngParser::QueryText(TTextNode* node, TStrings* lines)
     SetLookup(next);
 }
 
-bool IsOpenPar(const TTextNode* node) { return IsSymbolNodeOf(node, '('); }
-
-bool IsClosePar(const TTextNode* node) { return IsSymbolNodeOf(node, ')'); }
-
-bool IsMeasureNode(const TTextNode* node) { return IsTextNode(node) && node->Has(naMeasure); }
-
 bool atohex(std::string_view text, unsigned& value, size_t& position)
 {
     value = 0;

@@ -44,10 +44,10 @@ private:
 // The unit id returned for a unit text that no unit has.
 inline constexpr TConvType ForeignUnit = 7777;
 
-CORVANE1_EXPORT bool IsOpenPar(const TTextNode* node);
-CORVANE1_EXPORT bool IsClosePar(const TTextNode* node);
+inline bool IsOpenPar(const TTextNode* node) { return IsSymbolNodeOf(node, '('); }
+inline bool IsClosePar(const TTextNode* node) { return IsSymbolNodeOf(node, ')'); }
 // A text node that holds the unit of the number before it.
-CORVANE1_EXPORT bool IsMeasureNode(const TTextNode* node);
+inline bool IsMeasureNode(const TTextNode* node) { return IsTextNode(node) && node->Has(naMeasure); }
 
 // Hexadecimal digits from the start of the text; position = where they
 // ended. False when another character (or more than 32 bits) follows.

@@ -2,27 +2,9 @@
 
 #include "support/Strings.h"
 
-bool IsBlankNode(const TTextNode* node) { return node && node->NodeType == ntBlank; }
-
-bool IsNewLineNode(const TTextNode* node) { return node && node->NodeType == ntCRLF; }
-
-bool IsSpaceNode(const TTextNode* node)
-{
-    return node && (node->NodeType == ntBlank || node->NodeType == ntCRLF);
-}
-
-bool IsTextNode(const TTextNode* node) { return node && node->NodeType == ntText; }
-
 bool IsTextNodeOf(const TTextNode* node, std::string_view text)
 {
     return IsTextNode(node) && SameText(node->TextView(), text);
-}
-
-bool IsSymbolNode(const TTextNode* node) { return node && node->NodeType == ntSymbol; }
-
-bool IsSymbolNodeOf(const TTextNode* node, char symbol)
-{
-    return IsSymbolNode(node) && node->Number == static_cast<unsigned char>(symbol);
 }
 
 bool IsSymbolNodeOfList(const TTextNode* node, std::string_view symbols)
@@ -34,8 +16,6 @@ bool IsSymbolNodeOfList(const TTextNode* node, std::string_view symbols)
             return true;
     return false;
 }
-
-bool IsCommentNode(const TTextNode* node) { return node && node->Has(naComment); }
 
 TTextNode* TextNodeNext(const TTextNode* node)
 {

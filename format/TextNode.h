@@ -50,18 +50,22 @@ struct TTextNode {
     void Exclude(TNodeAttribute attribute) { Attributes &= static_cast<TNodeAttributes>(~attribute); }
 };
 
-// All of these accept none and then answer false (or none).
-CORVANE1_EXPORT bool IsBlankNode(const TTextNode* node);
-CORVANE1_EXPORT bool IsNewLineNode(const TTextNode* node);
+// All of these accept none and then answer false (or none). The small ones
+// are inline: the tokenizer and the reader ask them of every token.
+inline bool IsBlankNode(const TTextNode* node) { return node && node->NodeType == ntBlank; }
+inline bool IsNewLineNode(const TTextNode* node) { return node && node->NodeType == ntCRLF; }
 // Blank or line break.
-CORVANE1_EXPORT bool IsSpaceNode(const TTextNode* node);
-CORVANE1_EXPORT bool IsTextNode(const TTextNode* node);
+inline bool IsSpaceNode(const TTextNode* node) { return node && (node->NodeType == ntBlank || node->NodeType == ntCRLF); }
+inline bool IsTextNode(const TTextNode* node) { return node && node->NodeType == ntText; }
 // A text node whose text equals the given one, without regard to case.
 CORVANE1_EXPORT bool IsTextNodeOf(const TTextNode* node, std::string_view text);
-CORVANE1_EXPORT bool IsSymbolNode(const TTextNode* node);
-CORVANE1_EXPORT bool IsSymbolNodeOf(const TTextNode* node, char symbol);
+inline bool IsSymbolNode(const TTextNode* node) { return node && node->NodeType == ntSymbol; }
+inline bool IsSymbolNodeOf(const TTextNode* node, char symbol)
+{
+    return IsSymbolNode(node) && node->Number == static_cast<unsigned char>(symbol);
+}
 CORVANE1_EXPORT bool IsSymbolNodeOfList(const TTextNode* node, std::string_view symbols);
-CORVANE1_EXPORT bool IsCommentNode(const TTextNode* node);
+inline bool IsCommentNode(const TTextNode* node) { return node && node->Has(naComment); }
 // The next text node after the given one.
 CORVANE1_EXPORT TTextNode* TextNodeNext(const TTextNode* node);
 // What a token shows of itself: its text, a symbol's character, CR LF for a line break.

@@ -64,8 +64,11 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
 void TCatalogue::Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows, const TCatalogueOptions& options)
 {
     // Tables with slots are built a row at a time: grow geometrically.
-    if (const size_t need = FEntries.size() + rows.size(); need > FEntries.capacity())
+    if (const size_t need = FEntries.size() + rows.size(); need > FEntries.capacity()) {
         FEntries.reserve(std::max(need, 2 * FEntries.capacity()));
+        if (parent && rows.size() > 1)
+            parent->ReserveChildren(rows.size());
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
         const TCatalogueRow& row = rows[i];
         int simId = row.simId;
