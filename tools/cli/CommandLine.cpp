@@ -39,20 +39,22 @@ QString ArgumentFromBytes(const char* bytes)
 
 std::string ArgumentToBytes(const QString& argument)
 {
+    // Runs between escaped bytes are converted whole: a check of thousands of
+    // files converts every path back, on the thread that starts the workers.
     std::string bytes;
-    QString run;
+    qsizetype runStart = 0;
     for (qsizetype i = 0; i < argument.size(); ++i) {
         const char16_t c = argument[i].unicode();
         const bool escaped = c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !argument[i - 1].isHighSurrogate());
-        if (!escaped) {
-            run += argument[i];
+        if (!escaped)
             continue;
-        }
-        bytes += run.toStdString();
-        run.clear();
+        bytes += QStringView(argument).mid(runStart, i - runStart).toUtf8().toStdString();
         bytes += static_cast<char>(c - 0xDC00);
+        runStart = i + 1;
     }
-    return bytes + run.toStdString();
+    if (runStart == 0)
+        return argument.toStdString();
+    return bytes + QStringView(argument).mid(runStart).toUtf8().toStdString();
 }
 
 void ReportException(const std::vector<std::string>& fileNames, const std::exception& error)
