@@ -20,6 +20,19 @@ T Pick(std::span<const T> items, size_t k, T none)
 
 Exception NoValueFor(TPackedID id) { return Exception(Format("No value for id #%d found.", id)); }
 
+char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// SameText, here where the reader compares names with every token.
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldLetter(a[i]) != FoldLetter(b[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- TSimObjBase ----
@@ -101,10 +114,9 @@ bool TSimObjBase::HasName(std::string_view name) const
         return false;
     // Names of one length mostly differ in their last letter already; the
     // reader asks every node of a section about every token.
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (!FName.empty() && fold(FName.back()) != fold(name.back()))
+    if (!FName.empty() && FoldLetter(FName.back()) != FoldLetter(name.back()))
         return false;
-    return SameText(name.substr(0, prefix.size()), prefix) && SameText(name.substr(prefix.size()), FName);
+    return SameLetters(name.substr(0, prefix.size()), prefix) && SameLetters(name.substr(prefix.size()), FName);
 }
 
 std::string TSimObjBase::GetNamePath() const
@@ -206,7 +218,9 @@ TSimObjBase* TSimObjBase::QueryValueByName(std::string_view name)
         return this;
     for (TSimObjBase* child : FChildren) {
         if (child->FSimId != 0) {
-            if (child->HasName(name))
+            // The length decides for most children without a call.
+            const size_t prefix = child->FPrefix.empty() ? FPrefix.size() : child->FPrefix.size();
+            if (prefix + child->FName.size() == name.size() && child->HasName(name))
                 return child;
         } else if (TSimObjBase* found = child->QueryValueByName(name))
             return found;
