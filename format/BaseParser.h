@@ -22,6 +22,8 @@ public:
     // Make a text node from the token at position; return the position after it.
     virtual const char* DoMakeTextNodeAnsi(TTextNode* node, const char* position) = 0;
     virtual const char* DoMakeTextNodeUnicode(TTextNode* node, const char* position) = 0;
+    // An ASCII letter or digit is never a blank nor a symbol: the tokenizer
+    // relies on that to end a word without asking about every character.
     virtual bool IsBlank(const char* position) const = 0;
     virtual bool IsSymbol(const char* position) const = 0;
     virtual void Parse() = 0;

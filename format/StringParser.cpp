@@ -130,6 +130,9 @@ bool TStringParser::IsBlank(const char* position) const
 bool TStringParser::EndsWord(const char* position) const
 {
     const unsigned c = CharAt(position);
+    // Most characters of a word are letters and digits, which never end it.
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return false;
     return c == 0 || c == TAB || c == CR || c == SPACE || c == QUOTE || IsBlank(position) || IsSymbol(position);
 }
 
