@@ -1,6 +1,8 @@
 #include "model/Wagon.h"
 
 #include "CorvaneVersion.h"
+#include "model/Engine.h"
+#include "model/Lights.h"
 #include "model/ModelTestSupport.h"
 #include "model/VehicleSaveSupport.h"
 #include "support/Units.h"
@@ -421,4 +423,34 @@ TEST(Wagon, FreightTypeDisplayNames)
     const std::vector<std::string> names(std::begin(FreightTypesAlias), std::end(FreightTypesAlias));
     EXPECT_EQ(names, (std::vector<std::string>{"Zrní", "Uhlí", "Štěrk", "Písek", "Voda", "Uhlí", "Nafta", "Pošta"}));
     EXPECT_EQ(FreightTypesAlias[ftFuelCoal], FreightTypesAlias[ftFreightCoal]);
+}
+
+// The reader tells lights, light lists and collections by their kind flag:
+// every node of a whole wagon and engine carries exactly the flags of its type.
+TEST(Wagon, KindFlagsMatchTheNodeTypes)
+{
+    TWagon wagon;
+    TLight* light = wagon.Lights()->Add();
+    light->States()->Add();
+    TEngine engine;
+    int lights = 0, lists = 0, collections = 0;
+    const std::function<void(const TSimObjBase*)> walk = [&](const TSimObjBase* node) {
+        SCOPED_TRACE(node->GetNamePath());
+        const bool isLight = dynamic_cast<const TLight*>(node) != nullptr;
+        const bool isLights = dynamic_cast<const TLights*>(node) != nullptr;
+        const bool isCollection = dynamic_cast<const TSimObjCollection*>(node) != nullptr;
+        EXPECT_EQ(node->IsKind(nkLight), isLight);
+        EXPECT_EQ(node->IsKind(nkLights), isLights);
+        EXPECT_EQ(node->IsKind(nkCollection), isCollection);
+        lights += isLight;
+        lists += isLights;
+        collections += isCollection;
+        for (int i = 0; i < node->ChildCount(); ++i)
+            walk(node->GetChild(i));
+    };
+    walk(&wagon);
+    walk(&engine);
+    EXPECT_EQ(lights, 1);
+    EXPECT_EQ(lists, 1);
+    EXPECT_GE(collections, 2);  // the light list and the light's states at least
 }
