@@ -52,8 +52,8 @@ struct TDocTemplate {
     ViewFactory ViewClass;  // empty: documents of this kind have no window
     char C22 = '0';
     char C21 = 'D';
-    // Documents of this kind are only read, never saved (a check): reading
-    // leaves out what only saving needs.
+    // Documents of this kind are never saved keeping their text (a check, a
+    // rewrite into another file): reading leaves out what only that needs.
     bool OnlyRead = false;
 };
 

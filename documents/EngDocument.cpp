@@ -146,7 +146,7 @@ void TEngDocument::ReadContents()
             document->FReadingFile.clear();
             document->SetWarningFile(std::string(), std::string());
             // Remembering how every item was written is a copy of the whole
-            // tree's text; a document that is never saved does without.
+            // tree's text; a document that never keeps its text does without.
             if (!document->Template().OnlyRead)
                 document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->Engine()});
         }
@@ -184,7 +184,7 @@ bool TEngDocument::ReadingOwnFile() const { return FReading == Parser(); }
 
 bool TEngDocument::MapsSpans(const TSimObjBase* node) const
 {
-    // A document that is never saved needs only the lines of its lights, for
+    // A document that never keeps its text needs only the lines of its lights, for
     // the warning about a light without states.
     return ReadingOwnFile() && (!Template().OnlyRead || node->IsKind(nkLight));
 }

@@ -82,7 +82,7 @@ public:
     TSaveStyle SaveStyle() const { return FSaveStyle; }
     void SetSaveStyle(TSaveStyle style) { FSaveStyle = style; }
     // Whether there is a read file whose text saving can keep (never for a
-    // document of a template that only reads).
+    // document of a template marked OnlyRead).
     bool CanKeepText() const;
     // The file (UTF-16 bytes, header included) as saving that keeps the
     // file's text writes it now; raises when CanKeepText does not hold.

@@ -45,7 +45,7 @@ const TDocTemplate& VehicleTemplate()
     return docTemplate;
 }
 
-// For commands that only read: the documents skip what saving needs.
+// For documents that never keep their text: reading skips what only that needs.
 const TDocTemplate& ReadingTemplate()
 {
     static const TDocTemplate docTemplate = [] {
