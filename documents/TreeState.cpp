@@ -359,7 +359,11 @@ TNodeState TNodeState::Clone() const
 
 // ---- TTreeState ----
 
-TTreeState::TTreeState(std::vector<TSimObjBase*> roots) : FRoots(std::move(roots)) { Reset(); }
+TTreeState::TTreeState(std::vector<TSimObjBase*> roots, bool record) : FRoots(std::move(roots))
+{
+    if (record)
+        Reset();
+}
 
 TTreeState::~TTreeState() = default;
 
@@ -373,6 +377,10 @@ void TTreeState::Reset()
 TTreeChanges TTreeState::TakeChanges()
 {
     TTreeChanges changes;
+    if (FStates.size() != FRoots.size()) {
+        Reset();
+        return changes;
+    }
     std::vector<int> path;
     for (size_t i = 0; i < FRoots.size(); ++i)
         Diff(FStates[i], FRoots[i], static_cast<int>(i), path, changes);

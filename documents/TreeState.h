@@ -44,11 +44,15 @@ using TTreeChanges = std::vector<TTreeChange>;
 class CORVANE1_EXPORT TTreeState {
 public:
     // Records the trees below the roots (not owned; they outlive the state).
-    explicit TTreeState(std::vector<TSimObjBase*> roots);
+    // Without `record` nothing is recorded until Reset: for an owner that
+    // resets anyway before it first asks for changes, as a window does once
+    // its document is read.
+    explicit TTreeState(std::vector<TSimObjBase*> roots, bool record = true);
     ~TTreeState();
 
     // The changes between the recorded state and the trees, in tree order;
-    // the trees' state becomes the recorded one.
+    // the trees' state becomes the recorded one. Before anything was recorded
+    // there are none, and the trees are recorded now.
     TTreeChanges TakeChanges();
     // Records the trees as they are now.
     void Reset();

@@ -100,7 +100,12 @@ private:
 }  // namespace
 
 TEditHistory::TEditHistory(TFrmEngView& view)
-    : QObject(&view), FView(view), FStack(new QUndoStack(this)), FState(std::vector<TSimObjBase*>{view.Wagon(), view.Engine()})
+    : QObject(&view),
+      FView(view),
+      FStack(new QUndoStack(this)),
+      // A window made while its document is read starts its history once the
+      // document is shown: recording the trees now as well would only be undone.
+      FState(std::vector<TSimObjBase*>{view.Wagon(), view.Engine()}, !view.DocumentLoading())
 {
     connect(qApp, &QApplication::focusChanged, this, [this] { ++FTypingSerial; });
     FollowClean();

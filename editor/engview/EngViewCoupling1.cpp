@@ -57,12 +57,12 @@ void TFrmEngView::BuildCoupling1Page()
         SetModified();
     });
     BuildPage(piCoupling1, Coupling1Rows);
-    AddFillStep([this] {
-        auto* box = ControlAs<QCheckBox>("CbxCoupling2");
-        const bool second = Wagon()->GetSecondCoupling();
-        // Setting the box shows or hides the page through its handler, but
-        // only when its state changes; the page follows the wagon either way.
-        box->setChecked(second);
-        ShowSecondCouplingPage(*this, second);
-    });
+    AddFillStep([this] { ControlAs<QCheckBox>("CbxCoupling2")->setChecked(Wagon()->GetSecondCoupling()); });
+}
+
+void TFrmEngView::FollowSecondCoupling()
+{
+    // Setting the box shows or hides the page through its handler, but only
+    // when its state changes; the page follows the wagon either way.
+    AddFillStepFor(-1, [this] { ShowSecondCouplingPage(*this, Wagon()->GetSecondCoupling()); });
 }

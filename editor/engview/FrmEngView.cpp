@@ -29,10 +29,11 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
 {
     RegisterGenericHandlers();
     CreatePages();
-    // The overview is shown first; the first coupling and the brake system
-    // decide from the document which of the other pages the vehicle offers.
-    for (const int page : {piOverview, piCoupling1, piBrakeSys})
-        BuildPageNow(page);
+    // The overview is shown first; the brake system decides from the
+    // document which of the other pages the vehicle offers.
+    BuildPageNow(piOverview);
+    FollowSecondCoupling();
+    BuildPageNow(piBrakeSys);
     SelectPage(piOverview);
     CreateWarningsList();
     // Every page fits at the opening size, unless the user chose another

@@ -190,7 +190,8 @@ public:
     // after the common filling (in registration order), and a rule applied
     // whenever the wagon or engine type changes. Steps and rules belong to the
     // page being built; AddFillStepFor names another page whose controls the
-    // step fills, and it runs once that page exists.
+    // step fills, and it runs once that page exists (page -1: at every
+    // filling of the whole window, whichever pages exist).
     void RegisterHandler(std::string name, TControlHandler handler);
     TControlHandler Handler(std::string_view name) const;
     void AddFillStep(std::function<void()> step);
@@ -277,6 +278,9 @@ private:
     void BuildBrakeSettingsPage();
     void BuildPhysicalsPage();
     void BuildCoupling1Page();
+    // The second coupling's page follows the wagon whether or not the first
+    // coupling's page exists.
+    void FollowSecondCoupling();
     void BuildCoupling2Page();
     void BuildBuffersPage();
     void BuildFreightPage();

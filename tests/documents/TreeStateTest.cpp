@@ -180,6 +180,31 @@ TEST_F(TreeStateTest, UndoingAndRedoingAnEditRestoresTheSavedText)
     }
 }
 
+// A state made without recording (a window made while its document is read)
+// knows no changes until something is recorded; from then on it is the same.
+TEST_F(TreeStateTest, AStateThatRecordedNothingYetRecordsAtTheFirstAskOrReset)
+{
+    TEngDocument* doc = Open("lights.wag.txt", "a.wag");
+    ASSERT_NE(doc, nullptr);
+    TSimValue* mass = WagonValue(doc, "Mass");
+    const double before = mass->GetDoubleVal(), other = before + 1;
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "asked");
+        TTreeState state({doc->Wagon(), doc->Engine()}, false);
+        mass->ChangeValue(&other, true, 0, 0);
+        if (reset)
+            state.Reset();
+        else
+            EXPECT_TRUE(state.TakeChanges().empty()) << "nothing was recorded to differ from";
+        mass->ChangeValue(&before, true, 0, 0);
+        const TTreeChanges changes = state.TakeChanges();
+        ASSERT_EQ(changes.size(), 1u);
+        state.Apply(changes, true);
+        EXPECT_DOUBLE_EQ(mass->GetDoubleVal(), other);
+    }
+    manager.CloseDocument(doc);
+}
+
 TEST_F(TreeStateTest, ChangesNameTheNodesThatChanged)
 {
     TEngDocument* doc = Open("lights.wag.txt", "a.wag");

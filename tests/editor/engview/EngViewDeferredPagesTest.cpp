@@ -13,11 +13,15 @@
 #include "support/Settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace engviewtest;
 
@@ -57,13 +61,13 @@ protected:
     std::unique_ptr<TSettings> FSettings;
 };
 
-TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewAndThePagesThatChooseOthersOnly)
+TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewAndThePageThatChoosesOthersOnly)
 {
     TFrmEngView* view = OpenDeferred("diesel.eng.txt", "a.eng");
     ASSERT_NE(view, nullptr);
-    for (const int page : {piOverview, piCoupling1, piBrakeSys})
+    for (const int page : {piOverview, piBrakeSys})
         EXPECT_TRUE(view->PageBuilt(page)) << page;
-    for (const int page : {piPhysicals, piDrives, piLights, piEngine, piEngineControllers, piDieselGearbox})
+    for (const int page : {piPhysicals, piCoupling1, piDrives, piLights, piEngine, piEngineControllers, piDieselGearbox})
         EXPECT_FALSE(view->PageBuilt(page)) << page;
     view->SelectPage(piDrives);
     EXPECT_TRUE(view->PageBuilt(piDrives));
@@ -142,6 +146,73 @@ TEST_F(DeferredPagesTest, AWindowGrowsWhenAPageBuiltLaterNeedsMoreRoom)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
     EXPECT_FALSE(RememberedEditorSize().isValid()) << "growing is no choice of the user's";
+}
+
+// The pages a vehicle offers and the warnings its window adds (the twin pipe
+// with equipment it does not go with) come from the document, not from the
+// pages that happen to exist: a window that built every page at opening (the
+// first of a run, which measures them) and one that built only what it must
+// agree, for the fixtures and a spread of real files.
+TEST_F(DeferredPagesTest, OfferedPagesAndWarningsDoNotDependOnWhichPagesExist)
+{
+    std::vector<std::string> files;
+    for (const char* fixture : {"damaged.wag.txt", "diesel.eng.txt", "electric.eng.txt", "enginepages.eng.txt",
+                                "freight.wag.txt", "friction.wag.txt", "lights.wag.txt", "steam.eng.txt",
+                                "twinpipe.wag.txt", "units.eng.txt"}) {
+        const std::string name = std::string(fixture).find(".wag") != std::string::npos ? "v.wag" : "v.eng";
+        WriteVehicleFile(FDir.File(fixture + std::string(".") + name), Fixture(fixture));
+        files.push_back(FDir.File(fixture + std::string(".") + name));
+    }
+    const std::vector<std::filesystem::path> corpus = testsupport::CorpusFiles({".wag", ".eng"});
+    for (size_t i = 0; i < corpus.size(); i += std::max<size_t>(1, corpus.size() / 24))
+        files.push_back(corpus[i].string());
+    ASSERT_NE(OpenDeferred("diesel.eng.txt", "a.eng"), nullptr);
+    DocManager()->CloseDocument(FDoc);
+    QApplication::processEvents();
+    bool sawTwinPipeWarning = false;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        TPageMask masks[2];
+        std::vector<std::string> warnings[2];
+        for (const bool deferred : {false, true}) {
+            // Without settings a window measures, and so builds, every page.
+            SetEditorSizeSettings(deferred ? FSettings.get() : nullptr);
+            auto* document = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, file));
+            ASSERT_NE(document, nullptr);
+            auto* view = dynamic_cast<TFrmEngView*>(document->View());
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->PageBuilt(piLights), !deferred);
+            EXPECT_EQ(view->PageBuilt(piCoupling1), !deferred);
+            masks[deferred] = view->PageMask();
+            warnings[deferred] = Texts(document->Warnings());
+            EXPECT_EQ(document->Modified(), 0);
+            DocManager()->CloseDocument(document);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(masks[0], masks[1]);
+        EXPECT_EQ(warnings[0], warnings[1]);
+        for (const std::string& warning : warnings[1])
+            sawTwinPipeWarning = sawTwinPipeWarning || warning.find("dvojokruhové vzduchové") != std::string::npos;
+    }
+    EXPECT_TRUE(sawTwinPipeWarning) << "the twin-pipe fixture warns";
+}
+
+// The second coupling's page follows the wagon when the document changes
+// under a window whose first coupling page was never shown (an undo).
+TEST_F(DeferredPagesTest, TheSecondCouplingPageFollowsTheWagonWithoutTheFirstCouplingPage)
+{
+    TFrmEngView* view = OpenDeferred("freight.wag.txt", "a.wag");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->PageBuilt(piCoupling1));
+    EXPECT_TRUE(view->PageMask() & PageBit(piCoupling2));
+    view->Wagon()->SetSecondCoupling(false);
+    view->UpdateControls(1);
+    EXPECT_FALSE(view->PageMask() & PageBit(piCoupling2));
+    view->Wagon()->SetSecondCoupling(true);
+    view->UpdateControls(1);
+    EXPECT_TRUE(view->PageMask() & PageBit(piCoupling2));
+    view->SelectPage(piCoupling1);
+    EXPECT_TRUE(view->ControlAs<QCheckBox>("CbxCoupling2")->isChecked());
 }
 
 // The same bytes whether the pages exist or not, untouched and after an edit.
