@@ -40,7 +40,6 @@ std::string ResolveLinks(const std::string& path)
     throw EWinLastError(path, ELOOP);
 }
 
-std::atomic<bool> SyncToDisk{true};
 std::atomic<int> LockTimeoutMs{10000};
 
 
@@ -95,10 +94,6 @@ std::string TCfgFile::RollingBackupName(const std::string& target)
 void TCfgFile::SetLockTimeout(int milliseconds) { LockTimeoutMs = milliseconds; }
 
 int TCfgFile::LockTimeout() { return LockTimeoutMs.load(); }
-
-void TCfgFile::SetSyncToDisk(bool sync) { SyncToDisk = sync; }
-
-bool TCfgFile::SyncsToDisk() { return SyncToDisk.load(std::memory_order_relaxed); }
 
 void TCfgFile::RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds)
 {

@@ -65,12 +65,6 @@ public:
     // How long Close waits for another saver of the same folder (milliseconds).
     static void SetLockTimeout(int milliseconds);
     static int LockTimeout();
-    // False: Close replaces targets as usual but does not wait for the disk
-    // (no fsync of files or folders), so a crash may lose recent saves. Only
-    // for throw-away files written at high rate, such as a fuzzer's; every
-    // save of the program itself keeps the default (true).
-    static void SetSyncToDisk(bool sync);
-    static bool SyncsToDisk();
     // Temporary files of this writer ("crv" and six characters) older than
     // `maxAgeSeconds` in `folder` are debris of an interrupted save; removes them.
     static void RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds = 3600);

@@ -43,13 +43,11 @@ bool SameFile(const struct stat& a, const std::string& path)
     return ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-int SyncFile(int fd) { return TCfgFile::SyncsToDisk() ? ::fsync(fd) : 0; }
+int SyncFile(int fd) { return ::fsync(fd); }
 
 // Durability of a rename needs the folder entry on disk as well.
 void SyncFolder(const std::string& folder)
 {
-    if (!TCfgFile::SyncsToDisk())
-        return;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -242,7 +240,7 @@ void WriteGathered(std::vector<TPendingSave>& files, std::vector<std::exception_
 // threads at once: the file system then commits them together.
 void SyncAll(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& errors)
 {
-    if (!TCfgFile::SyncsToDisk() || files.empty())
+    if (files.empty())
         return;
     const auto syncOne = [&](size_t i) {
         if (!errors[i] && ::fdatasync(files[i].Handle) != 0)

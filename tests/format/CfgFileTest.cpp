@@ -112,32 +112,6 @@ TEST(CfgFile, BackupsOrgThenRolling)
     EXPECT_TRUE(Leftovers(dir.Path()).empty());
 }
 
-// Without waiting for the disk the save still goes through the temporary
-// file and the backups: only durability is given up, never the result.
-TEST(CfgFile, SavesWithoutSyncReplaceAndBackUpAlike)
-{
-    struct SyncOff {
-        SyncOff() { TCfgFile::SetSyncToDisk(false); }
-        ~SyncOff() { TCfgFile::SetSyncToDisk(true); }
-    } off;
-    TempDir dir;
-    const std::string target = dir.File("Loco.eng");
-    Save(target, "v1");
-    Save(target, "v2");
-    Save(target, "v3");
-    EXPECT_EQ(ReadFile(target), Header() + Utf16le("v3"));
-    EXPECT_EQ(ReadFile(dir.File("Loco.eng.org")), Header() + Utf16le("v1"));
-    EXPECT_EQ(ReadFile(dir.File("Loco.~eng")), Header() + Utf16le("v2"));
-    EXPECT_TRUE(Leftovers(dir.Path()).empty());
-
-    // A hard-linked target is rewritten in place, its other name included.
-    const std::string other = dir.File("Other.eng");
-    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
-    Save(target, "v4");
-    EXPECT_EQ(ReadFile(other), Header() + Utf16le("v4"));
-    EXPECT_EQ(ReadFile(dir.File("Loco.~eng")), Header() + Utf16le("v3"));
-}
-
 // Saving into memory gives the bytes a file would get, large pieces and
 // non-ASCII text included, and leaves the target's folder alone.
 TEST(CfgFile, MemoryTargetGetsTheFilesBytesAndTouchesNoFile)
