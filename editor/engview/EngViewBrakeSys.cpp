@@ -103,10 +103,80 @@ unsigned SystemEquipment(int system)
     }
 }
 
+enum TBrakeBox { bxHandbrake, bxRetainer3, bxRetainer4, bxTriple, bxGraduated, bxAuxiliary, bxEmergency,
+            bxDistributor, bxTwinPipe, BoxCount };
+
+// The equipment each box stands for.
+const TBrakeEquipment BoxEquipment[BoxCount] = {
+    beHandbrake,          beRetainer3Pos,            beRetainer4Pos, beTripleValve, beGraduatedReleaseTripleValve,
+    beAuxiliaryReservoir, beEmergencyBrakeReservoir, beDistributor,  beAirTwinPipe};
+
+// Whether the system offers a box; the retainers need the wagon's own type
+// (the filling comes before the type rules mark the boxes).
+bool Allowed(TBrakeBox box, int system, const TWagon& wagon)
+{
+    const bool air = IsAir(system);
+    switch (box) {
+    case bxHandbrake:
+        return system < bsEP;
+    case bxRetainer3:
+    case bxRetainer4:
+        return air && wagon.GetType() == wtFreight;
+    case bxDistributor:
+        return air || system == bsECP;
+    case bxTwinPipe:
+        return system == bsAirTwinPipe;
+    default:
+        return air;
+    }
+}
+
+// A twin pipe stands alone: any other equipment the system offers with it
+// (besides the distributor) deserves a warning.
+bool TwinPipeMixed(int system, const TWagon& wagon, const std::function<bool(TBrakeBox)>& checked)
+{
+    if (!checked(bxTwinPipe) || !Allowed(bxTwinPipe, system, wagon))
+        return false;
+    for (int i = bxHandbrake; i <= bxEmergency; ++i)
+        if (checked(TBrakeBox(i)) && Allowed(TBrakeBox(i), system, wagon))
+            return true;
+    return false;
+}
+
+// The brake pages the system offers; none chosen leaves them as they are.
+void ShowBrakePages(TFrmEngView& view, int system)
+{
+    const TPageMask vacuum = PageBit(piEngBrakeVacuum);
+    const TPageMask air = PageBit(piEngBrakeAir);
+    if (system >= bsAirSinglePipe && system <= bsECP)
+        view.SetPageVisibility(air, vacuum);
+    else if (system == bsAirPiped || system == bsVacuumPiped)
+        view.SetPageVisibility(0, air | vacuum);
+    else if (system >= 0)
+        view.SetPageVisibility(vacuum, air);
+}
+
+// The brake settings page's groups open with the equipment they belong to.
+void EnableBrakeGroups(TFrmEngView& view, unsigned equipment)
+{
+    // A page not built yet takes the groups from the document when it is.
+    if (!view.PageBuilt(piBrakeSettings1))
+        return;
+    for (QGroupBox* group : view.PageContent(piBrakeSettings1)->findChildren<QGroupBox*>()) {
+        for (const TBrakeGroup& brakeGroup : BrakeGroups) {
+            if (group->title() != PageText(brakeGroup.Caption))
+                continue;
+            const bool enabled = (equipment & brakeGroup.Equipment) != 0;
+            group->setEnabled(enabled);
+            // Its controls start disabled on their own.
+            for (QWidget* child : group->findChildren<QWidget*>())
+                child->setEnabled(enabled);
+        }
+    }
+}
+
 class TBrakeEquipmentPage {
 public:
-    enum TBox { bxHandbrake, bxRetainer3, bxRetainer4, bxTriple, bxGraduated, bxAuxiliary, bxEmergency,
-                bxDistributor, bxTwinPipe, BoxCount };
 
     TBrakeEquipmentPage(TFrmEngView& view, std::function<void()> addWarning, std::function<void()> removeWarning)
         : FView(view), FAddWarning(std::move(addWarning)), FRemoveWarning(std::move(removeWarning))
@@ -137,7 +207,7 @@ public:
     }
 
     // A box was clicked; the exclusive partner of a retainer or triple valve goes off first.
-    void BoxClicked(QObject* sender, TBox partner)
+    void BoxClicked(QObject* sender, TBrakeBox partner)
     {
         if (FView.Updating() > 0)
             return;
@@ -153,37 +223,14 @@ public:
     // when a twin pipe comes with equipment that it does not go with.
     void Fill()
     {
-        EnableGroups(FView.Wagon()->GetBrakeEquipmentType());
-        if (!Checked(bxTwinPipe))
-            return;
-        for (int i = bxHandbrake; i <= bxEmergency; ++i)
-            if (Checked(TBox(i))) {
-                FAddWarning();
-                return;
-            }
+        EnableBrakeGroups(FView, FView.Wagon()->GetBrakeEquipmentType());
+        if (TwinPipeMixed(FSystem->ItemIndex(), *FView.Wagon(), [this](TBrakeBox box) { return Checked(box); }))
+            FAddWarning();
     }
 
 private:
-    bool Checked(TBox box) const { return FBoxes[box]->isChecked(); }
-
-    bool Allowed(TBox box, int system) const
-    {
-        const bool air = IsAir(system);
-        switch (box) {
-        case bxHandbrake:
-            return system < bsEP;
-        case bxRetainer3:
-        case bxRetainer4:
-            // The wagon's type itself: the filling comes before the type rules mark the boxes.
-            return air && FView.Wagon()->GetType() == wtFreight;
-        case bxDistributor:
-            return air || system == bsECP;
-        case bxTwinPipe:
-            return system == bsAirTwinPipe;
-        default:
-            return air;
-        }
-    }
+    bool Checked(TBrakeBox box) const { return FBoxes[box]->isChecked(); }
+    bool Allowed(TBrakeBox box, int system) const { return ::Allowed(box, system, *FView.Wagon()); }
 
     // A checked twin pipe leaves only the checked boxes open, so that they can be taken off.
     void UpdateAvailability()
@@ -191,7 +238,7 @@ private:
         const int system = FSystem->ItemIndex();
         const bool twinPipe = Checked(bxTwinPipe);
         for (int i = 0; i < BoxCount; ++i) {
-            const TBox box = TBox(i);
+            const TBrakeBox box = TBrakeBox(i);
             bool enabled = Allowed(box, system);
             if (twinPipe && box <= bxEmergency)
                 enabled = enabled && Checked(box);
@@ -203,21 +250,11 @@ private:
     {
         TFrmEngView::TUpdateGuard guard(FView);
         for (int i = 0; i < BoxCount; ++i)
-            if (!Allowed(TBox(i), system))
+            if (!Allowed(TBrakeBox(i), system))
                 FBoxes[i]->setChecked(false);
     }
 
-    void UpdatePages(int system)
-    {
-        const TPageMask vacuum = PageBit(piEngBrakeVacuum);
-        const TPageMask air = PageBit(piEngBrakeAir);
-        if (system >= bsAirSinglePipe && system <= bsECP)
-            FView.SetPageVisibility(air, vacuum);
-        else if (system == bsAirPiped || system == bsVacuumPiped)
-            FView.SetPageVisibility(0, air | vacuum);
-        else if (system >= 0)
-            FView.SetPageVisibility(vacuum, air);
-    }
+    void UpdatePages(int system) { ShowBrakePages(FView, system); }
 
     void Recompute(QObject* clicked)
     {
@@ -235,7 +272,7 @@ private:
         } else {
             // Also after the twin pipe was taken off: what is still checked counts.
             equipment = SystemEquipment(FSystem->ItemIndex());
-            static const std::pair<TBox, TBrakeEquipment> members[] = {
+            static const std::pair<TBrakeBox, TBrakeEquipment> members[] = {
                 {bxHandbrake, beHandbrake},     {bxRetainer3, beRetainer3Pos},
                 {bxRetainer4, beRetainer4Pos},  {bxGraduated, beGraduatedReleaseTripleValve},
                 {bxDistributor, beDistributor}, {bxTriple, beTripleValve},
@@ -248,28 +285,9 @@ private:
             UpdateAvailability();
             FRemoveWarning();
         }
-        EnableGroups(equipment);
+        EnableBrakeGroups(FView, equipment);
         if (equipment != FView.Wagon()->GetBrakeEquipmentType())
             FView.SetIntValueNoUnit(FView.Wagon()->QueryValue(BrakeEquipmentId), static_cast<int>(equipment), true);
-    }
-
-public:
-    void EnableGroups(unsigned equipment)
-    {
-        // A page not built yet takes the groups from the document when it is.
-        if (!FView.PageBuilt(piBrakeSettings1))
-            return;
-        for (QGroupBox* group : FView.PageContent(piBrakeSettings1)->findChildren<QGroupBox*>()) {
-            for (const TBrakeGroup& brakeGroup : BrakeGroups) {
-                if (group->title() != PageText(brakeGroup.Caption))
-                    continue;
-                const bool enabled = (equipment & brakeGroup.Equipment) != 0;
-                group->setEnabled(enabled);
-                // Its controls start disabled on their own.
-                for (QWidget* child : group->findChildren<QWidget*>())
-                    child->setEnabled(enabled);
-            }
-        }
     }
 
 private:
@@ -282,16 +300,38 @@ private:
 
 }  // namespace
 
+void TFrmEngView::AddTwinPipeWarning()
+{
+    if (FBrakeWarning)
+        return;
+    FEngDocument->Warning(tr(TwinPipeWarning).toStdString(), false, TwinPipeWarningKey);
+    FBrakeWarning = true;
+}
+
+void TFrmEngView::FollowBrakeSystem()
+{
+    // Until the page exists the document alone says what its filling would:
+    // the boxes show the equipment the system offers.
+    AddFillStepFor(-1, [this] {
+        if (PageBuilt(piBrakeSys))
+            return;
+        const TSimValue* systemValue = Wagon()->QueryValue(BrakeSystemId);
+        const int system = systemValue && systemValue->Assigned() ? systemValue->GetEnumVal() : -1;
+        ShowBrakePages(*this, system);
+        const TSimValue* equipmentValue = Wagon()->QueryValue(BrakeEquipmentId);
+        const unsigned equipment = equipmentValue && equipmentValue->Assigned() ? equipmentValue->GetSetVal() : 0;
+        const auto checked = [equipment](TBrakeBox box) { return (equipment & Bit(BoxEquipment[box])) != 0; };
+        if (TwinPipeMixed(system, *Wagon(), checked))
+            AddTwinPipeWarning();
+    });
+    // The equipment opens the groups of the brake settings page, which may come later.
+    AddFillStepFor(piBrakeSettings1, [this] { EnableBrakeGroups(*this, Wagon()->GetBrakeEquipmentType()); });
+}
+
 void TFrmEngView::BuildBrakeSysPage()
 {
     auto page = std::make_shared<TBrakeEquipmentPage>(
-        *this,
-        [this] {
-            if (FBrakeWarning)
-                return;
-            FEngDocument->Warning(tr(TwinPipeWarning).toStdString(), false, TwinPipeWarningKey);
-            FBrakeWarning = true;
-        },
+        *this, [this] { AddTwinPipeWarning(); },
         [this] {
             if (!FBrakeWarning)
                 return;
@@ -299,16 +339,12 @@ void TFrmEngView::BuildBrakeSysPage()
             FBrakeWarning = false;
             UpdateControls(2);
         });
-    using TBox = TBrakeEquipmentPage::TBox;
     RegisterHandler("RgrpBrakeSystemClick", [page](QObject*) { page->SystemChosen(true); });
-    RegisterHandler("BrakeEquipmentChanged", [page](QObject* sender) { page->BoxClicked(sender, TBox::BoxCount); });
-    RegisterHandler("CbxBERetainer3PosClick",
-                    [page](QObject* sender) { page->BoxClicked(sender, TBox::bxRetainer4); });
-    RegisterHandler("CbxBERetainer4PosClick",
-                    [page](QObject* sender) { page->BoxClicked(sender, TBox::bxRetainer3); });
-    RegisterHandler("CbxBETripleValveClick", [page](QObject* sender) { page->BoxClicked(sender, TBox::bxGraduated); });
-    RegisterHandler("CbxBEGraduatedTripleValveClick",
-                    [page](QObject* sender) { page->BoxClicked(sender, TBox::bxTriple); });
+    RegisterHandler("BrakeEquipmentChanged", [page](QObject* sender) { page->BoxClicked(sender, BoxCount); });
+    RegisterHandler("CbxBERetainer3PosClick", [page](QObject* sender) { page->BoxClicked(sender, bxRetainer4); });
+    RegisterHandler("CbxBERetainer4PosClick", [page](QObject* sender) { page->BoxClicked(sender, bxRetainer3); });
+    RegisterHandler("CbxBETripleValveClick", [page](QObject* sender) { page->BoxClicked(sender, bxGraduated); });
+    RegisterHandler("CbxBEGraduatedTripleValveClick", [page](QObject* sender) { page->BoxClicked(sender, bxTriple); });
     RegisterHandler("BrakesEngineControllerChanged", [this](QObject*) {
         if (Updating() > 0)
             return;
@@ -326,6 +362,4 @@ void TFrmEngView::BuildBrakeSysPage()
         page->Fill();
     });
     AddTypeRule([page] { page->SystemChosen(false); });
-    // The equipment opens the groups of the brake settings page, which may come later.
-    AddFillStepFor(piBrakeSettings1, [this, page] { page->EnableGroups(Wagon()->GetBrakeEquipmentType()); });
 }

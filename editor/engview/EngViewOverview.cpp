@@ -161,6 +161,10 @@ void TFrmEngView::RgrpEngineTypeClick(QObject*)
 
 void TFrmEngView::ApplyTypeRules()
 {
+    // The user's choice of type also takes equipment off the brake system
+    // page's boxes, which the document follows: that needs the page.
+    if (!DocumentLoading() && Updating() == 0)
+        BuildPageNow(piBrakeSys);
     ApplyCommonTypeRules();
     for (const TPageStep& rule : FTypeRules)
         rule.Step();

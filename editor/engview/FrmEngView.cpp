@@ -29,11 +29,11 @@ TFrmEngView::TFrmEngView(TEngDocument& document, QWidget* owner) : TView(documen
 {
     RegisterGenericHandlers();
     CreatePages();
-    // The overview is shown first; the brake system decides from the
-    // document which of the other pages the vehicle offers.
+    // The overview is shown first; the others are built when needed, while
+    // the document says which of them the vehicle offers.
     BuildPageNow(piOverview);
     FollowSecondCoupling();
-    BuildPageNow(piBrakeSys);
+    FollowBrakeSystem();
     SelectPage(piOverview);
     CreateWarningsList();
     // Every page fits at the opening size, unless the user chose another

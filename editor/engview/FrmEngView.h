@@ -286,6 +286,10 @@ private:
     void BuildFreightPage();
     void BuildInsidePage();
     void BuildBrakeSysPage();
+    // The brake system's pages, the twin-pipe warning and the brake settings'
+    // groups follow the document whether or not the brake system page exists.
+    void FollowBrakeSystem();
+    void AddTwinPipeWarning();
     void BuildBrakeSettings1Page();
     void BuildSteamEnginePage();
     void BuildHeaterPage();

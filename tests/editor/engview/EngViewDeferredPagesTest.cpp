@@ -4,6 +4,7 @@
 #include "EngViewTestSupport.h"
 
 #include "components/MeasuredEdit.h"
+#include "editor-controls/CRVControls.h"
 #include "documents/DocManager.h"
 #include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/EngViewPages.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -61,13 +63,13 @@ protected:
     std::unique_ptr<TSettings> FSettings;
 };
 
-TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewAndThePageThatChoosesOthersOnly)
+TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewOnly)
 {
     TFrmEngView* view = OpenDeferred("diesel.eng.txt", "a.eng");
     ASSERT_NE(view, nullptr);
-    for (const int page : {piOverview, piBrakeSys})
-        EXPECT_TRUE(view->PageBuilt(page)) << page;
-    for (const int page : {piPhysicals, piCoupling1, piDrives, piLights, piEngine, piEngineControllers, piDieselGearbox})
+    EXPECT_TRUE(view->PageBuilt(piOverview));
+    for (const int page : {piPhysicals, piCoupling1, piBrakeSys, piDrives, piLights, piEngine, piEngineControllers,
+                           piDieselGearbox})
         EXPECT_FALSE(view->PageBuilt(page)) << page;
     view->SelectPage(piDrives);
     EXPECT_TRUE(view->PageBuilt(piDrives));
@@ -183,6 +185,7 @@ TEST_F(DeferredPagesTest, OfferedPagesAndWarningsDoNotDependOnWhichPagesExist)
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->PageBuilt(piLights), !deferred);
             EXPECT_EQ(view->PageBuilt(piCoupling1), !deferred);
+            EXPECT_EQ(view->PageBuilt(piBrakeSys), !deferred);
             masks[deferred] = view->PageMask();
             warnings[deferred] = Texts(document->Warnings());
             EXPECT_EQ(document->Modified(), 0);
@@ -221,8 +224,9 @@ TEST_F(DeferredPagesTest, SavingWithPagesNotBuiltSavesWhatAWindowWithEveryPageSa
     for (const char* fixture : {"damaged.wag.txt", "diesel.eng.txt", "electric.eng.txt", "enginepages.eng.txt",
                                 "freight.wag.txt", "friction.wag.txt", "lights.wag.txt", "steam.eng.txt",
                                 "twinpipe.wag.txt", "units.eng.txt"}) {
-        for (const bool edited : {false, true}) {
-            SCOPED_TRACE(std::string(fixture) + (edited ? " edited" : ""));
+        for (const int edit : {0, 1, 2}) {
+            const bool edited = edit == 1;
+            SCOPED_TRACE(std::string(fixture) + (edit == 1 ? " edited" : edit == 2 ? " retyped" : ""));
             const std::string name = std::string("v.") + (std::string(fixture).find(".wag") != std::string::npos ? "wag" : "eng");
             std::string saved[2];
             for (const bool everyPage : {false, true}) {
@@ -236,6 +240,11 @@ TEST_F(DeferredPagesTest, SavingWithPagesNotBuiltSavesWhatAWindowWithEveryPageSa
                 EXPECT_EQ(FDoc->Modified(), 0);
                 if (edited)
                     view->ControlAs<QLineEdit>("EdWagonName")->setText(QStringLiteral("Renamed"));
+                // Another type takes off the brake equipment it does not offer.
+                if (edit == 2)
+                    view->ControlAs<TCRVRadioGroup>("RgrpWagonType")
+                        ->Button(view->Wagon()->GetType() == wtFreight ? wtCarriage : wtFreight)
+                        ->click();
                 saved[everyPage] = Saved();
                 DocManager()->CloseDocument(FDoc);
                 QApplication::processEvents();
