@@ -1,7 +1,7 @@
 #include "format/FormulaParser.h"
 
 #include "support/Translate.h"
-#include "documents/Calculator.h"
+#include "format/Calculator.h"
 #include "format/EngParser.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "documents/Calculator.h"
+#include "format/Calculator.h"
 
 #include <gtest/gtest.h>
 
