@@ -163,6 +163,14 @@ BENCHMARK(BM_ShowMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 namespace {
 
+// Tells the parent that the window is painted: the time ends here, before
+// anything is closed or torn down.
+bool ReportPainted(int fd)
+{
+    const char done = 1;
+    return ::write(fd, &done, 1) == 1;
+}
+
 // A fresh process of this program that starts Qt, shows the window and
 // writes one byte to `fd` once it is painted.
 int RunChild(const std::string& what, int fd, const std::string& file)
@@ -187,16 +195,17 @@ int RunChild(const std::string& what, int fd, const std::string& file)
             return 1;
         TPaintWatch watch(view);
         watch.WaitPainted();
+        if (!ReportPainted(fd))
+            return 1;
     } else {
         auto* window = new QWidget;
         TPaintWatch watch(window);
         window->resize(GEditorSize);
         window->show();
         watch.WaitPainted();
+        if (!ReportPainted(fd))
+            return 1;
     }
-    const char done = 1;
-    if (::write(fd, &done, 1) != 1)
-        return 1;
     std::fflush(nullptr);
     ::_exit(0);
 }
