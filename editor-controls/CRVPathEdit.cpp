@@ -9,6 +9,8 @@
 #include <QPropertyAnimation>
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -116,8 +118,10 @@ bool TCRVPathEdit::ResolveAgainst(const std::string& base)
         if (!packed)
             full.assign(rest);
     }
+    // One walk through the folders serves both: resolving is what the check would repeat.
     FFullPath = ResolveDiskPath(full);
-    FFound = packed && DiskFileExists(full);
+    std::error_code error;
+    FFound = packed && !full.empty() && std::filesystem::is_regular_file(FFullPath, error);
     return FFound;
 }
 
