@@ -242,6 +242,11 @@ void SyncAll(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& 
 {
     if (files.empty())
         return;
+    // Starting the write-back of every file first lets the disk take them
+    // all in one stream; each fdatasync below then mostly waits.
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!errors[i])
+            ::sync_file_range(files[i].Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
     const auto syncOne = [&](size_t i) {
         if (!errors[i] && ::fdatasync(files[i].Handle) != 0)
             errors[i] = std::make_exception_ptr(EWinLastError(files[i].FileName, errno));
