@@ -1,7 +1,7 @@
 // Reading and saving whole vehicle documents through the document manager,
 // against the floor of tokenizing the same files alone; prints files/s, MB/s
 // and the ratios. The files are the wagon and engine files of the corpus that
-// open (CORVANE_CORPUS, default ../shared/corpus), or a generated set. A
+// open (CORVANE_CORPUS_DIR, default ../shared/corpus), or a generated set. A
 // damaged file of one long line with a warning per parameter shows that
 // warnings cost no walk back over the line.
 #include "documents/DocManager.h"
@@ -84,7 +84,7 @@ const TFileSet& Files()
 {
     static const TFileSet set = [] {
         TFileSet result;
-        const char* env = std::getenv("CORVANE_CORPUS");
+        const char* env = std::getenv("CORVANE_CORPUS_DIR");
         const fs::path corpus = env && *env ? fs::path(env) : fs::path(CORVANE_CORPUS);
         std::vector<std::string> candidates;
         std::error_code error;

@@ -2,7 +2,7 @@
 // documents: without an edit, and with one value changed in every file.
 // Prints files/s and the ratio keeping / rewrite (below 1: keeping is faster).
 // The files are the wagon and engine files of the corpus that open
-// (CORVANE_CORPUS, default ../shared/corpus).
+// (CORVANE_CORPUS_DIR, default ../shared/corpus).
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "documents/ParameterPath.h"
@@ -44,7 +44,7 @@ TOpenDocuments& Open()
 {
     static TOpenDocuments* open = [] {
         auto* result = new TOpenDocuments;
-        const char* env = std::getenv("CORVANE_CORPUS");
+        const char* env = std::getenv("CORVANE_CORPUS_DIR");
         const fs::path corpus = env && *env ? fs::path(env) : fs::path(CORVANE_CORPUS);
         std::vector<std::string> files;
         std::error_code error;

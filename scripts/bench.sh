@@ -38,7 +38,8 @@ run() {
 # (the median when repeated).
 query() {
   jq -r --arg name "$2" '
-    [.benchmarks[] | select((.run_name | split("/")[0]) == $name and (.aggregate_name // "median") == "median")]
+    [.benchmarks[] | select((.run_name | split("/")[0]) == $name and (.aggregate_name // "median") == "median"
+                            and (.error_occurred // false) == false)]
     | last
     | if . == null then empty else
         (.real_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])) as $ns
