@@ -220,6 +220,19 @@ void TFrmNavBar::ChooseNode(QTreeWidgetItem* item)
     const int page = item ? NodePage(item) : -1;
     if (!view || page < 0 || page == FPageShown)
         return;
+    // A page built on its first display fills itself, which may rebuild this
+    // tree and delete the chosen node: build it first and find the node again.
+    if (!view->PageBuilt(page)) {
+        view->EnsurePageBuilt(page);
+        item = nullptr;
+        for (QTreeWidgetItemIterator it(FTree); *it && !item; ++it)
+            if (NodePage(*it) == page)
+                item = *it;
+        if (!item)
+            return;
+        TUpdateCounter updating(FUpdating);
+        FTree->setCurrentItem(item);
+    }
     view->SelectPage(page);
     FPageShown = page;
     std::vector<std::string> titles;

@@ -1,12 +1,15 @@
 #include "editor/navigation/FrmNavBar.h"
 
 #include "editor/engview/EngViewTestSupport.h"
+#include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FoundHighlight.h"
 #include "editor/navigation/FrmSearchResult.h"
 #include "editor/navigation/FrmTextView.h"
 #include "components/DockListBox.h"
 #include "components/ViewCtrl.h"
 #include "format/MSTSParser.h"
+#include "documents/DocManager.h"
+#include "support/Registry.h"
 #include "support/Settings.h"
 
 #include <QAbstractEventDispatcher>
@@ -181,6 +184,64 @@ TEST_F(FrmNavBarTest, ChoosingANodeShowsItsPageWithTheJoinedTitle)
     EXPECT_EQ(view->CurrentPage(), int(piLights));
     EXPECT_EQ(FBar.Tree()->currentItem()->text(0).toStdString(), "Světla");
     EXPECT_EQ(view->PageLabel().toStdString(), "Světla");
+}
+
+// With the opening size kept in the settings, a window builds each page when
+// it is first shown; choosing such a page must still show it with its own
+// node selected and its own title, although building it rebuilds the tree.
+class FrmNavBarDeferredTest : public FrmNavBarTest {
+protected:
+    void SetUp() override
+    {
+        FrmNavBarTest::SetUp();
+        TRegistry::SetRootFile(rrCurrentUser, FDir.File("user.ini"));
+        TRegistry::SetRootFile(rrLocalMachine, FDir.File("machine.ini"));
+        FSettings = std::make_unique<TSettings>(FDir.File("Corvane"));
+        SetEditorSizeSettings(FSettings.get());
+    }
+    void TearDown() override
+    {
+        SetEditorSizeSettings(nullptr);
+        ForgetFittingEditorSize();
+        FrmNavBarTest::TearDown();
+        FSettings.reset();
+        TRegistry::SetRootFile(rrCurrentUser, {});
+        TRegistry::SetRootFile(rrLocalMachine, {});
+    }
+    std::unique_ptr<TSettings> FSettings;
+};
+
+TEST_F(FrmNavBarDeferredTest, ChoosingAPageNotBuiltYetSelectsItsNodeAndTitle)
+{
+    // The first window measures the opening size with every page built.
+    ASSERT_TRUE(Show("diesel.eng.txt", "shunter.eng"));
+    FBar.SetView(nullptr);
+    DocManager()->CloseDocument(FDoc);
+    QApplication::processEvents();
+    TFrmEngView* view = Show("diesel.eng.txt", "shunter.eng");
+    ASSERT_TRUE(view);
+    struct TCase {
+        const char* path;
+        int page;
+        const char* title;
+    };
+    const TCase cases[] = {
+        {"Brzdy/Brzdový systém", piBrakeSys, "Brzdy - Brzdový systém"},
+        {"Lokomotiva/Motorová loko/Převodovka", piDieselGearbox, "Lokomotiva - Motorová loko - Převodovka"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string path = c.path;
+        ASSERT_FALSE(view->PageBuilt(c.page));
+        QTreeWidgetItem* node = FindNode(FBar.Tree(), c.path);
+        ASSERT_TRUE(node);
+        FBar.Tree()->setCurrentItem(node);
+        EXPECT_TRUE(view->PageBuilt(c.page));
+        EXPECT_EQ(view->CurrentPage(), c.page);
+        ASSERT_TRUE(FBar.Tree()->currentItem());
+        EXPECT_EQ(FBar.Tree()->currentItem()->text(0).toStdString(), path.substr(path.rfind('/') + 1));
+        EXPECT_EQ(view->PageLabel().toStdString(), c.title);
+    }
 }
 
 // Saved under another name, the tree's root takes the new file name.
