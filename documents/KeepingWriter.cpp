@@ -200,7 +200,7 @@ void TKeepingWriter::Walk(const TSimObjBase* node, const TSimObjBase* blockNode,
             Walk(child, blockNode, block, last);
             continue;
         }
-        if (!child->IsUsed())
+        if (!child->IsUsed() || !node->WritesChild(child))
             continue;
         const std::string text = TSourceMap::SaveText(child);
         if (!text.empty() && text != FMap.AbsentText(child))

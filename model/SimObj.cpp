@@ -146,6 +146,8 @@ TSimValue* TSimObjBase::AddValue(std::unique_ptr<TSimValue> value)
     return FValues.back().get();
 }
 
+bool TSimObjBase::WritesChild(const TSimObjBase*) const { return true; }
+
 bool TSimObjBase::IsValidIndex(int index) const
 {
     if (!FValues.empty() && FValues[0]->GetValueType() == vttObject && FValues[0]->GetObjVal())

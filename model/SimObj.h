@@ -89,6 +89,10 @@ public:
     virtual TSimValue* QueryValue(TPackedID id);
     virtual TSimObjBase* QueryValueByName(std::string_view name);
     virtual bool IsValidIndex(int index) const;
+    // Whether writing the whole node writes this child of it when used. A
+    // save that keeps the file's text asks before it adds a child the file
+    // lacks, so that it adds nothing a rewrite would leave out.
+    virtual bool WritesChild(const TSimObjBase* child) const;
     // Writes the node when it is used or always saves.
     virtual void Save(TCfgFile* file, int indent, bool blankLineAfter) const;
 

@@ -201,16 +201,17 @@ void TWagon::Save(TCfgFile* file, int, bool blankLineAfter) const
         file->WriteLn(0);
 }
 
+bool TWagon::WritesChild(const TSimObjBase* child) const
+{
+    if (child->HasName("Name"))
+        return GetType() != wtEngine;
+    if (child == FCouplings[1])
+        return FCouplingCount > 1;
+    return true;
+}
+
 void TWagon::DoSave(TCfgFile* file, int indent) const
 {
-    const TSimObjBase* name = FParams.Find("Name");
-    FParams.Save(file, indent,
-                 {.include = [&](const TCatalogueEntry& entry) {
-                     if (entry.node == name)
-                         return GetType() != wtEngine;
-                     if (entry.node == FCouplings[1])
-                         return FCouplingCount > 1;
-                     return true;
-                 }});
+    FParams.Save(file, indent, {.include = [&](const TCatalogueEntry& entry) { return WritesChild(entry.node); }});
     SaveOrtsParams(this, file, indent);
 }

@@ -62,6 +62,9 @@ public:
     // The whole section from column 0, whether or not anything is set.
     void Save(TCfgFile* file, int indent, bool blankLineAfter) const override;
     void DoSave(TCfgFile* file, int indent) const override;
+    // The wagon's Name only for wagons that are no engines (an engine's name
+    // is its Engine section's), the second coupling only when there are two.
+    bool WritesChild(const TSimObjBase* child) const override;
 
 private:
     TSimValue* ParamValue(std::string_view token) const { return FParams.Value(token); }

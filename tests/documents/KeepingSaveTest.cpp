@@ -129,6 +129,10 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
     const auto renameLight = [](TEngDocument& document) {
         static_cast<TLight*>(document.Wagon()->Lights()->GetChild(0))->SetLightName("Front beam");
     };
+    const auto setBothNames = [](TEngDocument& document) {
+        SetTo("Wagon.Name", "\"Test 804\"")(document);
+        SetTo("Engine.Name", "\"Test 804\"")(document);
+    };
     const TCase cases[] = {
         {"number with unit", SetTo("Wagon.Mass", "180t"), {"\tMass ( 178.7t )"}, {"\tMass ( 180t )"}},
         {"several numbers in a nested block", SetTo("Wagon.Coupling.Spring.Stiffness", "1.3e6N/m 4.6e6N/m"),
@@ -143,6 +147,10 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
         {"new boolean", SetTo("Wagon.Coupling.CouplingHasRigidConnection", "1"), {},
          {"\t\tCouplingHasRigidConnection (  )"}},
         {"cleared", Clear("Wagon.MaxBrakeForce"), {"\tMaxBrakeForce( 105.9kN )"}, {}},
+        // The editor's name field sets both names; an engine's wagon name is
+        // not written, so the kept file must not gain one either.
+        {"engine's name, set in both sections", setBothNames, {" \tName ( \"ATSF C40-8W #804\" )"},
+         {" \tName ( \"Test 804\" )"}},
         {"removed light", removeLight, {"\tLights\t(\t10"}, {"\tLights ( 8"}, true},
         {"added light", addLight, {"\tLights\t(\t10"}, {"\tLights ( 10"}, true},
         {"renamed light", renameLight, {"\t\tLight\t("}, {"\t\tLight ("}, true},
