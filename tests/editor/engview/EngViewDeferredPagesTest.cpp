@@ -29,26 +29,8 @@ using namespace engviewtest;
 
 namespace {
 
-class DeferredPagesTest : public EngViewTest {
+class DeferredPagesTest : public TWithKeptEditorSize<EngViewTest> {
 protected:
-    void SetUp() override
-    {
-        EngViewTest::SetUp();
-        TRegistry::SetRootFile(rrCurrentUser, FDir.File("user.ini"));
-        TRegistry::SetRootFile(rrLocalMachine, FDir.File("machine.ini"));
-        FSettings = std::make_unique<TSettings>(FDir.File("Corvane"));
-        SetEditorSizeSettings(FSettings.get());
-    }
-    void TearDown() override
-    {
-        SetEditorSizeSettings(nullptr);
-        ForgetFittingEditorSize();
-        EngViewTest::TearDown();
-        FSettings.reset();
-        TRegistry::SetRootFile(rrCurrentUser, {});
-        TRegistry::SetRootFile(rrLocalMachine, {});
-    }
-
     // The first window of a run measures every page for the opening size; the
     // second, opened here, builds its pages when they are needed.
     TFrmEngView* OpenDeferred(const std::string& fixture, const std::string& fileName)
@@ -59,8 +41,6 @@ protected:
         QApplication::processEvents();
         return OpenShown(fixture, fileName);
     }
-
-    std::unique_ptr<TSettings> FSettings;
 };
 
 TEST_F(DeferredPagesTest, OpeningBuildsTheOverviewOnly)

@@ -5,13 +5,18 @@
 
 #include "common/TestSupport.h"
 #include "documents/EngDocument.h"
+#include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FrmEngView.h"
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
+#include "support/Registry.h"
+#include "support/Settings.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -88,6 +93,34 @@ protected:
 
 private:
     std::string FFileName;
+};
+
+// A window fixture whose editor windows keep their opening size in scratch
+// settings, as the program's do: a window opened after the first measurement
+// builds each page when it is first needed. Without settings every window
+// measures, and so builds, every page.
+template <class Base>
+class TWithKeptEditorSize : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        TRegistry::SetRootFile(rrCurrentUser, this->FDir.File("user.ini"));
+        TRegistry::SetRootFile(rrLocalMachine, this->FDir.File("machine.ini"));
+        FSettings = std::make_unique<TSettings>(this->FDir.File("Corvane"));
+        SetEditorSizeSettings(FSettings.get());
+    }
+    void TearDown() override
+    {
+        SetEditorSizeSettings(nullptr);
+        ForgetFittingEditorSize();
+        Base::TearDown();
+        FSettings.reset();
+        TRegistry::SetRootFile(rrCurrentUser, {});
+        TRegistry::SetRootFile(rrLocalMachine, {});
+    }
+
+    std::unique_ptr<TSettings> FSettings;
 };
 
 }  // namespace engviewtest

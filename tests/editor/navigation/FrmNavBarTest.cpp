@@ -1,7 +1,6 @@
 #include "editor/navigation/FrmNavBar.h"
 
 #include "editor/engview/EngViewTestSupport.h"
-#include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FoundHighlight.h"
 #include "editor/navigation/FrmSearchResult.h"
 #include "editor/navigation/FrmTextView.h"
@@ -9,7 +8,6 @@
 #include "components/ViewCtrl.h"
 #include "format/MSTSParser.h"
 #include "documents/DocManager.h"
-#include "support/Registry.h"
 #include "support/Settings.h"
 
 #include <QAbstractEventDispatcher>
@@ -189,27 +187,7 @@ TEST_F(FrmNavBarTest, ChoosingANodeShowsItsPageWithTheJoinedTitle)
 // With the opening size kept in the settings, a window builds each page when
 // it is first shown; choosing such a page must still show it with its own
 // node selected and its own title, although building it rebuilds the tree.
-class FrmNavBarDeferredTest : public FrmNavBarTest {
-protected:
-    void SetUp() override
-    {
-        FrmNavBarTest::SetUp();
-        TRegistry::SetRootFile(rrCurrentUser, FDir.File("user.ini"));
-        TRegistry::SetRootFile(rrLocalMachine, FDir.File("machine.ini"));
-        FSettings = std::make_unique<TSettings>(FDir.File("Corvane"));
-        SetEditorSizeSettings(FSettings.get());
-    }
-    void TearDown() override
-    {
-        SetEditorSizeSettings(nullptr);
-        ForgetFittingEditorSize();
-        FrmNavBarTest::TearDown();
-        FSettings.reset();
-        TRegistry::SetRootFile(rrCurrentUser, {});
-        TRegistry::SetRootFile(rrLocalMachine, {});
-    }
-    std::unique_ptr<TSettings> FSettings;
-};
+using FrmNavBarDeferredTest = engviewtest::TWithKeptEditorSize<FrmNavBarTest>;
 
 TEST_F(FrmNavBarDeferredTest, ChoosingAPageNotBuiltYetSelectsItsNodeAndTitle)
 {
