@@ -45,6 +45,15 @@ int NodePage(const QTreeWidgetItem* item)
     return page.isValid() ? page.toInt() : -1;
 }
 
+// The first node of the tree that shows the page, or none.
+QTreeWidgetItem* NodeOfPage(QTreeWidget* tree, int page)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (NodePage(*it) == page)
+            return *it;
+    return nullptr;
+}
+
 // Adds the nodes below `parent`; `remember` gets the node of `currentPage`.
 void AddNodes(QTreeWidgetItem* parent, const TNavNode& node, int currentPage, QTreeWidgetItem*& remember)
 {
@@ -224,10 +233,7 @@ void TFrmNavBar::ChooseNode(QTreeWidgetItem* item)
     // tree and delete the chosen node: build it first and find the node again.
     if (!view->PageBuilt(page)) {
         view->EnsurePageBuilt(page);
-        item = nullptr;
-        for (QTreeWidgetItemIterator it(FTree); *it && !item; ++it)
-            if (NodePage(*it) == page)
-                item = *it;
+        item = NodeOfPage(FTree, page);
         if (!item)
             return;
         TUpdateCounter updating(FUpdating);
@@ -243,15 +249,13 @@ void TFrmNavBar::ChooseNode(QTreeWidgetItem* item)
 
 void TFrmNavBar::SelectPage(int page)
 {
-    for (QTreeWidgetItemIterator it(FTree); *it; ++it) {
-        if (NodePage(*it) != page)
-            continue;
-        if (FTree->currentItem() == *it && (*it)->isSelected())
-            ChooseNode(*it);
-        else
-            FTree->setCurrentItem(*it);
+    QTreeWidgetItem* node = NodeOfPage(FTree, page);
+    if (!node)
         return;
-    }
+    if (FTree->currentItem() == node && node->isSelected())
+        ChooseNode(node);
+    else
+        FTree->setCurrentItem(node);
 }
 
 void TFrmNavBar::SelectPage(TFrmEngView& view, int page)
