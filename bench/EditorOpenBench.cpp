@@ -108,15 +108,22 @@ void Settle()
 
 QSize GEditorSize(800, 600);
 
-void BM_OpenEngineWindow(benchmark::State& state)
+// Vehicle documents that open into a shown editor window, as in the program.
+TDocTemplate ShownEditorTemplate()
 {
-    TDocManager manager;
     TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
     docTemplate.ViewClass = [](TDocument& document) -> TDocView* {
         TFrmEngView* view = TFrmEngView::Create(document);
         view->show();
         return view;
     };
+    return docTemplate;
+}
+
+void BM_OpenEngineWindow(benchmark::State& state)
+{
+    TDocManager manager;
+    const TDocTemplate docTemplate = ShownEditorTemplate();
     // The first window of a program run measures its pages for the later ones.
     if (TDocument* first = manager.OpenDocument(docTemplate, EngineFile())) {
         manager.CloseDocument(first);
@@ -183,12 +190,7 @@ int RunChild(const std::string& what, int fd, const std::string& file)
     SetEditorSizeSettings(&settings);
     if (what == "editor") {
         TDocManager manager;
-        TDocTemplate docTemplate = TEngDocument::HeadlessTemplate();
-        docTemplate.ViewClass = [](TDocument& document) -> TDocView* {
-            TFrmEngView* view = TFrmEngView::Create(document);
-            view->show();
-            return view;
-        };
+        const TDocTemplate docTemplate = ShownEditorTemplate();
         TDocument* document = manager.OpenDocument(docTemplate, file);
         auto* view = document ? dynamic_cast<TFrmEngView*>(document->View()) : nullptr;
         if (!view)
