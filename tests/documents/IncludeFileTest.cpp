@@ -54,6 +54,18 @@ protected:
         return static_cast<TEngDocument*>(manager.OpenDocument(docTemplate, path.string()));
     }
     std::vector<std::string> Warnings(const TDocument* doc) const { return testsupport::Texts(doc->Warnings()); }
+    // The file at `path` opened, saved as `saved` in that style and opened
+    // again from there; none when either does not open.
+    TEngDocument* SavedAndOpenedAgain(const fs::path& path, TSaveStyle style, const std::string& saved)
+    {
+        TEngDocument* source = OpenPath(path);
+        if (!source)
+            return nullptr;
+        source->SetSaveStyle(style);
+        source->IncModified();
+        source->Save(saved);
+        return OpenPath(saved);
+    }
     // The rewrite's text of a node as it stands in the tree.
     static std::string Text(const TSimObjBase* node)
     {
@@ -411,13 +423,8 @@ TEST_F(IncludeFileTest, OpenRailsParametersOfACouplingSpringAreKeptInTheirBlock)
 
     for (const TSaveStyle style : {ssRewrite, ssKeepText}) {
         SCOPED_TRACE(style == ssRewrite ? "rewrite" : "keep text");
-        TEngDocument* source = OpenPath(path);
-        ASSERT_NE(source, nullptr);
-        source->SetSaveStyle(style);
-        source->IncModified();
-        const std::string saved = dir.File(style == ssRewrite ? "rewritten.wag" : "kept.wag");
-        source->Save(saved);
-        TEngDocument* again = OpenPath(saved);
+        TEngDocument* again =
+            SavedAndOpenedAgain(path, style, dir.File(style == ssRewrite ? "rewritten.wag" : "kept.wag"));
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(SpringParams(again), expected);
         // Whatever the saved file says about the misspelt token, the catalogued ones are no error.
@@ -463,13 +470,8 @@ TEST_F(IncludeFileTest, OpenRailsControllersAreKeptInTheEngineControllers)
     EXPECT_EQ(controllers(*doc), expected);
     for (const TSaveStyle style : {ssRewrite, ssKeepText}) {
         SCOPED_TRACE(style == ssRewrite ? "rewrite" : "keep text");
-        TEngDocument* source = OpenPath(path);
-        ASSERT_NE(source, nullptr);
-        source->SetSaveStyle(style);
-        source->IncModified();
-        const std::string saved = dir.File(style == ssRewrite ? "rewritten.eng" : "kept.eng");
-        source->Save(saved);
-        TEngDocument* again = OpenPath(saved);
+        TEngDocument* again =
+            SavedAndOpenedAgain(path, style, dir.File(style == ssRewrite ? "rewritten.eng" : "kept.eng"));
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(Warnings(again).empty()) << testing::PrintToString(Warnings(again));
         EXPECT_EQ(controllers(*again), expected);
