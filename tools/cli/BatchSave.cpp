@@ -31,6 +31,7 @@ TBatchSaver::TBatchSaver(std::function<void(size_t index, const std::string& err
 
 TBatchSaver::~TBatchSaver()
 {
+    StopWaiting();
     if (FCommit.valid())
         FCommit.wait();
 }
@@ -80,6 +81,29 @@ void TBatchSaver::FinishCommit()
         const auto error = errors.find(index);
         FFinish(index, error == errors.end() ? std::string() : error->second);
     }
+    if (!committed.empty()) {
+        std::lock_guard lock(FTurnMutex);
+        FFinished = committed.back() + 1;
+    }
+    FTurn.notify_all();
+}
+
+void TBatchSaver::WaitForTurn(size_t index)
+{
+    // Items are delivered and finished in index order: below the next one
+    // delivered there are at most CommitEvery - 1 held and CommitEvery being
+    // committed, so that one is always within the window.
+    std::unique_lock lock(FTurnMutex);
+    FTurn.wait(lock, [&] { return FStopped || index < FFinished + 2 * CommitEvery; });
+}
+
+void TBatchSaver::StopWaiting()
+{
+    {
+        std::lock_guard lock(FTurnMutex);
+        FStopped = true;
+    }
+    FTurn.notify_all();
 }
 
 }  // namespace cli

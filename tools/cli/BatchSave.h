@@ -9,10 +9,12 @@
 
 #include "format/SaveBatch.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ public:
     // Commits everything delivered and finishes it; call at the end.
     void Flush();
 
+    // For workers that write their files into the batch ahead of delivery,
+    // each keeping a temporary file open until it is committed: waits until
+    // item `index` is at most two commits ahead of the items finished. The
+    // item delivered next never waits, so neither does a single thread.
+    void WaitForTurn(size_t index);
+    // Lets every waiting worker go on, as when the run is given up.
+    void StopWaiting();
+
 private:
     using TErrors = std::map<size_t, std::string>;
     // Commits the held items on another thread.
@@ -47,6 +57,10 @@ private:
     std::vector<size_t> FHeld;        // delivered, not yet committed
     std::vector<size_t> FCommitting;  // being committed
     std::future<TErrors> FCommit;
+    std::mutex FTurnMutex;
+    std::condition_variable FTurn;
+    size_t FFinished = 0;  // items finished, all of them below this index
+    bool FStopped = false;
 };
 
 }  // namespace cli

@@ -1,16 +1,26 @@
 #include "tools/cli/OutputFile.h"
 
+#include "format/SaveBatch.h"
 #include "format/TextCfgFiles.h"
 
 #include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace cli {
 
-void WriteOutputFile(const std::string& fileName, const void* data, size_t size)
+void WriteOutputFile(const std::string& fileName, const void* data, size_t size, const TOutputSave& save)
 {
     TRawCfgFile file(fileName);
-    file.SetMakeBackups(false);
+    // Opened outside a batch's scope, the writer puts the bytes into its
+    // temporary file at once instead of holding them in memory until the
+    // batch commits: converted files can be large, and many wait together.
     file.Open();
+    // Converting a file changes its form, never its content: the first
+    // version replaced holds everything that a later one would.
+    std::error_code error;
+    file.SetMakeBackups(save.KeepFirstVersion && !fs::exists(TCfgFile::FirstBackupName(file.TargetFileName()), error));
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const size_t piece = std::min<size_t>(size, 1u << 30);
@@ -18,7 +28,21 @@ void WriteOutputFile(const std::string& fileName, const void* data, size_t size)
         bytes += piece;
         size -= piece;
     }
-    file.Close();
+    if (save.Batch) {
+        TSaveBatch::TScope scope(*save.Batch, save.Tag);
+        file.Close();
+    } else {
+        file.Close();
+    }
+}
+
+bool IsOwnFolder(const std::string& folder, const std::string& fileName)
+{
+    std::error_code error;
+    fs::path parent = fs::path(fileName).parent_path();
+    if (parent.empty())
+        parent = ".";
+    return fs::equivalent(folder, parent, error);
 }
 
 }  // namespace cli

@@ -7,10 +7,29 @@
 #include <cstddef>
 #include <string>
 
+class TSaveBatch;
+
 namespace cli {
 
-// Replaces `fileName` (without backups) by the bytes; raises an exception
-// naming the file on failure, the old file then being untouched.
-void WriteOutputFile(const std::string& fileName, const void* data, size_t size);
+// How WriteOutputFile puts its file in place.
+struct TOutputSave {
+    // Not null: the file joins this batch (with `Tag`) and replaces its
+    // target when the batch commits, instead of at once.
+    TSaveBatch* Batch = nullptr;
+    size_t Tag = 0;
+    // The version that is replaced first stays as FILE.org; later ones are
+    // replaced without backup.
+    bool KeepFirstVersion = false;
+};
+
+// Replaces `fileName` by the bytes (without backups unless asked for);
+// raises an exception naming the file on failure, the old file then being
+// untouched. In a batch, a failure to put the file in place is the batch's
+// outcome of `save.Tag`.
+void WriteOutputFile(const std::string& fileName, const void* data, size_t size, const TOutputSave& save = {});
+
+// Whether `folder` is the folder that `fileName` is in: saving a file into
+// its own folder is saving it in place.
+bool IsOwnFolder(const std::string& folder, const std::string& fileName);
 
 }  // namespace cli

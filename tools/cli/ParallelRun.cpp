@@ -42,6 +42,11 @@ void PrepareWorkerHeaps()
 
 }  // namespace
 
+void AddJobsOption(TCommandLine& line)
+{
+    line.AddValueOption({"j", "jobs"}, QT_TRANSLATE_NOOP("cli", "Read N files at once (default: all cores)."), "N");
+}
+
 unsigned JobCount(const TCommandLine& line)
 {
     if (!line.IsSet("jobs")) {

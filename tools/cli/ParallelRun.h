@@ -10,6 +10,8 @@ namespace cli {
 struct TFileReport;
 class TCommandLine;
 
+// The -j/--jobs option of a command that works on many files at once.
+void AddJobsOption(TCommandLine& line);
 // The value of the command's -j/--jobs option: all cores when not given.
 // Raises EUsageError for anything but a number from 1 to 1024.
 unsigned JobCount(const TCommandLine& line);

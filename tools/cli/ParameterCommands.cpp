@@ -3,6 +3,8 @@
 #include "tools/cli/BatchSave.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/ParallelRun.h"
+#include "tools/cli/Report.h"
 #include "tools/cli/VehicleFile.h"
 
 #include "documents/DocManager.h"
@@ -100,6 +102,7 @@ int RunSet(const QStringList& arguments)
     line.AddPositional("PATH=VALUE", QT_TRANSLATE_NOOP("cli", "A parameter and its new value."));
     line.AddFlag("canonical", QT_TRANSLATE_NOOP("cli", "Rewrite the whole file in the simulator's order instead."));
     line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "Also save read-only files, and rewrite files that could not be read completely."));
+    AddJobsOption(line);
     if (!line.Parse(arguments, 2, SIZE_MAX))
         return ecOk;
     std::vector<std::string> files;
@@ -117,6 +120,9 @@ int RunSet(const QStringList& arguments)
     if (files.empty() || assignments.empty())
         throw EUsageError(files.empty() ? "no file given" : "no PATH=VALUE given");
 
+    const unsigned jobs = JobCount(line);
+    const bool canonical = line.IsSet("canonical");
+    const bool force = line.IsSet("force");
     int result = ecOk;
     // What is said about each file waits until its save is in place.
     std::vector<std::string> messages(files.size());
@@ -127,44 +133,49 @@ int RunSet(const QStringList& arguments)
             ReportFile(files[index], "error", error);
         result = std::max({result, results[index], error.empty() ? int(ecOk) : int(ecFatal)});
     });
-    for (size_t index = 0; index < files.size(); ++index) {
-        const std::string& fileName = files[index];
-        const auto refuse = [&](const std::string& message, int code) {
-            messages[index] = fileName + ": error: " + message + "\n";
-            results[index] = code;
-        };
-        TDocManager manager;
-        std::string fatal;
-        TDocument* opened = OpenVehicle(manager, fileName, fatal);
-        auto* document = dynamic_cast<TEngDocument*>(opened);
-        if (document)
-            document->SetSaveStyle(line.IsSet("canonical") ? ssRewrite : ssKeepText);
-        if (!document) {
-            refuse(opened ? "not a vehicle file" : fatal, ecFatal);
-        } else if (const std::string refusal = SaveRefusal(*document, line.IsSet("force"), true); !refusal.empty()) {
-            refuse(refusal, ecFatal);
-        } else {
-            std::string error;
-            for (const auto& [path, value] : assignments) {
-                TSimObjBase* node = FindParameter(*document, path, error);
-                if (node)
-                    error = SetParameterText(node, value);
-                if (!error.empty())
-                    break;
-            }
-            if (!error.empty()) {
-                refuse(error, ecFindings);
+    TParallelJobs parallel;
+    parallel.MakeContext = [&]() -> TParallelJobs::Context {
+        return [&](size_t index) {
+            const std::string& fileName = files[index];
+            const auto refuse = [&](const std::string& message, int code) {
+                messages[index] = fileName + ": error: " + message + "\n";
+                results[index] = code;
+            };
+            TDocManager manager;
+            std::string fatal;
+            TDocument* opened = OpenVehicle(manager, fileName, fatal);
+            auto* document = dynamic_cast<TEngDocument*>(opened);
+            if (document)
+                document->SetSaveStyle(canonical ? ssRewrite : ssKeepText);
+            if (!document) {
+                refuse(opened ? "not a vehicle file" : fatal, ecFatal);
+            } else if (const std::string refusal = SaveRefusal(*document, force, true); !refusal.empty()) {
+                refuse(refusal, ecFatal);
             } else {
-                try {
-                    TSaveBatch::TScope scope(saver.Batch(), index);
-                    document->Save(document->GetFileName());
-                } catch (const std::exception& failure) {
-                    refuse(failure.what(), ecFatal);
+                std::string error;
+                for (const auto& [path, value] : assignments) {
+                    TSimObjBase* node = FindParameter(*document, path, error);
+                    if (node)
+                        error = SetParameterText(node, value);
+                    if (!error.empty())
+                        break;
+                }
+                if (!error.empty()) {
+                    refuse(error, ecFindings);
+                } else {
+                    try {
+                        TSaveBatch::TScope scope(saver.Batch(), index);
+                        document->Save(document->GetFileName());
+                    } catch (const std::exception& failure) {
+                        refuse(failure.what(), ecFatal);
+                    }
                 }
             }
-        }
-        saver.Deliver(index);
-    }
+            return TFileReport();
+        };
+    };
+    parallel.Deliver = [&](size_t index, TFileReport&) { saver.Deliver(index); };
+    RunInOrder(files.size(), jobs, parallel);
     saver.Flush();
     return result;
 }

@@ -3,6 +3,7 @@
 #include "tools/cli/BatchSave.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/OutputFile.h"
 #include "tools/cli/ParallelRun.h"
 #include "tools/cli/Report.h"
 #include "tools/cli/VehicleFile.h"
@@ -21,15 +22,6 @@ namespace fs = std::filesystem;
 namespace cli {
 
 namespace {
-
-bool IsOwnFolder(const std::string& folder, const std::string& fileName)
-{
-    std::error_code error;
-    fs::path parent = fs::path(fileName).parent_path();
-    if (parent.empty())
-        parent = ".";
-    return fs::equivalent(folder, parent, error);
-}
 
 // Warnings of a file that is printed or resaved go to standard error in the
 // format of "check".
@@ -100,7 +92,7 @@ int RunResave(const QStringList& arguments)
     line.AddValueOption({"o", "output"}, QT_TRANSLATE_NOOP("cli", "Save into DIR instead of in place."), "DIR");
     line.AddFlag("keep", QT_TRANSLATE_NOOP("cli", "Keep the file's text."));
     line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "Also save files that could not be read completely, and read-only files."));
-    line.AddValueOption({"j", "jobs"}, QT_TRANSLATE_NOOP("cli", "Read N files at once (default: all cores)."), "N");
+    AddJobsOption(line);
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool force = line.IsSet("force");
