@@ -4353,28 +4353,12 @@ Souhrn jde na standardní chybový výstup. Návratový kód: 0 nic nenahlášen
         <translation>Zobrazit tuto nápovědu.</translation>
     </message>
     <message>
-        <source>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
-the simulator&apos;s compressed form.
-Exit status: 0, 2 the file could not be compressed, 64 bad usage.</source>
-        <translation>Zkomprimuje nekomprimovaný soubor simulátoru (začínající &quot;SIMISA@@@@@@@@@@&quot;) do
-komprimované podoby simulátoru.
-Návratový kód: 0, 2 soubor nešlo zkomprimovat, 64 chybné použití.</translation>
-    </message>
-    <message>
         <source>The plain file.</source>
         <translation>Nekomprimovaný soubor.</translation>
     </message>
     <message>
         <source>The compressed file to write.</source>
         <translation>Komprimovaný soubor, který se zapíše.</translation>
-    </message>
-    <message>
-        <source>Decompresses a compressed simulator file into its plain form. A file that is
-not compressed is written unchanged.
-Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</source>
-        <translation>Rozbalí komprimovaný soubor simulátoru do nekomprimované podoby. Soubor, který
-není komprimovaný, se zapíše beze změny.
-Návratový kód: 0, 2 soubor nešlo rozbalit, 64 chybné použití.</translation>
     </message>
     <message>
         <source>The compressed file.</source>
@@ -4569,6 +4553,38 @@ Návratový kód: 0, 1 nahlášeny problémy, 2 soubor nešlo přečíst nebo ul
     <message>
         <source>Also save files that could not be read completely, and read-only files.</source>
         <translation>Uložit i soubory, které nešlo přečíst celé, a soubory pouze pro čtení.</translation>
+    </message>
+    <message>
+        <source>With -o or --in-place: the files, any number.</source>
+        <translation>S -o nebo --in-place: soubory, libovolný počet.</translation>
+    </message>
+    <message>
+        <source>Write each FILE into DIR under its own name, without backups.</source>
+        <translation>Zapsat každý FILE do DIR pod jeho vlastním jménem, bez záloh.</translation>
+    </message>
+    <message>
+        <source>Replace each FILE, keeping the version first replaced as FILE.org.</source>
+        <translation>Nahradit každý FILE; verze nahrazená jako první zůstane jako FILE.org.</translation>
+    </message>
+    <message>
+        <source>Compresses plain simulator files (ones that start with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form: IN into OUT, or each FILE into DIR under its own
+name, or each FILE in place. A file that cannot be compressed is left as it was.
+Exit status: 0, 2 a file could not be compressed or saved, 64 bad usage.</source>
+        <translation>Zkomprimuje nekomprimované soubory simulátoru (začínající &quot;SIMISA@@@@@@@@@@&quot;) do
+komprimované podoby simulátoru: IN do OUT, nebo každý FILE do DIR pod jeho vlastním
+jménem, nebo každý FILE na místě. Soubor, který nejde zkomprimovat, zůstane, jak byl.
+Návratový kód: 0, 2 soubor nešlo zkomprimovat nebo uložit, 64 chybné použití.</translation>
+    </message>
+    <message>
+        <source>Decompresses compressed simulator files into their plain form: IN into OUT, or
+each FILE into DIR under its own name, or each FILE in place. A file that is not
+compressed is written unchanged (in place: left as it is).
+Exit status: 0, 2 a file could not be decompressed or saved, 64 bad usage.</source>
+        <translation>Rozbalí komprimované soubory simulátoru do nekomprimované podoby: IN do OUT, nebo
+každý FILE do DIR pod jeho vlastním jménem, nebo každý FILE na místě. Soubor, který
+není komprimovaný, se zapíše beze změny (na místě: zůstane, jak je).
+Návratový kód: 0, 2 soubor nešlo rozbalit nebo uložit, 64 chybné použití.</translation>
     </message>
 </context>
 </TS>

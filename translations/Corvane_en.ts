@@ -4353,28 +4353,12 @@ The summary goes to standard error. Exit status: 0 nothing reported,
         <translation>Show this help.</translation>
     </message>
     <message>
-        <source>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
-the simulator&apos;s compressed form.
-Exit status: 0, 2 the file could not be compressed, 64 bad usage.</source>
-        <translation>Compresses a plain simulator file (one that starts with &quot;SIMISA@@@@@@@@@@&quot;) into
-the simulator&apos;s compressed form.
-Exit status: 0, 2 the file could not be compressed, 64 bad usage.</translation>
-    </message>
-    <message>
         <source>The plain file.</source>
         <translation>The plain file.</translation>
     </message>
     <message>
         <source>The compressed file to write.</source>
         <translation>The compressed file to write.</translation>
-    </message>
-    <message>
-        <source>Decompresses a compressed simulator file into its plain form. A file that is
-not compressed is written unchanged.
-Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</source>
-        <translation>Decompresses a compressed simulator file into its plain form. A file that is
-not compressed is written unchanged.
-Exit status: 0, 2 the file could not be decompressed, 64 bad usage.</translation>
     </message>
     <message>
         <source>The compressed file.</source>
@@ -4569,6 +4553,38 @@ Exit status: 0, 1 problems reported, 2 a file could not be read or saved, 64.</t
     <message>
         <source>Also save files that could not be read completely, and read-only files.</source>
         <translation>Also save files that could not be read completely, and read-only files.</translation>
+    </message>
+    <message>
+        <source>With -o or --in-place: the files, any number.</source>
+        <translation>With -o or --in-place: the files, any number.</translation>
+    </message>
+    <message>
+        <source>Write each FILE into DIR under its own name, without backups.</source>
+        <translation>Write each FILE into DIR under its own name, without backups.</translation>
+    </message>
+    <message>
+        <source>Replace each FILE, keeping the version first replaced as FILE.org.</source>
+        <translation>Replace each FILE, keeping the version first replaced as FILE.org.</translation>
+    </message>
+    <message>
+        <source>Compresses plain simulator files (ones that start with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form: IN into OUT, or each FILE into DIR under its own
+name, or each FILE in place. A file that cannot be compressed is left as it was.
+Exit status: 0, 2 a file could not be compressed or saved, 64 bad usage.</source>
+        <translation>Compresses plain simulator files (ones that start with &quot;SIMISA@@@@@@@@@@&quot;) into
+the simulator&apos;s compressed form: IN into OUT, or each FILE into DIR under its own
+name, or each FILE in place. A file that cannot be compressed is left as it was.
+Exit status: 0, 2 a file could not be compressed or saved, 64 bad usage.</translation>
+    </message>
+    <message>
+        <source>Decompresses compressed simulator files into their plain form: IN into OUT, or
+each FILE into DIR under its own name, or each FILE in place. A file that is not
+compressed is written unchanged (in place: left as it is).
+Exit status: 0, 2 a file could not be decompressed or saved, 64 bad usage.</source>
+        <translation>Decompresses compressed simulator files into their plain form: IN into OUT, or
+each FILE into DIR under its own name, or each FILE in place. A file that is not
+compressed is written unchanged (in place: left as it is).
+Exit status: 0, 2 a file could not be decompressed or saved, 64 bad usage.</translation>
     </message>
 </context>
 </TS>

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -67,6 +69,17 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+// A plain simulator file of `size` bytes whose body compresses well but not
+// to nothing, different for each seed.
+std::string PlainFile(size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes = "SIMISA@@@@@@@@@@";
+    while (bytes.size() < size)
+        bytes.push_back(random() % 4 ? static_cast<char>('a' + bytes.size() % 7) : static_cast<char>(random()));
+    return bytes;
 }
 
 }  // namespace
@@ -123,43 +136,195 @@ TEST(BatchSave, SetReportsEachFileInInputOrderAndSavesTheRest)
     }
 }
 
-// Killed at random moments while saving many files in place, the run leaves
-// each file whole: the old version or the new one, the first backup the old
-// one, and nothing that could be taken for a vehicle file.
-TEST(BatchSave, KilledRunLeavesEveryFileOldOrNew)
+TEST(BatchSave, SetOnManyJobsGivesTheFilesAndTheReportOfOne)
 {
-    // A large engine makes saving the bulk of the run when the corpus is there.
-    std::string sample = Fixture("clean.wag");
-    // (One that includes no other file, which the copies would not find.)
-    std::vector<fs::path> engines = testsupport::CorpusFiles({".eng"});
-    std::sort(engines.begin(), engines.end());
-    for (const fs::path& file : engines)
-        if (fs::file_size(file) > 40000 && file.string().find("OpenRails") == std::string::npos) {
-            sample = file.string();
-            break;
-        }
-    const std::string extension = fs::path(sample).extension().string();
-    const std::string original = ReadFile(sample);
-    TempDir work;
-    fs::copy_file(sample, work.File("sample" + extension));
-    ASSERT_LE(RunCli({"resave", "--force", "-o", work.File("saved"), work.File("sample" + extension)}).ExitCode, 1);
-    const std::string saved = ReadFile(work.File("saved/sample" + extension));
-    ASSERT_NE(saved, original);
+    TempDir one;
+    TempDir many;
+    const auto oneFiles = MixedFiles(one.Path(), 12);
+    const auto manyFiles = MixedFiles(many.Path(), 12);
+    const auto first = RunCli(Arguments({"set", "-j", "1"}, Arguments(oneFiles, {"Wagon.Mass=31t"})));
+    const auto second = RunCli(Arguments({"set", "-j", "6"}, Arguments(manyFiles, {"Wagon.Mass=31t"})));
+    EXPECT_EQ(first.ExitCode, 2) << first.Err;
+    EXPECT_EQ(second.ExitCode, first.ExitCode);
+    EXPECT_EQ(Replaced(second.Err, many.Path().string(), one.Path().string()), first.Err);
+    EXPECT_EQ(Tree(many.Path()), Tree(one.Path()));
+    EXPECT_EQ(RunCli(Arguments({"set", "-j", "0"}, Arguments(oneFiles, {"Wagon.Mass=31t"}))).ExitCode, 64);
+}
 
-    constexpr int FileCount = 60;
-    const fs::path dir = work.Path() / "batch";
+namespace {
+
+// Inputs for pack and unpack under `dir`, spread over two folders under names
+// of their own: plain files, compressed ones, a text file, a damaged
+// compressed file and a missing one.
+std::vector<std::string> CodecFiles(const fs::path& dir, int copies)
+{
+    TempDir scratch;
+    testsupport::WriteFile(scratch.File("plain.s"), PlainFile(200000, 7));
+    EXPECT_EQ(RunCli({"pack", scratch.File("plain.s"), scratch.File("packed.s")}).ExitCode, 0);
+    std::string damaged = ReadFile(scratch.File("packed.s"));
+    damaged.back() = static_cast<char>(damaged.back() ^ 1);
+    fs::create_directories(dir / "a");
+    fs::create_directories(dir / "b");
     std::vector<std::string> files;
-    for (int i = 0; i < FileCount; ++i)
-        files.push_back((dir / (i % 2 ? "a" : "b") / ("v" + std::to_string(i) + extension)).string());
-    const auto reset = [&] {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "a");
-        fs::create_directories(dir / "b");
-        for (const std::string& file : files)
-            fs::copy_file(sample, file);
-    };
+    for (int copy = 0; copy < copies; ++copy) {
+        const fs::path folder = dir / (copy % 2 ? "a" : "b");
+        const std::string prefix = std::to_string(copy) + "_";
+        const std::pair<std::string, std::string> contents[] = {
+            {"plain.s", PlainFile(20000 + 5000 * copy, copy)},
+            {"planar.ace", ReadFile(Fixture("planar.ace"))},
+            {"packed.s", ReadFile(scratch.File("packed.s"))},
+            {"clean.wag", ReadFile(Fixture("clean.wag"))},
+            {"damaged.s", damaged},
+        };
+        for (const auto& [name, bytes] : contents) {
+            files.push_back((folder / (prefix + name)).string());
+            testsupport::WriteFile(files.back(), bytes);
+        }
+        files.push_back((folder / (prefix + "missing.s")).string());
+    }
+    return files;
+}
+
+}  // namespace
+
+// Converting many files at once gives each file the bytes and the messages
+// of converting it alone, whatever the number of jobs: a file that cannot be
+// converted fails alone and stays as it was. In place, the first version
+// replaced is kept, and a file that would not change is not saved at all.
+TEST(BatchSave, ManyFilePackAndUnpackGiveTheBytesOfOneFileRuns)
+{
+    for (const char* command : {"pack", "unpack"}) {
+        TempDir dir;
+        std::vector<std::string> files = CodecFiles(dir.Path() / "in", 4);
+        // Each file converted alone, and what was said about it.
+        std::map<std::string, std::string> before;
+        std::map<std::string, std::string> alone;
+        std::string expectedErr;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (fs::exists(files[i]))
+                before[files[i]] = ReadFile(files[i]);
+            const std::string out = dir.File("alone" + std::to_string(i));
+            const auto run = RunCli({command, files[i], out});
+            expectedErr += run.Err;
+            if (run.ExitCode == 0)
+                alone[files[i]] = ReadFile(out);
+            else
+                EXPECT_FALSE(fs::exists(out)) << files[i];
+        }
+        // Of each copy's six, pack converts the two plain files, unpack all but
+        // the damaged and the missing one.
+        ASSERT_EQ(alone.size(), std::string(command) == "pack" ? 8u : 16u) << expectedErr;
+
+        for (const bool inPlace : {false, true})
+            for (const char* jobs : {"1", "6"}) {
+                SCOPED_TRACE(std::string(command) + (inPlace ? " in place" : " into a folder") + ", -j " + jobs);
+                fs::remove_all(dir.Path() / "in");
+                fs::remove_all(dir.Path() / "out");
+                ASSERT_EQ(CodecFiles(dir.Path() / "in", 4), files);
+                const std::string folder = dir.File("out");
+                const auto run = RunCli(Arguments(inPlace ? std::vector<std::string>{command, "--in-place", "-j", jobs}
+                                                          : std::vector<std::string>{command, "-o", folder, "-j", jobs},
+                                                  files));
+                EXPECT_EQ(run.ExitCode, 2);
+                EXPECT_EQ(run.Err, expectedErr);
+                for (const std::string& file : files) {
+                    const std::string name = fs::path(file).filename().string();
+                    const bool converted = alone.count(file) > 0;
+                    const std::string result = inPlace ? file : folder + "/" + name;
+                    EXPECT_EQ(fs::exists(result), converted || (inPlace && before.count(file))) << result;
+                    if (converted) {
+                        EXPECT_EQ(ReadFile(result), alone[file]) << result;
+                    } else if (inPlace && before.count(file)) {
+                        EXPECT_EQ(ReadFile(file), before[file]) << file;
+                    }
+                    const bool changed = inPlace && converted && alone[file] != before[file];
+                    EXPECT_EQ(fs::exists(file + ".org"), changed) << file;
+                    if (changed) {
+                        EXPECT_EQ(ReadFile(file + ".org"), before[file]) << file;
+                    }
+                }
+                if (!inPlace) {
+                    EXPECT_EQ(Tree(folder).size(), alone.size());
+                }
+            }
+    }
+}
+
+// Two inputs of one output are refused after the first that is converted,
+// in input order, and the first version stays the backup of a file
+// converted in place again.
+TEST(BatchSave, PackAndUnpackRefuseASecondInputOfTheSameOutput)
+{
+    TempDir dir;
+    for (const char* folder : {"a", "b", "c", "d"})
+        fs::create_directories(dir.Path() / folder);
+    fs::copy_file(Fixture("clean.wag"), dir.File("a/x.s"));
+    testsupport::WriteFile(dir.File("b/x.s"), PlainFile(30000, 1));
+    testsupport::WriteFile(dir.File("c/x.s"), PlainFile(30000, 2));
+    testsupport::WriteFile(dir.File("d/y.s"), PlainFile(30000, 3));
+    const std::string out = dir.File("out");
+    auto run = RunCli({"pack", "-o", out, dir.File("a/x.s"), dir.File("b/x.s"), dir.File("c/x.s"), dir.File("d/y.s")});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.ErrLines(), (std::vector<std::string>{
+                                  dir.File("a/x.s") + ": error: not a plain simulator file",
+                                  dir.File("c/x.s") + ": error: not saved: another file of this name has been saved into " + out,
+                              }));
+    for (const auto& [input, output] : {std::pair{"b/x.s", "x.s"}, std::pair{"d/y.s", "y.s"}}) {
+        ASSERT_EQ(RunCli({"pack", dir.File(input), dir.File("alone")}).ExitCode, 0);
+        EXPECT_EQ(ReadFile(out + "/" + output), ReadFile(dir.File("alone"))) << input;
+    }
+    EXPECT_EQ(Tree(out).size(), 2u);
+
+    // In place, a file named twice (or through a link) is the same output.
+    fs::create_symlink("x.s", dir.File("c/link.s"));
+    const std::string plain = ReadFile(dir.File("c/x.s"));
+    run = RunCli({"pack", "--in-place", dir.File("c/x.s"), dir.File("c/./x.s"), dir.File("c/link.s")});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.ErrLines(), (std::vector<std::string>{
+                                  dir.File("c/./x.s") + ": error: not saved: the file is given more than once",
+                                  dir.File("c/link.s") + ": error: not saved: the file is given more than once",
+                              }));
+    const std::string packed = ReadFile(dir.File("c/x.s"));
+    EXPECT_EQ(packed.substr(0, 8), "SIMISA@F");
+    EXPECT_EQ(ReadFile(dir.File("c/x.s.org")), plain);
+    EXPECT_TRUE(fs::is_symlink(dir.File("c/link.s")));
+
+    // Unpacked and packed in place again, the file keeps its first version as
+    // the only backup.
+    for (const char* again : {"unpack", "pack", "unpack"}) {
+        run = RunCli({again, "--in-place", dir.File("c/link.s")});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    }
+    EXPECT_EQ(ReadFile(dir.File("c/x.s")), plain);
+    EXPECT_EQ(ReadFile(dir.File("c/x.s.org")), plain);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "c"))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"link.s", "x.s", "x.s.org"}));
+
+    for (const std::vector<std::string>& usage : std::vector<std::vector<std::string>>{
+             {"pack", dir.File("d/y.s")},
+             {"unpack", dir.File("d/y.s"), out, dir.File("b/x.s")},
+             {"pack", "-o", out, "--in-place", dir.File("d/y.s")},
+             {"unpack", "--in-place", "-j", "none", dir.File("d/y.s")},
+         }) {
+        EXPECT_EQ(RunCli(usage).ExitCode, 64) << usage.back();
+    }
+}
+
+namespace {
+
+// Runs the tool with `arguments` over `files` (each put back to `original`
+// by `reset`) once to the end, then kills it with SIGKILL at random moments:
+// each file must be whole, the old version or the new one (`saved`), its
+// first backup the old one, and nothing left that could be taken for one of
+// the files (named with `extension`).
+void ExpectKilledRunsLeaveEveryFileOldOrNew(std::vector<std::string> arguments, const std::vector<std::string>& files,
+                                            const std::function<void()>& reset, const std::string& original,
+                                            const std::string& saved, const std::string& extension)
+{
     const std::string program = std::string(CORVANE_BIN_DIR) + "/corvane-cli";
-    std::vector<std::string> arguments = Arguments({program, "resave", "--force", "-j", "3"}, files);
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -193,7 +358,9 @@ TEST(BatchSave, KilledRunLeavesEveryFileOldOrNew)
         std::this_thread::sleep_for(window * std::uniform_real_distribution<>(0.0, 1.0)(random));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
+        std::set<fs::path> folders;
         for (const std::string& file : files) {
+            folders.insert(fs::path(file).parent_path());
             const std::string now = ReadFile(file);
             EXPECT_TRUE(now == original || now == saved) << file;
             replaced += now == saved;
@@ -201,13 +368,79 @@ TEST(BatchSave, KilledRunLeavesEveryFileOldOrNew)
                 EXPECT_EQ(ReadFile(file + ".org"), original) << file;
             }
         }
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            const std::string name = entry.path().filename().string();
-            const bool vehicle = entry.path().extension() == extension;
-            const bool backup = name.size() > 4 && name.substr(name.size() - 4) == ".org";
-            const bool temporary = name.rfind("crv", 0) == 0 && entry.path().extension().empty();
-            EXPECT_TRUE(entry.is_directory() || vehicle || backup || temporary) << entry.path();
-        }
+        for (const fs::path& folder : folders)
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                const bool own = entry.path().extension() == extension;
+                const bool backup = name.size() > 4 && name.substr(name.size() - 4) == ".org";
+                const bool temporary = name.rfind("crv", 0) == 0 && entry.path().extension().empty();
+                EXPECT_TRUE(entry.is_directory() || own || backup || temporary) << entry.path();
+            }
     }
-    RecordProperty("replaced", replaced);
+    ::testing::Test::RecordProperty("replaced", replaced);
+}
+
+// Sixty paths of files below `dir`, spread over two folders.
+std::vector<std::string> BatchTargets(const fs::path& dir, const std::string& extension)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 60; ++i)
+        files.push_back((dir / (i % 2 ? "a" : "b") / ("v" + std::to_string(i) + extension)).string());
+    return files;
+}
+
+// Puts `bytes` into every one of `files`, in fresh folders below `dir`.
+void ResetBatch(const fs::path& dir, const std::vector<std::string>& files, const std::string& bytes)
+{
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a");
+    fs::create_directories(dir / "b");
+    for (const std::string& file : files)
+        testsupport::WriteFile(file, bytes);
+}
+
+}  // namespace
+
+// Killed at random moments while saving many files in place, the run leaves
+// each file whole: the old version or the new one, the first backup the old
+// one, and nothing that could be taken for a vehicle file.
+TEST(BatchSave, KilledRunLeavesEveryFileOldOrNew)
+{
+    // A large engine makes saving the bulk of the run when the corpus is there.
+    std::string sample = Fixture("clean.wag");
+    // (One that includes no other file, which the copies would not find.)
+    std::vector<fs::path> engines = testsupport::CorpusFiles({".eng"});
+    std::sort(engines.begin(), engines.end());
+    for (const fs::path& file : engines)
+        if (fs::file_size(file) > 40000 && file.string().find("OpenRails") == std::string::npos) {
+            sample = file.string();
+            break;
+        }
+    const std::string extension = fs::path(sample).extension().string();
+    const std::string original = ReadFile(sample);
+    TempDir work;
+    fs::copy_file(sample, work.File("sample" + extension));
+    ASSERT_LE(RunCli({"resave", "--force", "-o", work.File("saved"), work.File("sample" + extension)}).ExitCode, 1);
+    const std::string saved = ReadFile(work.File("saved/sample" + extension));
+    ASSERT_NE(saved, original);
+
+    const fs::path dir = work.Path() / "batch";
+    const std::vector<std::string> files = BatchTargets(dir, extension);
+    ExpectKilledRunsLeaveEveryFileOldOrNew(Arguments({"resave", "--force", "-j", "3"}, files), files,
+                                           [&] { ResetBatch(dir, files, original); }, original, saved, extension);
+}
+
+// The same for compressed files unpacked in place.
+TEST(BatchSave, KilledUnpackLeavesEveryFileOldOrNew)
+{
+    TempDir work;
+    testsupport::WriteFile(work.File("plain.s"), PlainFile(512 << 10, 25));
+    ASSERT_EQ(RunCli({"pack", work.File("plain.s"), work.File("packed.s")}).ExitCode, 0);
+    const std::string original = ReadFile(work.File("packed.s"));
+    const std::string saved = ReadFile(work.File("plain.s"));
+
+    const fs::path dir = work.Path() / "batch";
+    const std::vector<std::string> files = BatchTargets(dir, ".s");
+    ExpectKilledRunsLeaveEveryFileOldOrNew(Arguments({"unpack", "--in-place", "-j", "3"}, files), files,
+                                           [&] { ResetBatch(dir, files, original); }, original, saved, ".s");
 }
