@@ -100,6 +100,24 @@ if [ -x "$bin/bench_tokenizer" ]; then
   figure "tokenizing alone" "$(best tokenize)" "$floor" "cat | iconv -f UTF-16 -t UTF-8" "leaves the rest for the model"
 fi
 figure "resave --output -j 1" "$(best resave 1)" "$check1" "check -j 1" "<= 2"
+# Many plain files packed into a folder by one run (one durable sync for all)
+# against as many one-file runs, each with its start-up and its own sync: the
+# corpus's textures and shapes whose files are under 100 KB (in larger ones the
+# compression itself hides what is saved), copied until there are
+# BENCH_PACK_FILES (default 200).
+mkdir -p "$scratch/plain"
+plain=()
+mapfile -d '' packable < <(find "$folder" -type f \( -iname '*.ace' -o -iname '*.s' \) -size -100k -print0 | sort -z)
+for ((n = 0; ${#packable[@]} > 0 && n < ${BENCH_PACK_FILES:-200}; n++)); do
+  target="$scratch/plain/p${n}_$(basename "${packable[n % ${#packable[@]}]}")"
+  "$bin/corvane-cli" unpack "${packable[n % ${#packable[@]}]}" "$target" 2>/dev/null && plain+=("$target")
+done
+packmany() { "$bin/corvane-cli" pack -j 1 -o "$(mktemp -d -p "$scratch")" "${plain[@]}"; }
+packeach() { local out; out=$(mktemp -d -p "$scratch"); for f in "${plain[@]}"; do "$bin/corvane-cli" pack "$f" "$out/${f##*/}"; done; }
+if [ "${#plain[@]}" -gt 0 ]; then
+  awk -v n="${#plain[@]}" -v ns="$(best packmany)" -v each="$(best packeach)" 'BEGIN {
+    printf "corvane-cli pack -o -j 1 of %d files: %.3f s; ratio to %d runs of pack IN OUT (%.3f s): %.2f\n", n, ns / 1e9, n, each / 1e9, ns / each }'
+fi
 compress1=$(best compress 1)
 for jobs in 2 4 8 16; do
   ns=$(best check "$jobs")
