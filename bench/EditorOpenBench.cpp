@@ -6,7 +6,11 @@
 // opening is timed; closing the window is not. Each child process keeps its
 // settings in one scratch folder (CORVANE_REGISTRY_DIR unless set), as the
 // program keeps the user's: one untimed run measures the window's pages
-// first, as the program's first start does. Prints the ratios.
+// first, as the program's first start does. Starting the editor has two
+// floors: a separate program that links only Qt Widgets
+// (bench_widget_window_floor), and this program showing a plain window, which
+// loads every library the editor links and so hides what loading them costs.
+// Prints the ratios.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "editor/engview/EditorWindowSize.h"
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -212,21 +217,21 @@ int RunChild(const std::string& what, int fd, const std::string& file)
     ::_exit(0);
 }
 
-double SpawnChild(const char* what)
+// Starts `argv` (argv[0] the program) with the write end of a pipe as the
+// file descriptor argument argv[fdIndex] and times it until it writes a byte.
+double TimeUntilPainted(std::vector<std::string> argv, size_t fdIndex)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return -1;
-    const std::string fd = std::to_string(fds[1]);
-    std::string size = std::to_string(GEditorSize.width()) + "x" + std::to_string(GEditorSize.height());
-    char self[] = "/proc/self/exe";
-    std::string child = std::string("--child=") + what;
-    // The parent names the file: the child's time is Qt's and the editor's only.
-    std::string file = EngineFile();
-    char* argv[] = {self, child.data(), const_cast<char*>(fd.c_str()), size.data(), file.data(), nullptr};
+    argv[fdIndex] = std::to_string(fds[1]);
+    std::vector<char*> pointers;
+    for (std::string& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
     const TClock::time_point start = TClock::now();
     pid_t pid = 0;
-    if (::posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) {
+    if (::posix_spawn(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) {
         ::close(fds[0]);
         ::close(fds[1]);
         return -1;
@@ -241,10 +246,28 @@ double SpawnChild(const char* what)
     return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-void TimeChild(benchmark::State& state, const char* what)
+std::string WindowSize() { return std::to_string(GEditorSize.width()) + "x" + std::to_string(GEditorSize.height()); }
+
+// A fresh process of this program: the parent names the file, so that the
+// child's time is Qt's and the editor's only.
+double SpawnChild(const char* what)
+{
+    return TimeUntilPainted({"/proc/self/exe", std::string("--child=") + what, std::string(), WindowSize(), EngineFile()},
+                            2);
+}
+
+// The floor program beside this one: Qt Widgets and one plain window only.
+double SpawnFloorProgram()
+{
+    const fs::path floor = fs::read_symlink("/proc/self/exe").parent_path() / "bench_widget_window_floor";
+    return TimeUntilPainted({floor.string(), std::string(), WindowSize()}, 1);
+}
+
+template <typename TSpawn>
+void TimeChild(benchmark::State& state, TSpawn spawn)
 {
     for (auto _ : state) {
-        const double seconds = SpawnChild(what);
+        const double seconds = spawn();
         if (seconds < 0) {
             state.SkipWithError("the child process failed");
             break;
@@ -255,13 +278,22 @@ void TimeChild(benchmark::State& state, const char* what)
 
 void BM_StartAndOpenEngineWindow(benchmark::State& state)
 {
-    TimeChild(state, "editor");
+    TimeChild(state, [] { return SpawnChild("editor"); });
     state.SetLabel(fs::path(EngineFile()).filename().string());
 }
 BENCHMARK(BM_StartAndOpenEngineWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_StartAndShowMinimalWindow(benchmark::State& state) { TimeChild(state, "minimal"); }
+// The same program showing a plain window: it loads every library the editor
+// links, so it leaves out what loading them costs.
+void BM_StartAndShowMinimalWindow(benchmark::State& state)
+{
+    TimeChild(state, [] { return SpawnChild("minimal"); });
+}
 BENCHMARK(BM_StartAndShowMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A program of its own that links only Qt Widgets and shows a plain window.
+void BM_StartMinimalWidgetProgram(benchmark::State& state) { TimeChild(state, SpawnFloorProgram); }
+BENCHMARK(BM_StartMinimalWidgetProgram)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -291,10 +323,15 @@ int main(int argc, char** argv)
     const std::string file = fs::path(EngineFile()).filename().string();
     const std::string platform = QGuiApplication::platformName().toStdString();
     const double started = reporter.Time("BM_StartAndOpenEngineWindow");
+    const double programFloor = reporter.Time("BM_StartMinimalWidgetProgram");
+    if (started > 0 && programFloor > 0)
+        std::printf("ratio starting and opening %s into its shown editor window / starting a minimal widget program "
+                    "(%s): %.2f\n",
+                    file.c_str(), platform.c_str(), started / programFloor);
     const double startedFloor = reporter.Time("BM_StartAndShowMinimalWindow");
     if (started > 0 && startedFloor > 0)
-        std::printf("ratio starting and opening %s into its shown editor window / starting and showing a minimal "
-                    "window (%s): %.2f\n",
+        std::printf("ratio starting and opening %s into its shown editor window / starting this program and showing a "
+                    "minimal window (%s): %.2f\n",
                     file.c_str(), platform.c_str(), started / startedFloor);
     const double editor = reporter.Time("BM_OpenEngineWindow");
     const double floor = reporter.Time("BM_ShowMinimalWindow");
