@@ -17,18 +17,23 @@ function(corvane_target_defaults target)
   endif()
 endfunction()
 
-# add_corvane_library(NAME SOURCE_DIRS dir... [LINKS lib...] [PRIVATE_LINKS lib...])
-# Sources are all *.cpp/*.h below the given folders; headers are included as
+# add_corvane_library(NAME SOURCE_DIRS dir... [SOURCES file...] [EXCLUDE file...]
+#                     [LINKS lib...] [PRIVATE_LINKS lib...])
+# Sources are all *.cpp/*.h below the given folders and the files named by
+# SOURCES, less those named by EXCLUDE; headers are included as
 # "folder/Header.h" from the source root. Symbols are hidden unless exported
 # with <NAME>_EXPORT from the generated <name>_export.h.
 function(add_corvane_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;LINKS;PRIVATE_LINKS" ${ARGN})
-  set(sources)
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;SOURCES;EXCLUDE;LINKS;PRIVATE_LINKS" ${ARGN})
+  set(sources ${ARG_SOURCES})
   foreach(dir ${ARG_SOURCE_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
+  endif()
   add_library(${name} SHARED ${sources})
   add_library(Corvane::${name} ALIAS ${name})
   string(TOUPPER ${name} upper)

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="cs_CZ">
 <context>
+    <name>ChartModule</name>
+    <message>
+        <source>Knihovnu grafů %1 nelze načíst: %2</source>
+        <translation>Cannot load the chart library %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineControllers</name>
     <message>
         <source>Advance warning system button</source>

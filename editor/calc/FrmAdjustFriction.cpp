@@ -1,6 +1,7 @@
 #include "editor/calc/FrmAdjustFriction.h"
 
 #include "components/MeasuredEdit.h"
+#include "editor/calc/ChartModule.h"
 #include "editor/calc/FrictionCurve.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -278,3 +280,19 @@ void TFrmAdjustFriction::DrawCurve()
     if (!curve.Error.empty())
         FError->setText(QString::fromStdString(curve.Error));
 }
+
+// The editor reaches this window only through here (see ChartModule.h).
+extern "C" CORVANECHARTS_EXPORT bool CorvaneAdjustFriction(QWidget* owner, chartmodule::TFrictionValues& values,
+                                                           TConvType& speedUnit)
+{
+    TFrmAdjustFriction window(owner);
+    window.Load(values, speedUnit);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    for (int i = 0; i < TFrmAdjustFriction::Count; ++i)
+        values[i] = window.Value(i);
+    speedUnit = window.SpeedUnit();
+    return true;
+}
+static_assert(std::is_same_v<decltype(&CorvaneAdjustFriction), chartmodule::TAdjustFrictionProc>);
+static_assert(std::tuple_size_v<chartmodule::TFrictionValues> == TFrmAdjustFriction::Count);

@@ -2,7 +2,7 @@
 // track bars and edits, with the force curve they give drawn as a line chart.
 #pragma once
 
-#include "corvaneeditor_export.h"
+#include "corvanecharts_export.h"
 #include "support/Units.h"
 
 #include <QDialog>
@@ -17,7 +17,7 @@ class QValueAxis;
 class TMeasure;
 class TMeasuredEdit;
 
-class CORVANEEDITOR_EXPORT TFrmAdjustFriction : public QDialog {
+class CORVANECHARTS_EXPORT TFrmAdjustFriction : public QDialog {
     Q_OBJECT
 public:
     static constexpr int Count = 5;  // c1, e1, v2, c2, e2

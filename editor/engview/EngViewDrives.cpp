@@ -4,7 +4,7 @@
 
 #include "components/MeasuredEdit.h"
 #include "editor-controls/FrictionGrid.h"
-#include "editor/calc/FrmAdjustFriction.h"
+#include "editor/calc/ChartModule.h"
 #include "editor/engview/EngViewCalculators.h"
 #include "model/Engine.h"
 #include "model/Wagon.h"
@@ -129,17 +129,16 @@ public:
     void Adjust()
     {
         const int row = std::max(0, FGrid->currentRow());
-        TFrmAdjustFriction window(&FView);
-        std::array<double, TFrictionGrid::DataCols> values{};
+        chartmodule::TFrictionValues values{};
+        static_assert(values.size() == TFrictionGrid::DataCols);
         for (int col = 0; col < TFrictionGrid::DataCols; ++col)
             values[col] = FGrid->GetValue(row, col);
         const TSimValue* v2 = Value(row, FrictionV2Col);
-        window.Load(values, v2 && v2->Measure() ? v2->Measure() : (v2 ? v2->DefMeasure() : suMilesPerHour));
-        if (window.exec() != QDialog::Accepted)
+        TConvType speedUnit = v2 && v2->Measure() ? v2->Measure() : (v2 ? v2->DefMeasure() : suMilesPerHour);
+        if (!chartmodule::AdjustFriction(&FView, values, speedUnit))
             return;
-        const TConvType speedUnit = window.SpeedUnit();
         for (int col = 0; col < TFrictionGrid::DataCols; ++col) {
-            const double value = window.Value(col);
+            const double value = values[col];
             FView.SetDoubleValue(Value(row, col), value, true, col == FrictionV2Col ? speedUnit : 0);
             const TFrmEngView::TUpdateGuard guard(FView);
             FGrid->SetValue(row, col, value);

@@ -85,7 +85,7 @@ TEST_F(Installed, ProgramFolderAndLaunchersWorkAfterTheTreeIsMoved)
 {
     const fs::path folder = Prefix / "lib/corvane";
     for (const char* file : {"Corvane", "libsimpack.so", "libcorekit.so", "libcorvane1.so", "libpanelkit.so", "libeditkit.so",
-                             "libcorvaneeditor.so", "preview.crv", "imageformats/libcorvaneace.so"})
+                             "libcorvaneeditor.so", "libcorvanecharts.so", "preview.crv", "imageformats/libcorvaneace.so"})
         EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
     // Everything the build put beside the program for it to find there.
     for (const auto& entry : fs::directory_iterator(CORVANE_BIN_DIR)) {
