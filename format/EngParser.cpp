@@ -162,6 +162,7 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
                 TNodeAttributes kind;  // naNumber, naMeasure, or 0 for a symbol
                 char symbol;
                 std::string_view text;
+                TConvType unit = CIllegalConvType;  // of a measure, looked up once
             };
             // Kept in place up to a few, as nearly every value has; a longer
             // expression goes on in a list.
@@ -180,9 +181,10 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
             TTextNode* next = node;
             for (; next && !IsSpaceNode(next) && !IsSymbolNodeOfList(next, "#()"); next = next->Next) {
                 if (IsMeasureNode(next)) {
-                    add({naMeasure, 0, next->TextView()});
+                    const TConvType measure = UnitOfText(next->TextView());
+                    add({naMeasure, 0, next->TextView(), measure});
                     unitNode = next;
-                    if (UnitOfText(next->TextView()) == CIllegalConvType)
+                    if (measure == CIllegalConvType)
                         foreign = true;
                 } else if (IsTextNode(next)) {
                     size_t numberLength = 0;
@@ -208,9 +210,8 @@ bool TEngParser::QueryNumericValue(TTextNode* node, TSimValType type, TTextNode*
                                 (count == 1 || piece(1).kind == naMeasure);
             if (ok && simple) {
                 TConvType resultUnit = CIllegalConvType;
-                const double result = TFormulaParser::EvaluateNumber(
-                    piece(0).text, count == 2 ? piece(1).text : std::string_view(),
-                    family, resultUnit);
+                const double result = TFormulaParser::EvaluateNumberIn(
+                    piece(0).text, count == 2 ? piece(1).unit : CIllegalConvType, family, resultUnit);
                 StoreResult(type, result, resultUnit, foreign, value, unit);
             } else if (ok) {
                 formula.emplace(std::string(), family);
@@ -332,7 +333,7 @@ bool SplitNumberMeasurePair(std::string_view text, size_t& numberLength, std::st
 TConvType UnitOfText(std::string_view text)
 {
     for (const TUnitAlias& alias : UnitAliases)
-        if (SameText(alias.text, text))
+        if (alias.text.size() == text.size() && SameText(alias.text, text))
             return alias.unit;
     return ShortDescriptionToConvType(text);
 }

@@ -120,14 +120,20 @@ double TFormulaParser::Evaluate(TConvType& unit) const
 double TFormulaParser::EvaluateNumber(std::string_view number, std::string_view unitText, TConvFamily family,
                                       TConvType& unit)
 {
+    return EvaluateNumberIn(number, unitText.empty() ? CIllegalConvType : UnitOfText(unitText), family, unit);
+}
+
+double TFormulaParser::EvaluateNumberIn(std::string_view number, TConvType measure, TConvFamily, TConvType& unit)
+{
+    // What a calculator makes of one number and its unit: their sum with its
+    // empty accumulator, so the number itself (a negative zero turned into a
+    // zero) in the unit, whatever the family; no operation is left to fail.
     try {
-        TCalculator calculator(family);
-        calculator.SetRegister(NumberOf(number));
-        if (!unitText.empty())
-            calculator.SetMeasure(UnitOfText(unitText));
-        const double value = calculator.Output(unit);
-        if (std::isfinite(value))
+        const double value = 0.0 + NumberOf(number);
+        if (std::isfinite(value)) {
+            unit = measure;
             return value;
+        }
     } catch (const Exception&) {
     }
     unit = CIllegalConvType;

@@ -33,6 +33,8 @@ public:
     // usual value of a file, without building the expression's tokens.
     static double EvaluateNumber(std::string_view number, std::string_view unitText, TConvFamily family,
                                  TConvType& unit);
+    // The same with the unit looked up already (none: CIllegalConvType).
+    static double EvaluateNumberIn(std::string_view number, TConvType measure, TConvFamily family, TConvType& unit);
 
     TConvFamily Family() const { return FFamily; }
 

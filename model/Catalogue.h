@@ -12,6 +12,7 @@
 #include <vector>
 
 class TCfgFile;
+struct TRowIndex;
 
 enum TCatalogueFlag : unsigned {
     cfBlock = 0x01,       // block form: "Token (", the value one level deeper, ")"
@@ -65,6 +66,7 @@ struct TCatalogueEntry {
     const TCatalogueRow* row = nullptr;
     TSimObjBase* node = nullptr;  // none for empty lines and slots not attached yet
     int simId = 0;
+    uint32_t rank = 0;  // the node's place among its parent's children
 };
 
 struct TCatalogueSaveOptions {
@@ -86,9 +88,25 @@ CORVANE1_EXPORT TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCata
 
 // The nodes built from one or more tables, in the order of the rows. The
 // tree owns the nodes; the catalogue only points at them.
+//
+// A file sets fewer than half of the parameters its sections could hold, and
+// a document that is only checked never asks about the rest; so a parameter
+// row's node is built when something first asks for it: by its token or id
+// here, by name from the parent (QueryValueByName), or through any walk of
+// the parent's children, which builds all the rows still waiting. A node
+// built late takes the place among its parent's children that it would have
+// had when built at once, and is the same unset node: no user of the tree
+// can tell the difference. Slots and empty lines are never left for later.
+// A catalogue with rows still waiting must live as long as their parent or
+// be destroyed first (the sub-objects own theirs, as members).
 class CORVANE1_EXPORT TCatalogue {
 public:
-    // Appends the rows' entries and builds their nodes below parent.
+    TCatalogue() = default;
+    ~TCatalogue();
+    TCatalogue(const TCatalogue&) = delete;
+    TCatalogue& operator=(const TCatalogue&) = delete;
+
+    // Appends the rows' entries; their nodes go below parent.
     void Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows, const TCatalogueOptions& options = {});
     // Room for that many more entries, for a table built a row at a time.
     void Reserve(size_t more) { FEntries.reserve(FEntries.size() + more); }
@@ -96,8 +114,9 @@ public:
     void Attach(std::string_view token, TSimObjBase* node);
 
     int Count() const { return static_cast<int>(FEntries.size()); }
-    const TCatalogueEntry& Entry(int index) const { return FEntries.at(static_cast<size_t>(index)); }
-    const std::vector<TCatalogueEntry>& Entries() const { return FEntries; }
+    // With every node built.
+    const TCatalogueEntry& Entry(int index) const;
+    const std::vector<TCatalogueEntry>& Entries() const;
 
     // The first node of that token (without regard to ASCII case), or none.
     TSimObjBase* Find(std::string_view token) const;
@@ -107,9 +126,34 @@ public:
     template <class T>
     T* Get(std::string_view token) const { return dynamic_cast<T*>(Find(token)); }
 
-    // Writes the entries in order at indent, each through its node's save.
+    // Writes the entries in order at indent, each through its node's save
+    // (a row not built yet writes nothing, as its unset node would).
     void Save(TCfgFile* file, int indent, const TCatalogueSaveOptions& options = {}) const;
 
 private:
-    std::vector<TCatalogueEntry> FEntries;
+    friend class TSimObjBase;
+
+    // The tables the entries come from, for finding a row by name.
+    struct TSegment {
+        std::span<const TCatalogueRow> rows;
+        const TRowIndex* index;
+        size_t first;  // the entry of the table's row 0
+    };
+
+    static bool IsWaiting(const TCatalogueEntry& entry)
+    {
+        return !entry.node && !(entry.row->flags & (cfSlot | cfEmptyLine));
+    }
+    // Builds the entry's node at its reserved place below the parent.
+    void BuildEntry(TCatalogueEntry& entry) const;
+    void BuildAll() const;
+    // Builds the waiting rows of every catalogue of the parent that answer to name.
+    static void BuildNamed(const TSimObjBase* parent, std::string_view name);
+    void Unlink() const;
+
+    mutable std::vector<TCatalogueEntry> FEntries;
+    std::vector<TSegment> FSegments;
+    TSimObjBase* FParent = nullptr;  // of the rows left for later
+    mutable size_t FWaiting = 0;
+    mutable TCatalogue* FNextPending = nullptr;  // the next catalogue of the same parent with rows waiting
 };

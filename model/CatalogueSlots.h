@@ -13,11 +13,16 @@ inline void BuildWithSlots(TCatalogue& catalogue, TSimObjBase* parent, std::span
                            const std::function<TSimObjBase*(const TCatalogueRow&)>& makeSlot)
 {
     catalogue.Reserve(rows.size());
-    parent->ReserveChildren(rows.size());
+    // The rows up to and with each slot row go in at once, then the slot's node.
+    size_t first = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        catalogue.Build(parent, rows.subspan(i, 1));
-        if (rows[i].flags & cfSlot)
-            if (TSimObjBase* node = makeSlot(rows[i]))
-                catalogue.Attach(rows[i].token, node);
+        if (!(rows[i].flags & cfSlot))
+            continue;
+        catalogue.Build(parent, rows.subspan(first, i + 1 - first));
+        first = i + 1;
+        if (TSimObjBase* node = makeSlot(rows[i]))
+            catalogue.Attach(rows[i].token, node);
     }
+    if (first < rows.size())
+        catalogue.Build(parent, rows.subspan(first));
 }

@@ -178,6 +178,7 @@ const TOrtsParamRow* FindOrtsParam(std::string_view block, std::string_view toke
 TOrtsParam::TOrtsParam(TSimObjBase* parent, const std::string& name, const std::string& text)
     : TSimObjBase(parent, name, 0, true)
 {
+    AddKind(nkOrtsParam);
     SetText(text);
 }
 
@@ -214,10 +215,12 @@ void TOrtsParam::DoSave(TCfgFile* file, int indent) const
 
 std::vector<TOrtsParam*> OrtsParamsOf(const TSimObjBase* block)
 {
+    // No catalogue row is one of them: the rows not built yet need not be.
     std::vector<TOrtsParam*> params;
-    for (int i = 0; block && i < block->ChildCount(); ++i)
-        if (auto* param = dynamic_cast<TOrtsParam*>(block->GetChild(i)))
-            params.push_back(param);
+    if (block)
+        for (TSimObjBase* child : block->BuiltChildren())
+            if (child->IsKind(nkOrtsParam))
+                params.push_back(static_cast<TOrtsParam*>(child));
     return params;
 }
 

@@ -1,12 +1,14 @@
 #include "model/SimObj.h"
 
 #include "format/CfgFile.h"
+#include "model/Catalogue.h"
 #include "support/Exception.h"
 #include "support/Strings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -37,14 +39,20 @@ bool SameLetters(std::string_view a, std::string_view b)
 
 // ---- TSimObjBase ----
 
-TSimObjBase::TSimObjBase(TSimObjBase* parent, const std::string& name, int simId, bool isInline)
-    : FName(name), FInline(isInline), FSimId(simId)
+TSimObjBase::TSimObjBase(TSimObjBase* parent, std::string name, int simId, bool isInline)
+    : FName(std::move(name)), FInline(isInline), FSimId(simId)
 {
     SetParent(parent);
 }
 
 TSimObjBase::~TSimObjBase()
 {
+    // A catalogue that outlives this node builds nothing below it any more.
+    while (TCatalogue* catalogue = FPending) {
+        FPending = catalogue->FNextPending;
+        catalogue->FNextPending = nullptr;
+        catalogue->FParent = nullptr;
+    }
     FValues.clear();
     for (TSimObjBase* child : FChildren) {
         child->FParent = nullptr;
@@ -74,8 +82,24 @@ void TSimObjBase::InsertChild(TSimObjBase* node)
         return;
     if (node->FParent)
         node->FParent->RemoveChild(node);
+    node->FRank = FNextRank++;
     FChildren.push_back(node);
     node->FParent = this;
+}
+
+void TSimObjBase::AdoptRanked(TSimObjBase* node, uint32_t rank) const
+{
+    node->FRank = rank;
+    const auto at = std::upper_bound(FChildren.begin(), FChildren.end(), rank,
+                                     [](uint32_t r, const TSimObjBase* child) { return r < child->FRank; });
+    FChildren.insert(at, node);
+    node->FParent = const_cast<TSimObjBase*>(this);
+}
+
+void TSimObjBase::BuildPending() const
+{
+    while (FPending)
+        FPending->BuildAll();
 }
 
 void TSimObjBase::RemoveChild(TSimObjBase* node)
@@ -89,6 +113,8 @@ void TSimObjBase::RemoveChild(TSimObjBase* node)
 
 TSimObjBase* TSimObjBase::GetChild(int index) const
 {
+    if (FPending)
+        BuildPending();
     if (index < 0 || index >= ChildCount())
         return nullptr;
     return FChildren[static_cast<size_t>(index)];
@@ -96,6 +122,8 @@ TSimObjBase* TSimObjBase::GetChild(int index) const
 
 int TSimObjBase::IndexOfChild(const TSimObjBase* node) const
 {
+    if (FPending)
+        BuildPending();
     const auto it = std::find(FChildren.begin(), FChildren.end(), node);
     return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
 }
@@ -174,6 +202,7 @@ void TSimObjBase::Unused()
 {
     for (size_t i = 0; i < FValues.size(); ++i)
         FValues[i]->ClearAssigned();
+    // Rows not built yet are unset already.
     for (TSimObjBase* child : FChildren)
         child->Unused();
 }
@@ -200,6 +229,8 @@ TSimValue* TSimObjBase::QueryValue(TPackedID id)
     // A container without an id of its own answers for no id.
     if (FSimId != 0 && LOINT(id) == FSimId)
         return GetItemValue(0);
+    if (FPending)
+        BuildPending();
     for (TSimObjBase* child : FChildren)
         if (TSimValue* value = child->QueryValue(id))
             return value;
@@ -218,6 +249,10 @@ TSimObjBase* TSimObjBase::QueryValueByName(std::string_view name)
 {
     if (HasName(name))
         return this;
+    // The row of that name, if one waits, is built at its place first, so
+    // that the search below finds what it would find with every row built.
+    if (FPending)
+        TCatalogue::BuildNamed(this, name);
     for (TSimObjBase* child : FChildren) {
         if (child->FSimId != 0) {
             // The length decides for most children without a call.
@@ -259,22 +294,22 @@ void TSimObjBase::Save(TCfgFile* file, int indent, bool blankLineAfter) const
 
 // ---- TSimObj ----
 
-TSimObj::TSimObj(TSimObjBase* parent, const std::string& name, int simId, bool isInline, TSimValType type,
+TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, bool isInline, TSimValType type,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, name, simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline)
 {
     AddValue(std::make_unique<TSimValue>(type, family, defaultUnit, rule));
 }
 
-TSimObj::TSimObj(TSimObjBase* parent, const std::string& name, int simId, TSimValType type, TNames names)
-    : TSimObjBase(parent, name, simId, true)
+TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, TSimValType type, TNames names)
+    : TSimObjBase(parent, std::move(name), simId, true)
 {
     AddValue(std::make_unique<TSimValue>(type, names));
 }
 
-TSimObj::TSimObj(TSimObjBase* parent, const std::string& name, TSimValObjClass cls, int simId, bool isInline,
+TSimObj::TSimObj(TSimObjBase* parent, std::string name, TSimValObjClass cls, int simId, bool isInline,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, name, simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline)
 {
     AddValue(std::make_unique<TSimValue>(cls, family, defaultUnit, rule));
 }
@@ -283,25 +318,25 @@ bool TSimObj::IsUsed() const
 {
     if (const TSimValue* value = Value(); value && value->Assigned())
         return true;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (GetChild(i)->IsUsed())
+    for (const TSimObjBase* child : BuiltChildren())
+        if (child->IsUsed())
             return true;
     return false;
 }
 
 // ---- TSimObjArray ----
 
-TSimObjArray::TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, bool isInline, int count,
+TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string name, int simId, bool isInline, int count,
                            const TValueArrays& arrays, char separator)
-    : TSimObjBase(parent, name, simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline)
 {
     SetSeparator(separator);
     GrowTo(count, arrays);
 }
 
-TSimObjArray::TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, int count, TNames names,
+TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string name, int simId, int count, TNames names,
                            bool isInline, char separator)
-    : TSimObjBase(parent, name, simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline)
 {
     SetSeparator(separator);
     for (int i = 0; i < count; ++i)
@@ -324,8 +359,8 @@ bool TSimObjArray::IsUsed() const
     for (size_t i = 0; i < FValues.size(); ++i)
         if (FValues[i]->Assigned())
             return true;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (GetChild(i)->IsUsed())
+    for (const TSimObjBase* child : BuiltChildren())
+        if (child->IsUsed())
             return true;
     return false;
 }

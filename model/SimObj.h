@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class TCatalogue;
 class TCfgFile;
 
 // The values of a node. Nearly every node has exactly one, which is kept in
@@ -62,6 +63,7 @@ enum TNodeKind : uint8_t {
     nkCollection = 0x01,  // a TSimObjCollection
     nkLight = 0x02,       // a TLight
     nkLights = 0x04,      // a TLights
+    nkOrtsParam = 0x08,   // a TOrtsParam
 };
 
 class CORVANE1_EXPORT TSimObjBase {
@@ -70,7 +72,7 @@ public:
     // setting handled asks the reader to try the index again.
     using TErrorEvent = std::function<void(int index, bool& handled, std::string& message)>;
 
-    TSimObjBase(TSimObjBase* parent, const std::string& name, int simId, bool isInline);
+    TSimObjBase(TSimObjBase* parent, std::string name, int simId, bool isInline);
     virtual ~TSimObjBase();
 
     TSimObjBase(const TSimObjBase&) = delete;
@@ -102,9 +104,20 @@ public:
     // Room for that many more children, for an owner that builds them from a table.
     void ReserveChildren(size_t more) { FChildren.reserve(FChildren.size() + more); }
     void RemoveChild(TSimObjBase* node);
+    // The children, every catalogue row among them: asking for them builds
+    // the rows that were left for later (see TCatalogue).
     TSimObjBase* GetChild(int index) const;
-    int ChildCount() const { return static_cast<int>(FChildren.size()); }
+    int ChildCount() const
+    {
+        if (FPending)
+            BuildPending();
+        return static_cast<int>(FChildren.size());
+    }
     int IndexOfChild(const TSimObjBase* node) const;
+    // The children built so far, for a walk that looks only for nodes no
+    // catalogue row stands for, or for what a file set: a row not built yet
+    // is an unset parameter, which is unused and writes nothing.
+    std::span<TSimObjBase* const> BuiltChildren() const { return FChildren; }
 
     // The token: the prefix (the node's own, else its parent's) and the name.
     std::string GetName() const;
@@ -146,7 +159,24 @@ protected:
     TValueList FValues;
 
 private:
-    std::vector<TSimObjBase*> FChildren;  // owned
+    friend class TCatalogue;
+
+    // Builds every catalogue row still waiting below this node.
+    void BuildPending() const;
+    // A place among the children for a node built later, kept by a catalogue
+    // row so that the node takes the place it would have had when built at once.
+    uint32_t ReserveRank() { return FNextRank++; }
+    // Makes the parentless node a child at the place of its rank.
+    void AdoptRanked(TSimObjBase* node, uint32_t rank) const;
+
+    // Owned; in the order of their ranks, which is the order of building,
+    // rows built later at the place reserved for them.
+    mutable std::vector<TSimObjBase*> FChildren;
+    // The first catalogue whose rows below this node are not all built yet;
+    // the catalogues of one parent are chained.
+    mutable TCatalogue* FPending = nullptr;
+    uint32_t FRank = 0;
+    uint32_t FNextRank = 0;
     char FSeparator = ' ';
     std::string FName;
     bool FInline;
@@ -161,12 +191,12 @@ private:
 // A node with exactly one value.
 class CORVANE1_EXPORT TSimObj : public TSimObjBase {
 public:
-    TSimObj(TSimObjBase* parent, const std::string& name, int simId, bool isInline, TSimValType type,
+    TSimObj(TSimObjBase* parent, std::string name, int simId, bool isInline, TSimValType type,
             TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
     // An inline enumeration (vttEnum) or set (vttSet) over the names.
-    TSimObj(TSimObjBase* parent, const std::string& name, int simId, TSimValType type, TNames names);
+    TSimObj(TSimObjBase* parent, std::string name, int simId, TSimValType type, TNames names);
     // A compound value of the class.
-    TSimObj(TSimObjBase* parent, const std::string& name, TSimValObjClass cls, int simId, bool isInline,
+    TSimObj(TSimObjBase* parent, std::string name, TSimValObjClass cls, int simId, bool isInline,
             TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
 
     bool IsUsed() const override;
@@ -186,10 +216,10 @@ struct TValueArrays {
 // A node with a list of values.
 class CORVANE1_EXPORT TSimObjArray : public TSimObjBase {
 public:
-    TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, bool isInline, int count,
+    TSimObjArray(TSimObjBase* parent, std::string name, int simId, bool isInline, int count,
                  const TValueArrays& arrays, char separator = ' ');
     // count enumerations over the same names.
-    TSimObjArray(TSimObjBase* parent, const std::string& name, int simId, int count, TNames names,
+    TSimObjArray(TSimObjBase* parent, std::string name, int simId, int count, TNames names,
                  bool isInline, char separator = ' ');
 
     bool IsUsed() const override;

@@ -5,6 +5,7 @@
 
 #include "common/TestSupport.h"
 #include "documents/ParameterPath.h"
+#include "documents/TreeState.h"
 #include "model/Effects.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
@@ -245,6 +246,95 @@ TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
         kept += saving->CanKeepText() ? 1 : 0;
     }
     EXPECT_GT(kept, 0);
+}
+
+// A document that is only read builds the parameters its file does not set
+// only when something asks for them. To every user it must be the document
+// the editor reads: the same rewrite, the same tree when walked, and a
+// parameter the file lacks found, set, saved and undone alike.
+TEST(KeepingSave, DocumentsOnlyReadHoldTheTreeOfEditorDocuments)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    if (files.empty())
+        GTEST_SKIP() << "no corpus";
+    TErrorCollector collector;
+    const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
+    TDocTemplate onlyRead = TEngDocument::HeadlessTemplate();
+    onlyRead.OnlyRead = true;
+    testsupport::TempDir dir;
+    int saves = 0;
+    const auto saved = [&](TEngDocument* document) {
+        const std::string out = dir.File("s" + std::to_string(++saves) + (document->IsEngineFile() ? ".eng" : ".wag"));
+        document->Save(out);
+        return testsupport::ReadFile(out);
+    };
+    const std::function<void(const TSimObjBase*, std::string&)> walk = [&](const TSimObjBase* node, std::string& text) {
+        text += node->GetNamePath() + " #" + std::to_string(node->SimId()) + (node->IsUsed() ? " used" : "") + "\n";
+        for (int i = 0; i < node->ChildCount(); ++i)
+            walk(node->GetChild(i), text);
+    };
+    const auto walked = [&](TEngDocument* document) {
+        std::string text;
+        walk(document->Wagon(), text);
+        if (document->IsEngineFile())
+            walk(document->Engine(), text);
+        return text;
+    };
+    // Parameters that few files set, each with a value to set.
+    const std::pair<const char*, const char*> absentCandidates[] = {
+        {"Wagon.PassengerCapacity", "12"},
+        {"Wagon.DerailRailHeight", "4cm"},
+        {"Wagon.NumberOfHandbrakeLeverSteps", "3"},
+        {"Wagon.EmergencyResVolumeMultiplier", "1.5"},
+    };
+    int edited = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        TDocManager savingManager, readingManager;
+        auto* editor = static_cast<TEngDocument*>(savingManager.OpenDocument(forSaving, file.string()));
+        auto* reading = static_cast<TEngDocument*>(readingManager.OpenDocument(onlyRead, file.string()));
+        if (!editor || !reading)
+            continue;
+        EXPECT_EQ(saved(reading), saved(editor));
+
+        // The parameter is looked for by path, as get and set do, before any walk.
+        std::string path, value, error;
+        for (const auto& [candidate, text] : absentCandidates) {
+            const TSimObjBase* node = FindParameter(*editor, candidate, error);
+            if (node && !node->IsUsed()) {
+                path = candidate;
+                value = text;
+                break;
+            }
+        }
+        if (!path.empty()) {
+            TSimObjBase* node = FindParameter(*reading, path, error);
+            ASSERT_NE(node, nullptr) << error;
+            EXPECT_FALSE(node->IsUsed());
+            EXPECT_EQ(ParameterText(node), ParameterText(FindParameter(*editor, path, error)));
+            const std::string before = saved(reading);
+            TTreeState state({reading->Wagon(), reading->Engine()});
+            TTreeState editorState({editor->Wagon(), editor->Engine()});
+            for (TEngDocument* document : {editor, reading})
+                ASSERT_EQ(SetParameterText(FindParameter(*document, path, error), value), "");
+            const std::string after = saved(reading);
+            EXPECT_NE(after, before);
+            EXPECT_EQ(after, saved(editor));
+            editor->SetSaveStyle(ssKeepText);
+            const std::string token = path.substr(path.find('.') + 1);
+            EXPECT_NE(testsupport::FromUtf16le(saved(editor)).find(token), std::string::npos) << token;
+            editor->SetSaveStyle(ssRewrite);
+
+            state.Apply(state.TakeChanges(), true);
+            editorState.Apply(editorState.TakeChanges(), true);
+            EXPECT_EQ(saved(reading), before);
+            EXPECT_FALSE(FindParameter(*reading, path, error)->IsUsed());
+            ++edited;
+        }
+        EXPECT_EQ(walked(reading), walked(editor));
+        EXPECT_EQ(saved(reading), saved(editor));
+    }
+    EXPECT_GT(edited, 0);
 }
 
 // Setting a value and reading it back works on every real file, and the

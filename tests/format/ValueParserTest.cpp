@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using testsupport::TempDir;
 
 struct SplitCase {
@@ -331,6 +333,7 @@ TEST(FormulaParser, OneNumberWithAUnitGivesWhatTheExpressionGives)
         {"2000", "kg", cbMass},    {"+5", "", 0},          {"12.5", "kN", cbForce}, {"5", "kg", cbDistance},
         {"5", "xyz", cbMass},      {"1e400", "", 0},       {"1e3", "N", cbForce},   {"9.81", "N/kg", cbAcceleration},
         {"100", "kmh", cbVelocity}, {"-3.7", "in", cbDistance}, {"5", "", cbMass},
+        {"-0", "", 0},             {"-0", "t", cbMass},    {"1.5.2", "m", cbDistance}, {"-1e400", "kN", cbForce},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + c.unit);
@@ -341,7 +344,9 @@ TEST(FormulaParser, OneNumberWithAUnitGivesWhatTheExpressionGives)
         TConvType expressionUnit = 1;
         const double expression = formula.Evaluate(expressionUnit);
         TConvType unit = 1;
-        EXPECT_EQ(TFormulaParser::EvaluateNumber(c.number, c.unit, c.family, unit), expression);
+        const double number = TFormulaParser::EvaluateNumber(c.number, c.unit, c.family, unit);
+        EXPECT_EQ(number, expression);
+        EXPECT_EQ(std::signbit(number), std::signbit(expression));
         EXPECT_EQ(unit, expressionUnit);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/Engine.h"
 #include "model/Lights.h"
 #include "model/ModelTestSupport.h"
+#include "model/OrtsParams.h"
 #include "model/VehicleSaveSupport.h"
 #include "support/Units.h"
 
@@ -432,13 +433,17 @@ TEST(Wagon, KindFlagsMatchTheNodeTypes)
     TWagon wagon;
     TLight* light = wagon.Lights()->Add();
     light->States()->Add();
+    new TOrtsParam(&wagon, "ORTSMaxTractiveForceCurves", "( 0 0 )");
     TEngine engine;
-    int lights = 0, lists = 0, collections = 0;
+    int lights = 0, lists = 0, collections = 0, ortsParams = 0;
     const std::function<void(const TSimObjBase*)> walk = [&](const TSimObjBase* node) {
         SCOPED_TRACE(node->GetNamePath());
         const bool isLight = dynamic_cast<const TLight*>(node) != nullptr;
         const bool isLights = dynamic_cast<const TLights*>(node) != nullptr;
         const bool isCollection = dynamic_cast<const TSimObjCollection*>(node) != nullptr;
+        const bool isOrtsParam = dynamic_cast<const TOrtsParam*>(node) != nullptr;
+        EXPECT_EQ(node->IsKind(nkOrtsParam), isOrtsParam);
+        ortsParams += isOrtsParam;
         EXPECT_EQ(node->IsKind(nkLight), isLight);
         EXPECT_EQ(node->IsKind(nkLights), isLights);
         EXPECT_EQ(node->IsKind(nkCollection), isCollection);
@@ -452,5 +457,6 @@ TEST(Wagon, KindFlagsMatchTheNodeTypes)
     walk(&engine);
     EXPECT_EQ(lights, 1);
     EXPECT_EQ(lists, 1);
+    EXPECT_EQ(ortsParams, 1);
     EXPECT_GE(collections, 2);  // the light list and the light's states at least
 }

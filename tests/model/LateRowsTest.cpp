@@ -1,0 +1,170 @@
+// Catalogue rows are built when first asked for. A tree in which rows were
+// asked for in any order must look, to every walk, like a tree built whole:
+// same children in the same places, same values, same written text.
+#include "model/Catalogue.h"
+
+#include "model/Engine.h"
+#include "model/ModelTestSupport.h"
+#include "model/Wagon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using modeltest::Saved;
+using modeltest::TTestNode;
+
+namespace {
+
+// Every node from the root down, one line each: its place, name, sim id and
+// what its values write.
+void Walk(const TSimObjBase* node, const std::string& place, std::vector<std::string>& lines)
+{
+    std::string line = place + " " + node->GetName() + " #" + std::to_string(node->SimId());
+    for (int i = 0; i < node->ValueCount(); ++i)
+        line += " [" + Saved(*node->GetValue(i)) + (node->GetValue(i)->Assigned() ? "*" : "") + "]";
+    lines.push_back(line);
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        EXPECT_EQ(node->IndexOfChild(node->GetChild(i)), i);
+        EXPECT_EQ(node->GetChild(i)->GetParent(), node);
+        Walk(node->GetChild(i), place + "." + std::to_string(i), lines);
+    }
+}
+
+// The walk as one text, a line per node, so that a difference shows as lines.
+std::string Walked(const TSimObjBase& root)
+{
+    std::vector<std::string> lines;
+    Walk(&root, "", lines);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// Asks for rows by name as a reader does, from the last row of the table to
+// the first, so that every row is built after the rows behind it. (Asking a
+// wagon for a coupling counts it, asking for AntiSlip sets it.)
+void AskBackwards(TSimObjBase& root, std::span<const TCatalogueRow> rows)
+{
+    for (size_t i = rows.size(); i-- > 0;) {
+        const std::string_view token = rows[i].token;
+        if (!(rows[i].flags & (cfSlot | cfEmptyLine)) && token != "Coupling" && token != "AntiSlip") {
+            ASSERT_NE(root.QueryValueByName(token), nullptr) << token;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LateRows, RowsAskedForInAnyOrderTakeThePlacesOfATreeBuiltWhole)
+{
+    const double mass = 12.5;
+    {
+        SCOPED_TRACE("wagon");
+        TWagon whole;
+        const std::string reference = Walked(whole);
+        TWagon asked;
+        AskBackwards(asked, WagonRows());
+        EXPECT_EQ(Walked(asked), reference);
+
+        // A value set in a row built late shows in the walk and the text.
+        TWagon setLate, setWhole;
+        setLate.Param("Mass")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
+        Walked(setWhole);
+        setWhole.Param("Mass")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
+        EXPECT_EQ(Saved(setLate), Saved(setWhole));
+        EXPECT_EQ(Walked(setLate), Walked(setWhole));
+    }
+    {
+        SCOPED_TRACE("engine");
+        TEngine whole;
+        const std::string reference = Walked(whole);
+        TEngine asked;
+        AskBackwards(asked, EngineCatalogue());
+        EXPECT_EQ(Walked(asked), reference);
+
+        TEngine setLate, setWhole;
+        Walked(setWhole);
+        for (TEngine* engine : {&setLate, &setWhole}) {
+            engine->SetEngineType(etDiesel);
+            engine->GetParam("MaxPower")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
+        }
+        EXPECT_EQ(Saved(setLate), Saved(setWhole));
+        EXPECT_EQ(Walked(setLate), Walked(setWhole));
+    }
+}
+
+// Rows nobody asked for write nothing, as unset nodes write nothing, and are
+// no children until a walk asks for the children.
+TEST(LateRows, RowsNotAskedForWriteWhatTheirUnsetNodesWrite)
+{
+    TWagon untouched, walked;
+    Walked(walked);
+    EXPECT_EQ(Saved(untouched), Saved(walked));
+    EXPECT_FALSE(untouched.IsUsed());
+    EXPECT_LT(untouched.BuiltChildren().size(), walked.BuiltChildren().size());
+    EXPECT_EQ(untouched.ChildCount(), walked.ChildCount());
+}
+
+TEST(LateRows, FindByTokenOrIdBuildsOneRowAndEntriesBuildThemAll)
+{
+    const TCatalogueRow rows[] = {
+        {.token = "First", .simId = 1, .type = vttDouble},
+        {.token = "Second", .simId = 2, .type = vttDouble},
+        {.token = "Third", .simId = 3, .type = vttInt, .count = 2},
+    };
+    TTestNode parent(nullptr, "Section");
+    TTestNode before(&parent, "Before");
+    TCatalogue catalogue;
+    catalogue.Build(&parent, rows);
+    TTestNode after(&parent, "After");
+    EXPECT_EQ(parent.BuiltChildren().size(), 2u);
+
+    TSimObjBase* third = catalogue.FindById(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->ValueCount(), 2);
+    EXPECT_EQ(catalogue.Find("third"), third);
+    ASSERT_EQ(parent.BuiltChildren().size(), 3u);
+    EXPECT_EQ(parent.BuiltChildren()[1], third) << "between the children made before and after the table";
+
+    EXPECT_EQ(parent.QueryValueByName("SECOND"), parent.BuiltChildren()[1]);
+    EXPECT_EQ(catalogue.FindById(99), nullptr);
+    EXPECT_EQ(catalogue.Find("Fourth"), nullptr);
+
+    ASSERT_EQ(catalogue.Entries().size(), 3u);
+    ASSERT_EQ(parent.BuiltChildren().size(), 5u);
+    const std::vector<std::string> names = {"Before", "First", "Second", "Third", "After"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(parent.GetChild(i)->Name(), names[static_cast<size_t>(i)]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(catalogue.Entry(i).node, parent.GetChild(i + 1));
+}
+
+// A row of a parent with a prefix answers to the prefixed token only.
+TEST(LateRows, RowsAnswerToTheirParentsPrefix)
+{
+    const TCatalogueRow rows[] = {{.token = "Rate", .simId = 7, .type = vttDouble}};
+    TTestNode parent(nullptr, "Brake");
+    parent.SetPrefix("Brake");
+    TCatalogue catalogue;
+    catalogue.Build(&parent, rows);
+    EXPECT_EQ(parent.QueryValueByName("Rate"), nullptr);
+    TSimObjBase* rate = parent.QueryValueByName("brakerate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->GetName(), "BrakeRate");
+    EXPECT_EQ(catalogue.Find("Rate"), rate);
+}
+
+// The parent may go first: the catalogue then builds nothing below it.
+TEST(LateRows, ACatalogueOutlivingItsParentBuildsNothing)
+{
+    const TCatalogueRow rows[] = {{.token = "Rate", .simId = 7, .type = vttDouble}};
+    TCatalogue catalogue;
+    {
+        TTestNode parent(nullptr, "Section");
+        catalogue.Build(&parent, rows);
+    }
+    EXPECT_EQ(catalogue.Find("Rate"), nullptr);
+}
