@@ -9,6 +9,9 @@
 #   with --output, files that already have their first backup:
 #     every file and backup is one complete version, and nothing but
 #     unnamed-looking "crv" temporaries is left beside them;
+#   kill -9 during "unpack -j 4" of BATCH/4 files in place and with -o:
+#     every file is the packed or the unpacked version, every first backup
+#     the packed one, and nothing but "crv" temporaries is left beside them;
 #   two "resave" runs of the same file at once:
 #     the first backup holds the original, the file the saved version, and
 #     neither run fails.
@@ -157,6 +160,50 @@ for ((i = 0; i < trials; ++i)); do
 done
 echo "kill -9 during unpack X X: $trials trials ($window ms window), $replaced unpacked, $lost lost, $torn torn, $debris temporary files left"
 failures=$((failures + lost + torn))
+
+# --- kill -9 during unpack of many files at once -----------------------------
+packs=$((batch / 4))
+dir="$work/unpacks"
+{ printf 'SIMISA@@@@@@@@@@'; head -c 200000 /dev/urandom | base64; } > "$work/plain-small.s"
+"$cli" pack "$work/plain-small.s" "$work/packed-small.s" >/dev/null
+reset_packs() {
+  rm -rf "$dir" && mkdir -p "$dir/a" "$dir/b"
+  for ((n = 0; n < packs; ++n)); do cp "$work/packed-small.s" "$dir/$([ $((n % 2)) -eq 0 ] && echo b || echo a)/p$n.s"; done
+}
+mapfile -t packed < <(for ((n = 0; n < packs; ++n)); do echo "$dir/$([ $((n % 2)) -eq 0 ] && echo b || echo a)/p$n.s"; done)
+for mode in inplace output; do
+  options=(-j 4 --in-place)
+  [ "$mode" = output ] && options=(-j 4 -o "$dir/out")
+  reset_packs
+  window=$(measure "$cli" unpack "${options[@]}" "${packed[@]}")
+  lost=0 torn=0 debris=0 replaced=0 stray=0
+  for ((i = 0; i < trials / 10 + 1; ++i)); do
+    reset_packs
+    "$cli" unpack "${options[@]}" "${packed[@]}" >/dev/null 2>&1 &
+    pid=$!
+    pause "$window"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    for target in "${packed[@]}"; do
+      if [ "$mode" = output ]; then
+        target="$dir/out/$(basename "$target")"
+        [ -e "$target" ] || continue
+      fi
+      if [ ! -e "$target" ]; then
+        lost=$((lost + 1))
+      elif ! one_of "$target" "$work/packed-small.s" "$work/plain-small.s"; then
+        torn=$((torn + 1))
+      elif same "$target" "$work/plain-small.s"; then
+        replaced=$((replaced + 1))
+      fi
+      [ -e "$target.org" ] && ! same "$target.org" "$work/packed-small.s" && torn=$((torn + 1))
+    done
+    debris=$((debris + $(find "$dir" -type f -name 'crv*' | wc -l)))
+    stray=$((stray + $(find "$dir" -type f ! -name 'crv*' ! -name '*.s' ! -name '*.s.org' | wc -l)))
+  done
+  echo "kill -9 during unpack of $packs files ($mode): $((trials / 10 + 1)) trials ($window ms window), $replaced unpacked, $lost lost, $torn torn, $debris temporary files left, $stray other files"
+  failures=$((failures + lost + torn + stray))
+done
 
 # --- two savers of one file at once ------------------------------------------
 dir="$work/concurrent"
