@@ -4593,5 +4593,9 @@ každý FILE do DIR pod jeho vlastním jménem, nebo každý FILE na místě. So
 není komprimovaný, se zapíše beze změny (na místě: zůstane, jak je).
 Návratový kód: 0, 2 soubor nešlo rozbalit nebo uložit, 64 chybné použití.</translation>
     </message>
+    <message>
+        <source>With --in-place: also replace read-only files.</source>
+        <translation>S --in-place: nahradit i soubory pouze pro čtení.</translation>
+    </message>
 </context>
 </TS>

@@ -4593,5 +4593,9 @@ each FILE into DIR under its own name, or each FILE in place. A file that is not
 compressed is written unchanged (in place: left as it is).
 Exit status: 0, 2 a file could not be decompressed or saved, 64 bad usage.</translation>
     </message>
+    <message>
+        <source>With --in-place: also replace read-only files.</source>
+        <translation>With --in-place: also replace read-only files.</translation>
+    </message>
 </context>
 </TS>

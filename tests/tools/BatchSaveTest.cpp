@@ -302,6 +302,19 @@ TEST(BatchSave, PackAndUnpackRefuseASecondInputOfTheSameOutput)
         names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"link.s", "x.s", "x.s.org"}));
 
+    // A read-only file is replaced in place only when forced.
+    fs::permissions(dir.File("d/y.s"), fs::perms::owner_read);
+    const std::string readOnly = ReadFile(dir.File("d/y.s"));
+    run = RunCli({"pack", "--in-place", dir.File("d/y.s")});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, dir.File("d/y.s") + ": error: read-only, not saved\n");
+    EXPECT_EQ(ReadFile(dir.File("d/y.s")), readOnly);
+    EXPECT_FALSE(fs::exists(dir.File("d/y.s.org")));
+    run = RunCli({"pack", "--in-place", "--force", dir.File("d/y.s")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadFile(dir.File("d/y.s")), ReadFile(out + "/y.s"));
+    EXPECT_EQ(ReadFile(dir.File("d/y.s.org")), readOnly);
+
     for (const std::vector<std::string>& usage : std::vector<std::vector<std::string>>{
              {"pack", dir.File("d/y.s")},
              {"unpack", dir.File("d/y.s"), out, dir.File("b/x.s")},

@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -93,6 +95,16 @@ struct TCommandTexts {
     const char* Out;
 };
 
+// A file that its owner made read-only is not replaced in place, as the
+// editor and the other commands do not save over it.
+bool IsReadOnly(const std::string& fileName)
+{
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(fileName.c_str(), W_OK) != 0;
+}
+
 int RunCodecCommand(TDirection direction, const TCommandTexts& texts, const QStringList& arguments)
 {
     TCommandLine line(texts.Name, texts.Description, "IN OUT | -o DIR FILE... | --in-place FILE...");
@@ -102,11 +114,13 @@ int RunCodecCommand(TDirection direction, const TCommandTexts& texts, const QStr
     line.AddValueOption({"o", "output"}, QT_TRANSLATE_NOOP("cli", "Write each FILE into DIR under its own name, without backups."),
                         "DIR");
     line.AddFlag("in-place", QT_TRANSLATE_NOOP("cli", "Replace each FILE, keeping the version first replaced as FILE.org."));
+    line.AddFlag("force", QT_TRANSLATE_NOOP("cli", "With --in-place: also replace read-only files."));
     AddJobsOption(line);
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool intoFolder = line.IsSet("output");
     const bool inPlace = line.IsSet("in-place");
+    const bool force = line.IsSet("force");
     const std::vector<std::string>& files = line.Positional();
     const unsigned jobs = JobCount(line);
 
@@ -162,7 +176,10 @@ int RunCodecCommand(TDirection direction, const TCommandTexts& texts, const QStr
                 out.FileName = out.InPlace ? in : (fs::path(folder) / fs::path(in).filename()).string();
                 out.Save = {&saver.Batch(), index, out.InPlace};
                 outputs[index] = out.FileName;
-                ConvertFile(direction, in, out);
+                if (out.InPlace && !force && IsReadOnly(in))
+                    problems[index] = in + ": read-only, not saved";
+                else
+                    ConvertFile(direction, in, out);
             } catch (const std::exception& error) {
                 problems[index] = error.what();
             } catch (...) {
