@@ -70,34 +70,43 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
 struct TRowIndex {
     struct TSlot {
         uint32_t hash;
-        uint32_t row;  // row + 1; 0 for a free slot
+        uint16_t row;     // row + 1; 0 for a free slot
+        uint16_t length;  // of the row's token
     };
     std::vector<TSlot> slots;  // open addressing
     size_t mask = 0;
 
+    static char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    // From the length and three letters only: the reader hashes every
+    // token it meets, and the comparison after the hash decides anyway.
     static uint32_t Hash(std::string_view token)
     {
-        uint32_t hash = 2166136261u;
-        for (const char c : token)
-            hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 16777619u;
-        return hash;
+        if (token.empty())
+            return 0;
+        const auto letter = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(Folded(token[i]))); };
+        const uint32_t mixed = letter(0) | letter(token.size() / 2) << 8 | letter(token.size() - 1) << 16;
+        return (mixed ^ static_cast<uint32_t>(token.size()) << 24) * 2654435761u;
     }
 
     explicit TRowIndex(std::span<const TCatalogueRow> rows)
     {
+        if (rows.size() >= UINT16_MAX)
+            throw Exception("Catalogue table too long.");
         size_t size = 8;
         while (size < 2 * rows.size())
             size *= 2;
-        slots.assign(size, TSlot{0, 0});
+        slots.assign(size, TSlot{0, 0, 0});
         mask = size - 1;
         for (size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].flags & (cfSlot | cfEmptyLine))
                 continue;
-            const uint32_t hash = Hash(rows[i].token);
+            const std::string_view token = rows[i].token;
+            const uint32_t hash = Hash(token);
             size_t at = hash & mask;
             while (slots[at].row != 0)
                 at = (at + 1) & mask;
-            slots[at] = {hash, static_cast<uint32_t>(i + 1)};
+            slots[at] = {hash, static_cast<uint16_t>(i + 1), static_cast<uint16_t>(token.size())};
         }
     }
 
@@ -105,9 +114,17 @@ struct TRowIndex {
     template <class F>
     void ForEach(std::span<const TCatalogueRow> rows, std::string_view token, uint32_t hash, F found) const
     {
-        for (size_t at = hash & mask; slots[at].row != 0; at = (at + 1) & mask)
-            if (slots[at].hash == hash && SameText(rows[slots[at].row - 1].token, token))
-                found(slots[at].row - 1);
+        for (size_t at = hash & mask; slots[at].row != 0; at = (at + 1) & mask) {
+            const TSlot& slot = slots[at];
+            if (slot.hash != hash || slot.length != token.size())
+                continue;
+            const char* text = rows[slot.row - 1].token;
+            size_t i = 0;
+            while (i < token.size() && Folded(text[i]) == Folded(token[i]))
+                ++i;
+            if (i == token.size())
+                found(slot.row - 1u);
+        }
     }
 
     static const TRowIndex* Of(std::span<const TCatalogueRow> rows)
@@ -151,9 +168,18 @@ void TCatalogue::Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows,
         } else
             FEntries.push_back({&row, BuildCatalogueNode(parent, row, simId), simId});
     }
+    // A table built in runs (between the slots of its sub-objects) is one
+    // segment, so that a name is looked up once in it.
+    const size_t first = FEntries.size() - rows.size();
+    if (later && !FSegments.empty() && FSegments.back().rows.data() + FSegments.back().rows.size() == rows.data()
+        && FSegments.back().first + FSegments.back().rows.size() == first) {
+        TSegment& last = FSegments.back();
+        last.rows = {last.rows.data(), last.rows.size() + rows.size()};
+        last.index = TRowIndex::Of(last.rows);
+    } else if (waiting > 0)
+        FSegments.push_back({rows, TRowIndex::Of(rows), first});
     if (waiting == 0)
         return;
-    FSegments.push_back({rows, TRowIndex::Of(rows), FEntries.size() - rows.size()});
     if (!FParent) {
         FParent = parent;
         FNextPending = parent->FPending;
@@ -181,6 +207,9 @@ void TCatalogue::BuildEntry(TCatalogueEntry& entry) const
 {
     if (!FParent)
         return;
+    // Room for the rest at once rather than growing a node at a time.
+    if (FParent->FChildren.size() == FParent->FChildren.capacity())
+        FParent->FChildren.reserve(FParent->FChildren.size() + FWaiting);
     entry.node = BuildCatalogueNode(nullptr, *entry.row, entry.simId);
     FParent->AdoptRanked(entry.node, entry.rank);
     if (--FWaiting == 0)
@@ -199,7 +228,7 @@ void TCatalogue::BuildNamed(const TSimObjBase* parent, std::string_view name)
 {
     // A row's node takes its parent's prefix.
     const std::string& prefix = parent->Prefix();
-    if (name.size() <= prefix.size() || !SameText(name.substr(0, prefix.size()), prefix))
+    if (name.size() <= prefix.size() || (!prefix.empty() && !SameText(name.substr(0, prefix.size()), prefix)))
         return;
     const std::string_view token = name.substr(prefix.size());
     const uint32_t hash = TRowIndex::Hash(token);
