@@ -15,7 +15,7 @@
 
 namespace cli {
 
-int RunCheck(const QStringList& arguments)
+int RunCheck(std::span<const std::string> arguments)
 {
     TCommandLine line("check",
                       QT_TRANSLATE_NOOP("cli", "Reads wagon and engine files as the editor does and reports every problem found.\n"

@@ -118,28 +118,57 @@ void TCommandLine::AddValueOption(const QStringList& names, const QString& descr
     FOptionNames.append(names);
 }
 
-bool TCommandLine::Parse(const QStringList& arguments, size_t minPositional, size_t maxPositional)
+namespace {
+
+// What the parser is given instead of an argument that can only be
+// positional; no argument's bytes ever become this text, since escaped bytes
+// are U+DC80..U+DCFF.
+const QString& Placeholder()
 {
+    static const QString text(QChar(char16_t(0xDC00)));
+    return text;
+}
+
+bool IsOptionLike(const std::string& argument) { return !argument.empty() && argument.front() == '-'; }
+
+}  // namespace
+
+bool TCommandLine::Parse(std::span<const std::string> arguments, size_t minPositional, size_t maxPositional)
+{
+    // Only an argument right after one that begins with "-" can be an
+    // option's value; any other argument that does not begin with "-" is
+    // positional whatever the options are, and the parser gets a shared
+    // placeholder for it (no copy). The placeholders come back in the order
+    // of these arguments.
     // QCommandLineParser takes the first entry as the program name.
-    QStringList all = arguments;
-    all.prepend(QString::fromStdString("corvane-cli " + FCommand));
+    QStringList all;
+    all.reserve(static_cast<qsizetype>(arguments.size()) + 1);
+    all.append(QString::fromStdString("corvane-cli " + FCommand));
+    std::vector<size_t> placeheld;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (!IsOptionLike(arguments[i]) && (i == 0 || !IsOptionLike(arguments[i - 1]))) {
+            all.append(Placeholder());
+            placeheld.push_back(i);
+        } else {
+            all.append(ArgumentFromBytes(arguments[i].c_str()));
+        }
+    }
     if (!FParser.parse(all)) {
         // The parser names only the first letter of "-dash.eng"; name the
         // argument as given, which is most often a file name.
         if (!FParser.unknownOptionNames().isEmpty())
-            for (const QString& argument : arguments) {
-                if (argument == "--")
+            for (const std::string& bytes : arguments) {
+                if (bytes == "--")
                     break;
                 // A long option is reported well by the parser; "-dash.eng" is not.
-                if (!argument.startsWith('-') || argument == "-" || argument.startsWith("--"))
+                if (!IsOptionLike(bytes) || bytes == "-" || bytes.starts_with("--"))
                     continue;
-                QString name = argument.mid(1);
+                QString name = ArgumentFromBytes(bytes.c_str()).mid(1);
                 name = name.left(name.indexOf('='));
                 if (FOptionNames.contains(name.left(1)))
                     continue;  // "-j8": a short option with its value
                 if (!FOptionNames.contains(name) && name != "h" && name != "help")
-                    throw EUsageError("unknown option " + ArgumentToBytes(argument)
-                                      + " (use -- before file names that begin with -)");
+                    throw EUsageError("unknown option " + bytes + " (use -- before file names that begin with -)");
             }
         throw EUsageError(FParser.errorText().toStdString());
     }
@@ -149,8 +178,15 @@ bool TCommandLine::Parse(const QStringList& arguments, size_t minPositional, siz
         return false;
     }
     FPositional.clear();
-    for (const QString& argument : FParser.positionalArguments())
-        FPositional.push_back(ArgumentToBytes(argument));
+    const QStringList positional = FParser.positionalArguments();
+    FPositional.reserve(static_cast<size_t>(positional.size()));
+    size_t nextPlaceheld = 0;
+    for (const QString& argument : positional) {
+        if (nextPlaceheld < placeheld.size() && argument == Placeholder())
+            FPositional.push_back(arguments[placeheld[nextPlaceheld++]]);
+        else
+            FPositional.push_back(ArgumentToBytes(argument));
+    }
     if (FPositional.size() < minPositional)
         throw EUsageError(FPositional.empty() ? "missing arguments" : "too few arguments");
     if (FPositional.size() > maxPositional)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,13 @@ public:
     void AddFlag(const QString& name, const QString& description);
     void AddValueOption(const QStringList& names, const QString& description, const QString& valueName);
 
-    // Parses the arguments after the command word. False when --help was
-    // given and the help text has been printed; raises EUsageError for
-    // unknown options or a wrong number of positional arguments.
-    bool Parse(const QStringList& arguments, size_t minPositional, size_t maxPositional);
+    // Parses the arguments after the command word (the system's bytes).
+    // False when --help was given and the help text has been printed; raises
+    // EUsageError for unknown options or a wrong number of positional
+    // arguments. Only options and what may be their values are made into
+    // text for the parser: a check of thousands of files would otherwise
+    // convert every path there and back on the thread that starts the work.
+    bool Parse(std::span<const std::string> arguments, size_t minPositional, size_t maxPositional);
 
     bool IsSet(const QString& name) const { return FParser.isSet(name); }
     std::string Value(const QString& name) const { return ArgumentToBytes(FParser.value(name)); }

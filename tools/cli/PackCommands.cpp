@@ -213,7 +213,7 @@ int RunCodecCommand(TDirection direction, const TCommandTexts& texts, const QStr
 
 }  // namespace
 
-int RunPack(const QStringList& arguments)
+int RunPack(std::span<const std::string> arguments)
 {
     return RunCodecCommand(
         TDirection::Pack,
@@ -226,7 +226,7 @@ int RunPack(const QStringList& arguments)
         arguments);
 }
 
-int RunUnpack(const QStringList& arguments)
+int RunUnpack(std::span<const std::string> arguments)
 {
     return RunCodecCommand(
         TDirection::Unpack,

@@ -46,7 +46,7 @@ TEngDocument* OpenForParameters(TDocManager& manager, const std::string& fileNam
 
 }  // namespace
 
-int RunGet(const QStringList& arguments)
+int RunGet(std::span<const std::string> arguments)
 {
     TCommandLine line("get",
                       QT_TRANSLATE_NOOP("cli", "Prints the value of each parameter, one line each, as saving writes it (an\n"
@@ -88,7 +88,7 @@ int RunGet(const QStringList& arguments)
     return result;
 }
 
-int RunSet(const QStringList& arguments)
+int RunSet(std::span<const std::string> arguments)
 {
     TCommandLine line("set",
                       QT_TRANSLATE_NOOP("cli", "Sets parameters in each file and saves it with the editor's backups, keeping\n"

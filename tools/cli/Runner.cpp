@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
 
 namespace cli {
@@ -20,7 +21,7 @@ namespace {
 struct TCommand {
     const char* Name;
     const char* Summary;
-    int (*Run)(const QStringList& arguments);
+    int (*Run)(std::span<const std::string> arguments);
 };
 
 const TCommand Commands[] = {
@@ -55,19 +56,18 @@ void Print(std::FILE* stream, const std::string& text) { std::fwrite(text.data()
 
 }  // namespace
 
-int Run(const QStringList& arguments)
+int Run(const std::vector<std::string>& arguments)
 {
-    if (arguments.isEmpty()) {
+    if (arguments.empty()) {
         Print(stderr, ProgramHelp());
         return ecUsage;
     }
-    QStringList words = arguments;
     // "help COMMAND" is "COMMAND --help".
-    if (words.size() >= 2 && words.front() == "help") {
-        words.removeFirst();
-        words = QStringList{words.front(), "--help"};
-    }
-    const QString first = words.front();
+    const std::vector<std::string> helpWords = {arguments.size() >= 2 ? arguments[1] : std::string(), "--help"};
+    const std::span<const std::string> words = arguments.size() >= 2 && arguments.front() == "help"
+                                                   ? std::span<const std::string>(helpWords)
+                                                   : std::span<const std::string>(arguments);
+    const std::string& first = words.front();
     if (first == "--help" || first == "-h" || first == "help") {
         Print(stdout, ProgramHelp());
         return ecOk;
@@ -80,7 +80,7 @@ int Run(const QStringList& arguments)
         if (first != command.Name)
             continue;
         try {
-            return command.Run(words.mid(1));
+            return command.Run(words.subspan(1));
         } catch (const EUsageError& error) {
             std::fprintf(stderr, "corvane-cli %s: %s\nTry 'corvane-cli %s --help'.\n", command.Name, error.what(),
                          command.Name);
@@ -90,7 +90,7 @@ int Run(const QStringList& arguments)
             return ecFatal;
         }
     }
-    std::fprintf(stderr, "corvane-cli: unknown command '%s'\nTry 'corvane-cli --help'.\n", first.toStdString().c_str());
+    std::fprintf(stderr, "corvane-cli: unknown command '%s'\nTry 'corvane-cli --help'.\n", first.c_str());
     return ecUsage;
 }
 

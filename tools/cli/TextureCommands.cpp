@@ -10,7 +10,7 @@
 
 namespace cli {
 
-int RunAceToPng(const QStringList& arguments)
+int RunAceToPng(std::span<const std::string> arguments)
 {
     TCommandLine line("ace2png",
                       QT_TRANSLATE_NOOP("cli", "Converts an ACE texture, plain or compressed, into a PNG picture. Transparent\n"
@@ -65,7 +65,7 @@ int RunAceToPng(const QStringList& arguments)
     return ecOk;
 }
 
-int RunPngToAce(const QStringList& arguments)
+int RunPngToAce(std::span<const std::string> arguments)
 {
     TCommandLine line("png2ace",
                       QT_TRANSLATE_NOOP("cli", "Converts a picture (PNG or another format Qt reads) into a 24-bit planar ACE\n"

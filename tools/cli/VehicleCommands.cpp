@@ -33,7 +33,7 @@ void ReportFindings(const TFileReport& report)
 
 }  // namespace
 
-int RunPrint(const QStringList& arguments)
+int RunPrint(std::span<const std::string> arguments)
 {
     TCommandLine line("print",
                       QT_TRANSLATE_NOOP("cli", "Writes to standard output, as UTF-8 without byte-order mark, exactly the text\n"
@@ -77,7 +77,7 @@ int RunPrint(const QStringList& arguments)
     return totals.ExitCode();
 }
 
-int RunResave(const QStringList& arguments)
+int RunResave(std::span<const std::string> arguments)
 {
     TCommandLine line("resave",
                       QT_TRANSLATE_NOOP("cli", "Reads each file through the model and saves it again: in place with the\n"

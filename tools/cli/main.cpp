@@ -5,12 +5,11 @@
 #include "tools/cli/Runner.h"
 
 #include <QCoreApplication>
-#include <QString>
-#include <QStringList>
 
 #include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,9 +28,7 @@ std::string LanguageFolder()
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(cli::ArgumentFromBytes(argv[i]));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The application object only carries the translators. It switches the
     // process to the user's locale, whose number format the tool must not
     // use, so the locale is put back at once.
