@@ -44,7 +44,7 @@ TEST(FileCollector, EachFileOnceHoweverItIsReached)
         EXPECT_EQ(CollectVehicleFiles(c.given), c.expected) << c.what;
 }
 
-TEST(FileCollector, LongListsLookedAtOnManyThreadsKeepTheirOrder)
+TEST(FileCollector, LongListsKeepTheirOrder)
 {
     TempDir dir;
     fs::create_directories(dir.Path() / "f");
@@ -67,6 +67,5 @@ TEST(FileCollector, LongListsLookedAtOnManyThreadsKeepTheirOrder)
     given.push_back((dir.Path() / "gone.wag").string());
     given.push_back((dir.Path() / "f/../gone.wag").string());
     expected.push_back((dir.Path() / "gone.wag").string());
-    for (const unsigned threads : {1u, 3u, 16u})
-        EXPECT_EQ(CollectVehicleFiles(given, nullptr, threads), expected) << threads << " threads";
+    EXPECT_EQ(CollectVehicleFiles(given), expected);
 }

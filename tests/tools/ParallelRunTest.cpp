@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -125,6 +126,90 @@ TEST(ParallelRun, FailureWhileDeliveringStopsTheWorkers)
     };
     EXPECT_THROW(RunInOrder(100000, 4, jobs), std::runtime_error);
     EXPECT_LT(worked.load(), 100000u);
+}
+
+// Items made while the run is under way: workers take the first ones before
+// the rest exist, and every item is still run once and delivered in order.
+TEST(ParallelRun, ItemsMadeDuringTheRunAreWorkedOnAtOnce)
+{
+    for (const unsigned threads : {2u, 3u, 16u}) {
+        const size_t count = 120;
+        std::vector<size_t> delivered;
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<int> contexts{0};
+        TParallelJobs jobs = OrderedJobs(count, delivered, runs, contexts);
+        bool earlyItemsRanFirst = true;
+        cli::RunAsProduced(
+            [&](const std::function<void(size_t)>& publish) {
+                publish(2);
+                // Nothing more is made until the workers have taken both.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while ((runs[0] == 0 || runs[1] == 0) && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                earlyItemsRanFirst = runs[0] == 1 && runs[1] == 1;
+                for (size_t made = 3; made <= count; made += 13)
+                    publish(made);
+                return count;
+            },
+            threads, jobs);
+        EXPECT_TRUE(earlyItemsRanFirst) << threads << " threads";
+        ASSERT_EQ(delivered.size(), count) << threads << " threads";
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(delivered[i], i) << threads << " threads";
+            EXPECT_EQ(runs[i], 1) << threads << " threads, item " << i;
+        }
+        EXPECT_LE(contexts, static_cast<int>(threads));
+    }
+}
+
+TEST(ParallelRun, ASingleMadeItemRunsOnTheCallingThread)
+{
+    for (const size_t count : {0, 1}) {
+        std::vector<std::thread::id> ranOn;
+        TParallelJobs jobs;
+        jobs.MakeContext = [&ranOn]() -> TParallelJobs::Context {
+            return [&ranOn](size_t) {
+                ranOn.push_back(std::this_thread::get_id());
+                return TFileReport{};
+            };
+        };
+        size_t deliveries = 0;
+        jobs.Deliver = [&deliveries](size_t, TFileReport&) { ++deliveries; };
+        cli::RunAsProduced(
+            [count](const std::function<void(size_t)>& publish) {
+                publish(count);
+                return count;
+            },
+            8, jobs);
+        EXPECT_EQ(deliveries, count);
+        ASSERT_EQ(ranOn.size(), count);
+        for (const std::thread::id id : ranOn)
+            EXPECT_EQ(id, std::this_thread::get_id());
+    }
+}
+
+TEST(ParallelRun, FailureWhileMakingItemsStopsTheWorkers)
+{
+    std::atomic<size_t> worked{0};
+    TParallelJobs jobs;
+    jobs.MakeContext = [&worked]() -> TParallelJobs::Context {
+        return [&worked](size_t) {
+            ++worked;
+            return TFileReport{};
+        };
+    };
+    size_t deliveries = 0;
+    jobs.Deliver = [&deliveries](size_t, TFileReport&) { ++deliveries; };
+    EXPECT_THROW(cli::RunAsProduced(
+                     [](const std::function<void(size_t)>& publish) -> size_t {
+                         publish(50);
+                         throw std::runtime_error("cannot list");
+                     },
+                     4, jobs),
+                 std::runtime_error);
+    // Nothing is delivered from an incomplete list, and no worker waits for more.
+    EXPECT_EQ(deliveries, 0u);
+    EXPECT_LE(worked.load(), 50u);
 }
 
 // The seal lasts for the rest of the process, so it is tried in a child.

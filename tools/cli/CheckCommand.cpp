@@ -1,6 +1,7 @@
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/FileCollector.h"
+#include "tools/cli/GrowingList.h"
 #include "tools/cli/ParallelRun.h"
 #include "tools/cli/ProgressBar.h"
 #include "tools/cli/Report.h"
@@ -9,8 +10,8 @@
 #include "documents/DocManager.h"
 
 #include <cstdint>
-#include <map>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace cli {
@@ -36,23 +37,25 @@ int RunCheck(std::span<const std::string> arguments)
     const bool notes = line.IsSet("notes");
     const unsigned jobs = JobCount(line);
 
-    std::map<std::string, std::string> unreadable;
-    const std::vector<std::string> files = CollectVehicleFiles(line.Positional(), &unreadable, jobs);
+    // Files are read as soon as they are listed; the list is complete, and
+    // the bar's total known, before the first report is delivered.
+    TGrowingList<TListedFile> files;
     TReportTotals totals;
-    TProgressBar progress(files.size());
+    TProgressBar progress;
 
     TParallelJobs parallel;
-    parallel.MakeContext = [&files, &unreadable]() -> TParallelJobs::Context {
+    parallel.MakeContext = [&files]() -> TParallelJobs::Context {
         // Each worker reads with a document manager of its own.
         auto manager = std::make_shared<TDocManager>();
-        return [manager, &files, &unreadable](size_t index) {
-            if (const auto folder = unreadable.find(files[index]); folder != unreadable.end()) {
+        return [manager, &files](size_t index) {
+            const TListedFile& file = files[index];
+            if (file.Unreadable) {
                 TFileReport report;
-                report.FileName = folder->first;
-                report.Fatal = folder->second;
+                report.FileName = file.Path;
+                report.Fatal = *file.Unreadable;
                 return report;
             }
-            return CheckVehicle(*manager, files[index]);
+            return CheckVehicle(*manager, file.Path);
         };
     };
     parallel.Deliver = [&](size_t, TFileReport& report) {
@@ -66,9 +69,18 @@ int RunCheck(std::span<const std::string> arguments)
         progress.Show();
     };
     // Without a bar to draw, finishing a file out of turn need not wake this thread.
-    if (progress.Enabled())
+    if (progress.MayShow())
         parallel.Progress = [&](size_t finished) { progress.Update(finished); };
-    RunInOrder(files.size(), jobs, parallel);
+    RunAsProduced(
+        [&](const std::function<void(size_t)>& publish) {
+            ListVehicleFiles(line.Positional(), [&](TListedFile&& file) {
+                files.Append(std::move(file));
+                publish(files.Size());
+            });
+            progress.SetTotal(files.Size());
+            return files.Size();
+        },
+        jobs, parallel);
 
     progress.Hide();
     std::fflush(stdout);

@@ -4,18 +4,30 @@
 // is read once.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 bool IsVehicleFileName(const std::string& fileName);
-// A folder (or sub-folder) that cannot be read is an entry of its own; its
-// reason goes to `unreadable` under the same path. Long lists of paths are
-// looked at on up to `threads` threads.
+
+// One entry of the list: a file to read, or a folder (or sub-folder) that
+// cannot be read, which is an entry of its own with the reason.
+struct TListedFile {
+    std::string Path;
+    std::optional<std::string> Unreadable;
+};
+
+// Hands each entry to `listed` in order, as soon as it is known that it
+// belongs in the list, so that reading can begin while the rest is listed.
+void ListVehicleFiles(const std::vector<std::string>& paths, const std::function<void(TListedFile&& entry)>& listed);
+
+// The whole list at once; the reasons of unreadable folders go to
+// `unreadable` under their paths.
 std::vector<std::string> CollectVehicleFiles(const std::vector<std::string>& paths,
-                                             std::map<std::string, std::string>* unreadable = nullptr,
-                                             unsigned threads = 1);
+                                             std::map<std::string, std::string>* unreadable = nullptr);
 
 }  // namespace cli

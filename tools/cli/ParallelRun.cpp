@@ -1,6 +1,7 @@
 #include "tools/cli/ParallelRun.h"
 
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/GrowingList.h"
 #include "tools/cli/Report.h"
 #include "support/Units.h"
 
@@ -62,13 +63,23 @@ unsigned JobCount(const TCommandLine& line)
 
 void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
 {
+    RunAsProduced(
+        [count](const std::function<void(size_t)>& publish) {
+            publish(count);
+            return count;
+        },
+        threads, jobs);
+}
+
+void RunAsProduced(const TProducer& produce, unsigned threads, const TParallelJobs& jobs)
+{
     // Workers read the unit registry without a lock; from here on it can no
     // longer change, whatever the number of jobs.
     SealConversionRegistry();
 
     // One worker would only hand each result over and wake this thread per
     // item: the calling thread does the work itself, in the same order.
-    if (threads <= 1 || count <= 1) {
+    const auto runHere = [&jobs](size_t count) {
         if (count == 0)
             return;
         const TParallelJobs::Context work = jobs.MakeContext();
@@ -78,9 +89,11 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
                 jobs.Progress(index + 1);
             jobs.Deliver(index, report);
         }
+    };
+    if (threads <= 1) {
+        runHere(produce([](size_t) {}));
         return;
     }
-    PrepareWorkerHeaps();
 
     // Each result has a slot of its own, on cache lines of its own, and is
     // handed over without a lock: a worker that holds a lock when the busy
@@ -89,7 +102,10 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
         std::optional<TFileReport> Report;
         std::atomic<bool> Ready{false};
     };
-    std::vector<TSlot> results(count);
+    TGrowingList<TSlot> results;
+    // How many items may be worked on, with `Final` set once no more will come.
+    constexpr uint64_t Final = uint64_t{1} << 63;
+    alignas(64) std::atomic<uint64_t> published{0};
     alignas(64) std::atomic<size_t> next{0};
     // The calling thread sleeps on `wakeups` for the slot it delivers next
     // (`awaited`); a worker wakes it only for that slot, for a failure, or
@@ -98,6 +114,8 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
     std::atomic<uint32_t> wakeups{0};
     std::atomic<size_t> finished{0};
     std::atomic<bool> failed{false};
+    // Set on a failure, and when this thread leaves: no worker takes another item.
+    std::atomic<bool> stopped{false};
     std::mutex failureMutex;
     std::exception_ptr failure;
     const bool showProgress = static_cast<bool>(jobs.Progress);
@@ -109,8 +127,16 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
     const auto worker = [&] {
         try {
             const TParallelJobs::Context work = jobs.MakeContext();
-            for (size_t index = next.fetch_add(1, std::memory_order_relaxed); index < count;
-                 index = next.fetch_add(1, std::memory_order_relaxed)) {
+            while (!stopped.load(std::memory_order_relaxed)) {
+                const size_t index = next.fetch_add(1, std::memory_order_relaxed);
+                // Wait until the item is made, or it is known that it never will be.
+                uint64_t state = published.load(std::memory_order_acquire);
+                while ((state & ~Final) <= index) {
+                    if ((state & Final) || stopped)
+                        return;
+                    published.wait(state, std::memory_order_acquire);
+                    state = published.load(std::memory_order_acquire);
+                }
                 TSlot& slot = results[index];
                 slot.Report = work(index);
                 // Counted before it is ready, so that all are counted once all are ready.
@@ -128,30 +154,49 @@ void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs)
                 if (!failure)
                     failure = std::current_exception();
             }
-            next = count;
             failed = true;
+            stopped = true;
+            published.notify_all();
             wake();
         }
     };
 
-    const unsigned workerCount = static_cast<unsigned>(std::min<size_t>(threads, count));
     std::vector<std::thread> workers;
-    workers.reserve(workerCount);
-
-    // Workers are always joined, also when delivering fails on this thread.
+    workers.reserve(threads);
+    // Workers are always joined, also when making items or delivering fails
+    // on this thread.
     struct TJoin {
-        std::atomic<size_t>& Next;
-        size_t Count;
+        std::atomic<bool>& Stopped;
+        std::atomic<uint64_t>& Published;
         std::vector<std::thread>& Workers;
         ~TJoin()
         {
-            Next = Count;
+            Stopped = true;
+            Published.fetch_or(Final);
+            Published.notify_all();
             for (std::thread& thread : Workers)
                 thread.join();
         }
-    } join{next, count, workers};
-    for (unsigned i = 0; i < workerCount; ++i)
-        workers.emplace_back(worker);
+    } join{stopped, published, workers};
+    const auto publish = [&](size_t count) {
+        results.GrowTo(count);
+        published.store(count, std::memory_order_release);
+        published.notify_all();
+        if (count < 2)
+            return;
+        if (workers.empty())
+            PrepareWorkerHeaps();
+        while (workers.size() < std::min<size_t>(threads, count))
+            workers.emplace_back(worker);
+    };
+    const size_t count = produce(publish);
+    publish(count);
+    if (workers.empty()) {
+        runHere(count);
+        return;
+    }
+    published.fetch_or(Final);
+    published.notify_all();
 
     size_t delivered = 0;
     size_t reported = 0;

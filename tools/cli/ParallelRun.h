@@ -33,4 +33,12 @@ struct TParallelJobs {
 // can be registered or removed once a run has started.
 void RunInOrder(size_t count, unsigned threads, const TParallelJobs& jobs);
 
+// Makes the items on the calling thread while workers already work on the
+// first ones: `produce(publish)` calls `publish(n)` whenever items 0..n-1
+// can be worked on (n only grows; whatever the job reads of an item must be
+// written before) and returns how many items it made. Delivery begins when
+// it returns. Workers are started as items come, once there are two.
+using TProducer = std::function<size_t(const std::function<void(size_t published)>& publish)>;
+void RunAsProduced(const TProducer& produce, unsigned threads, const TParallelJobs& jobs);
+
 }  // namespace cli

@@ -11,8 +11,14 @@ constexpr size_t BarWidth = 40;
 }
 
 TProgressBar::TProgressBar(size_t total, size_t threshold)
-    : FTotal(total), FEnabled(total > threshold && ::isatty(STDERR_FILENO) == 1)
+    : FTotal(total), FThreshold(threshold), FTerminal(::isatty(STDERR_FILENO) == 1), FEnabled(total > threshold && FTerminal)
 {
+}
+
+void TProgressBar::SetTotal(size_t total)
+{
+    FTotal = total;
+    FEnabled = total > FThreshold && FTerminal;
 }
 
 TProgressBar::~TProgressBar() { Hide(); }

@@ -9,12 +9,16 @@ namespace cli {
 class TProgressBar {
 public:
     // Shown for more than `threshold` items when standard error is a terminal.
-    TProgressBar(size_t total, size_t threshold = 50);
+    explicit TProgressBar(size_t total = 0, size_t threshold = 50);
     ~TProgressBar();
     TProgressBar(const TProgressBar&) = delete;
     TProgressBar& operator=(const TProgressBar&) = delete;
 
     bool Enabled() const { return FEnabled; }
+    // Whether a bar may be drawn at all, before the total is known.
+    bool MayShow() const { return FTerminal; }
+    // For a list made while the work is under way: the total once known.
+    void SetTotal(size_t total);
     void Update(size_t done);
     // Removes the bar from the line, e.g. before other output is written.
     void Hide();
@@ -24,7 +28,9 @@ private:
     void Draw();
 
     size_t FTotal;
+    size_t FThreshold;
     size_t FDone = 0;
+    bool FTerminal;
     bool FEnabled;
     bool FVisible = false;
 };
