@@ -105,7 +105,7 @@ bool IsReadOnly(const std::string& fileName)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(fileName.c_str(), W_OK) != 0;
 }
 
-int RunCodecCommand(TDirection direction, const TCommandTexts& texts, const QStringList& arguments)
+int RunCodecCommand(TDirection direction, const TCommandTexts& texts, std::span<const std::string> arguments)
 {
     TCommandLine line(texts.Name, texts.Description, "IN OUT | -o DIR FILE... | --in-place FILE...");
     line.AddPositional("IN", texts.In);
