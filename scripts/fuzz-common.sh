@@ -4,7 +4,15 @@
 fuzz_build=${CORVANE_FUZZ_BUILD:-build-fuzz}
 fuzz_corpus=${CORVANE_CORPUS:-${CORVANE_CORPUS_DIR:-$PWD/../shared/corpus}}
 fuzz_options=(-timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1)
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+# A report shows only the last few calls before an allocation or a free
+# (malloc_context_size, 30 by default): AddressSanitizer records that stack on
+# every allocation and free, and for the document target, which allocates
+# thousands of times per input, unwinding 30 frames took about a tenth of a
+# small input's time. What is detected does not change, only how much of those
+# two stacks a report prints; fuzz_reproduce prints the command that reruns a
+# kept input with the whole stacks.
+fuzz_asan_options=detect_leaks=1:abort_on_error=1:symbolize=1
+export ASAN_OPTIONS=$fuzz_asan_options:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 
 # target | seed folder | corpus file extensions
@@ -28,5 +36,16 @@ fuzz_link_corpus() {
       while IFS= read -r -d '' file; do
         ln -sf "$file" "$dest/$(printf '%s' "$file" | sha1sum | cut -c1-16).$ext"
       done
+  done
+}
+
+# Prints how to rerun the inputs a failed run kept (crash-*, leak-*,
+# timeout-*, oom-* beside the target's log) with full allocation stacks.
+fuzz_reproduce() {
+  local target=$1 dir=$2 input
+  for input in "$dir"/crash-* "$dir"/leak-* "$dir"/timeout-* "$dir"/oom-*; do
+    [ -e "$input" ] || continue
+    echo "reproduce with full allocation stacks:"
+    echo "  CORVANE_REGISTRY_DIR=\$(mktemp -d) ASAN_OPTIONS=$fuzz_asan_options UBSAN_OPTIONS=$UBSAN_OPTIONS $target $input"
   done
 }

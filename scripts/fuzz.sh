@@ -4,7 +4,9 @@
 # over the seeds in tests/data/fuzz-seeds/ and, where present, the real files
 # of ../shared/corpus/ (read in place, never copied). A crash, leak, timeout or
 # sanitizer report fails the run; the input that caused it is kept in
-# build-fuzz/fuzz-work/<target>/.
+# build-fuzz/fuzz-work/<target>/, and the run prints the command that reruns
+# it with full allocation stacks (the fuzzing runs keep only a few frames of
+# them, see scripts/fuzz-common.sh).
 #   CORVANE_FUZZ_SECONDS  time per target (default 60)
 #   CORVANE_FUZZ_JOBS     targets run at once (default: number of processors)
 #   CORVANE_CORPUS        the real files (default: CORVANE_CORPUS_DIR, else ../shared/corpus)
@@ -37,6 +39,7 @@ run_target() {
   else
     echo "fuzz $name: FAILED, see $dir/log"
     tail -n 60 "$dir/log"
+    fuzz_reproduce "$root/$build/bin/$name" "$dir"
     return 1
   fi
 }
