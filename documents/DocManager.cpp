@@ -8,6 +8,7 @@
 #include "documents/PlugInManager.h"
 #include "format/MSTSParser.h"
 #include "format/SimFormat.h"
+#include "support/DiskPath.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
 #include "support/Strings.h"
@@ -16,21 +17,11 @@
 #include <cctype>
 #include <cstdarg>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsReadOnlyFile(const std::string& fileName)
-{
-    struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0)
-        return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(fileName.c_str(), W_OK) != 0;
-}
 
 LPARAM Text(const std::string& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 

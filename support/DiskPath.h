@@ -18,3 +18,7 @@ COREKIT_EXPORT bool DiskFileExists(std::string_view path);
 
 // `path` with its "/" turned into backslashes: a disk folder as vehicle files write it.
 COREKIT_EXPORT std::string WindowsPath(std::string_view path);
+
+// Whether a file may not be saved over: no write permission for anyone, or
+// none for this process. A missing file is not read-only.
+COREKIT_EXPORT bool IsReadOnlyFile(const std::string& fileName);

@@ -9,6 +9,7 @@
 #include "tools/cli/Report.h"
 
 #include "compression/Simpack.h"
+#include "support/DiskPath.h"
 #include "support/MappedFile.h"
 #include "support/SimpackError.h"
 
@@ -19,8 +20,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -95,16 +94,6 @@ struct TCommandTexts {
     const char* Out;
 };
 
-// A file that its owner made read-only is not replaced in place, as the
-// editor and the other commands do not save over it.
-bool IsReadOnly(const std::string& fileName)
-{
-    struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0)
-        return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(fileName.c_str(), W_OK) != 0;
-}
-
 int RunCodecCommand(TDirection direction, const TCommandTexts& texts, std::span<const std::string> arguments)
 {
     TCommandLine line(texts.Name, texts.Description, "IN OUT | -o DIR FILE... | --in-place FILE...");
@@ -176,7 +165,9 @@ int RunCodecCommand(TDirection direction, const TCommandTexts& texts, std::span<
                 out.FileName = out.InPlace ? in : (fs::path(folder) / fs::path(in).filename()).string();
                 out.Save = {&saver.Batch(), index, out.InPlace};
                 outputs[index] = out.FileName;
-                if (out.InPlace && !force && IsReadOnly(in))
+                // A file made read-only is not replaced, as the editor and
+                // the other commands do not save over it.
+                if (out.InPlace && !force && IsReadOnlyFile(in))
                     problems[index] = in + ": read-only, not saved";
                 else
                     ConvertFile(direction, in, out);
