@@ -84,6 +84,51 @@ done
 echo "kill -9 during resave: $trials trials ($window ms window), $replaced saved, $lost lost, $torn torn, $debris temporary files left"
 failures=$((failures + lost + torn))
 
+# --- kill -9 during a run over many files at once -----------------------------
+# kill_batch LABEL RESET OLD NEW BACKUPS OUT COMMAND...: runs COMMAND over the
+# files "${targets[@]}" below $dir (put back by RESET), TRIALS/10 + 1 times,
+# killing it at a random moment: every target (or its namesake in OUT, when
+# OUT is given and it was written there) must be OLD or NEW, every backup
+# beside it one of BACKUPS, and nothing but "crv" temporaries may be left.
+kill_batch() {
+  local label=$1 reset=$2 old=$3 new=$4 backups=$5 out=$6
+  shift 6
+  "$reset"
+  local i target backup window lost=0 torn=0 debris=0 replaced=0 stray=0 runs=$((trials / 10 + 1))
+  window=$(measure "$@")
+  for ((i = 0; i < runs; ++i)); do
+    "$reset"
+    "$@" >/dev/null 2>&1 &
+    local pid=$!
+    pause "$window"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    for target in "${targets[@]}"; do
+      if [ -n "$out" ]; then
+        target="$out/$(basename "$target")"
+        [ -e "$target" ] || continue
+      fi
+      if [ ! -e "$target" ]; then
+        lost=$((lost + 1))
+      elif ! one_of "$target" "$old" "$new"; then
+        torn=$((torn + 1))
+      elif same "$target" "$new"; then
+        replaced=$((replaced + 1))
+      fi
+      for backup in "$target.org" "${target%.*}".~*; do
+        # shellcheck disable=SC2086 # BACKUPS is a list of scratch paths
+        [ -e "$backup" ] && ! one_of "$backup" $backups && torn=$((torn + 1))
+      done
+    done
+    # Anything else is a temporary file, which must not look like one of the files.
+    local ext=${targets[0]##*.}
+    debris=$((debris + $(find "$dir" -type f -name 'crv*' | wc -l)))
+    stray=$((stray + $(find "$dir" -type f ! -name 'crv*' ! -name "*.$ext" ! -name "*.$ext.org" ! -name '*.~*' | wc -l)))
+  done
+  echo "kill -9 during $label: $runs trials ($window ms window), $replaced replaced, $lost lost, $torn torn, $debris temporary files left, $stray other files"
+  failures=$((failures + lost + torn + stray))
+}
+
 # --- kill -9 during resave of many files at once -----------------------------
 batch=${BATCH:-400}
 dir="$work/batch"
@@ -97,42 +142,10 @@ reset_batch() {
   done
 }
 mapfile -t targets < <(for ((n = 0; n < batch; ++n)); do sub=a; [ $((n % 2)) -eq 0 ] && sub=b; echo "$dir/$sub/v$n.$ext"; done)
-for mode in inplace output; do
-  options=(--force -j 4)
-  [ "$mode" = output ] && options+=(--output "$dir/out")
-  reset_batch
-  window=$(measure "$cli" resave "${options[@]}" "${targets[@]}")
-  lost=0 torn=0 debris=0 replaced=0 stray=0
-  for ((i = 0; i < trials / 10 + 1; ++i)); do
-    reset_batch
-    "$cli" resave "${options[@]}" "${targets[@]}" >/dev/null 2>&1 &
-    pid=$!
-    pause "$window"
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    for target in "${targets[@]}"; do
-      if [ "$mode" = output ]; then
-        target="$dir/out/$(basename "$target")"
-        [ -e "$target" ] || continue
-      fi
-      if [ ! -e "$target" ]; then
-        lost=$((lost + 1))
-      elif ! one_of "$target" "$work/original.$ext" "$saved"; then
-        torn=$((torn + 1))
-      elif same "$target" "$saved"; then
-        replaced=$((replaced + 1))
-      fi
-      for backup in "$target.org" "${target%.*}".~*; do
-        [ -e "$backup" ] && ! one_of "$backup" "$work/original.$ext" "$saved" && torn=$((torn + 1))
-      done
-    done
-    # Anything else is a temporary file, which must not look like a vehicle.
-    debris=$((debris + $(find "$dir" -type f -name 'crv*' | wc -l)))
-    stray=$((stray + $(find "$dir" -type f ! -name 'crv*' ! -name "*.$ext" ! -name "*.$ext.org" ! -name '*.~*' | wc -l)))
-  done
-  echo "kill -9 during resave of $batch files ($mode): $((trials / 10 + 1)) trials ($window ms window), $replaced saved, $lost lost, $torn torn, $debris temporary files left, $stray other files"
-  failures=$((failures + lost + torn + stray))
-done
+kill_batch "resave of $batch files (in place)" reset_batch "$work/original.$ext" "$saved" "$work/original.$ext $saved" "" \
+  "$cli" resave --force -j 4 "${targets[@]}"
+kill_batch "resave of $batch files (output)" reset_batch "$work/original.$ext" "$saved" "$work/original.$ext $saved" "$dir/out" \
+  "$cli" resave --force -j 4 --output "$dir/out" "${targets[@]}"
 
 # --- kill -9 during unpack X X -----------------------------------------------
 dir="$work/unpack"
@@ -168,42 +181,13 @@ dir="$work/unpacks"
 "$cli" pack "$work/plain-small.s" "$work/packed-small.s" >/dev/null
 reset_packs() {
   rm -rf "$dir" && mkdir -p "$dir/a" "$dir/b"
-  for ((n = 0; n < packs; ++n)); do cp "$work/packed-small.s" "$dir/$([ $((n % 2)) -eq 0 ] && echo b || echo a)/p$n.s"; done
+  for target in "${targets[@]}"; do cp "$work/packed-small.s" "$target"; done
 }
-mapfile -t packed < <(for ((n = 0; n < packs; ++n)); do echo "$dir/$([ $((n % 2)) -eq 0 ] && echo b || echo a)/p$n.s"; done)
-for mode in inplace output; do
-  options=(-j 4 --in-place)
-  [ "$mode" = output ] && options=(-j 4 -o "$dir/out")
-  reset_packs
-  window=$(measure "$cli" unpack "${options[@]}" "${packed[@]}")
-  lost=0 torn=0 debris=0 replaced=0 stray=0
-  for ((i = 0; i < trials / 10 + 1; ++i)); do
-    reset_packs
-    "$cli" unpack "${options[@]}" "${packed[@]}" >/dev/null 2>&1 &
-    pid=$!
-    pause "$window"
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    for target in "${packed[@]}"; do
-      if [ "$mode" = output ]; then
-        target="$dir/out/$(basename "$target")"
-        [ -e "$target" ] || continue
-      fi
-      if [ ! -e "$target" ]; then
-        lost=$((lost + 1))
-      elif ! one_of "$target" "$work/packed-small.s" "$work/plain-small.s"; then
-        torn=$((torn + 1))
-      elif same "$target" "$work/plain-small.s"; then
-        replaced=$((replaced + 1))
-      fi
-      [ -e "$target.org" ] && ! same "$target.org" "$work/packed-small.s" && torn=$((torn + 1))
-    done
-    debris=$((debris + $(find "$dir" -type f -name 'crv*' | wc -l)))
-    stray=$((stray + $(find "$dir" -type f ! -name 'crv*' ! -name '*.s' ! -name '*.s.org' | wc -l)))
-  done
-  echo "kill -9 during unpack of $packs files ($mode): $((trials / 10 + 1)) trials ($window ms window), $replaced unpacked, $lost lost, $torn torn, $debris temporary files left, $stray other files"
-  failures=$((failures + lost + torn + stray))
-done
+mapfile -t targets < <(for ((n = 0; n < packs; ++n)); do sub=a; [ $((n % 2)) -eq 0 ] && sub=b; echo "$dir/$sub/p$n.s"; done)
+kill_batch "unpack of $packs files (in place)" reset_packs "$work/packed-small.s" "$work/plain-small.s" "$work/packed-small.s" "" \
+  "$cli" unpack -j 4 --in-place "${targets[@]}"
+kill_batch "unpack of $packs files (output)" reset_packs "$work/packed-small.s" "$work/plain-small.s" "" "$dir/out" \
+  "$cli" unpack -j 4 -o "$dir/out" "${targets[@]}"
 
 # --- two savers of one file at once ------------------------------------------
 dir="$work/concurrent"

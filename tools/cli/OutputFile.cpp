@@ -1,5 +1,7 @@
 #include "tools/cli/OutputFile.h"
 
+#include "tools/cli/CommandLine.h"
+
 #include "format/SaveBatch.h"
 #include "format/TextCfgFiles.h"
 
@@ -34,6 +36,17 @@ void WriteOutputFile(const std::string& fileName, const void* data, size_t size,
     } else {
         file.Close();
     }
+}
+
+bool MakeOutputFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder)) {
+        ReportFile(folder, "fatal", error ? error.message() : "not a folder");
+        return false;
+    }
+    return true;
 }
 
 bool IsOwnFolder(const std::string& folder, const std::string& fileName)

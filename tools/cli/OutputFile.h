@@ -28,6 +28,10 @@ struct TOutputSave {
 // outcome of `save.Tag`.
 void WriteOutputFile(const std::string& fileName, const void* data, size_t size, const TOutputSave& save = {});
 
+// Creates the output folder with its parents when missing; false (the
+// problem reported as fatal) when it cannot be had.
+bool MakeOutputFolder(const std::string& folder);
+
 // Whether `folder` is the folder that `fileName` is in: saving a file into
 // its own folder is saving it in place.
 bool IsOwnFolder(const std::string& folder, const std::string& fileName);

@@ -128,14 +128,8 @@ int RunCodecCommand(TDirection direction, const TCommandTexts& texts, std::span<
     if (intoFolder && inPlace)
         throw EUsageError("-o and --in-place exclude each other");
     const std::string folder = line.Value("output");
-    if (intoFolder) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error || !fs::is_directory(folder)) {
-            ReportFile(folder, "fatal", error ? error.message() : "not a folder");
-            return ecFatal;
-        }
-    }
+    if (intoFolder && !MakeOutputFolder(folder))
+        return ecFatal;
 
     int result = ecOk;
     // Each file's output name, and why it failed; said once its save is in place.

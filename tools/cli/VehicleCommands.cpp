@@ -98,14 +98,8 @@ int RunResave(std::span<const std::string> arguments)
     const bool force = line.IsSet("force");
     const bool intoFolder = line.IsSet("output");
     const std::string folder = line.Value("output");
-    if (intoFolder) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error || !fs::is_directory(folder)) {
-            ReportFile(folder, "fatal", error ? error.message() : "not a folder");
-            return ecFatal;
-        }
-    }
+    if (intoFolder && !MakeOutputFolder(folder))
+        return ecFatal;
 
     const unsigned jobs = JobCount(line);
     const bool keep = line.IsSet("keep");
