@@ -6,13 +6,17 @@
 // opening is timed; closing the window is not. Each child process keeps its
 // settings in one scratch folder (CORVANE_REGISTRY_DIR unless set), as the
 // program keeps the user's: one untimed run measures the window's pages
-// first, as the program's first start does. Starting the editor has two
-// floors: a separate program that links only Qt Widgets
+// first, as the program's first start does. Two starts are timed: the editor
+// program itself (RunCorvane: settings, language, main window, plug-ins,
+// navigation windows, then the file from the command line) until the file's
+// window is painted, and a start that makes only the file's window. They have
+// two floors: a separate program that links only Qt Widgets
 // (bench_widget_window_floor), and this program showing a plain window, which
 // loads every library the editor links and so hides what loading them costs.
 // Prints the ratios.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
+#include "editor/app/Application.h"
 #include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/FrmEngView.h"
 #include "support/Settings.h"
@@ -183,10 +187,48 @@ bool ReportPainted(int fd)
     return ::write(fd, &done, 1) == 1;
 }
 
+// In a child that runs the whole program: where to report the first paint
+// of the engine's window, which ends the child.
+int GProgramPaintFd = -1;
+
+class TProgramPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && dynamic_cast<TFrmEngView*>(widget->window())) {
+                std::fflush(nullptr);
+                ::_exit(ReportPainted(GProgramPaintFd) ? 0 : 1);
+            }
+        return false;
+    }
+};
+
+// The program makes its application object itself: the watch joins it there.
+void WatchTheProgram()
+{
+    if (GProgramPaintFd >= 0)
+        qApp->installEventFilter(new TProgramPaintWatch(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchTheProgram)
+
 // A fresh process of this program that starts Qt, shows the window and
-// writes one byte to `fd` once it is painted.
+// writes one byte to `fd` once it is painted. "program" runs the editor
+// program itself on the file: settings, language, main window, plug-ins and
+// navigation windows first, then the file's window as the command line opens it.
 int RunChild(const std::string& what, int fd, const std::string& file)
 {
+    if (what == "program") {
+        GProgramPaintFd = fd;
+        char name[] = "bench_editor_open";
+        std::string fileArgument = file;
+        char* argv[] = {name, fileArgument.data(), nullptr};
+        RunCorvane(2, argv);
+        return 1;
+    }
     int argc = 1;
     char name[] = "bench_editor_open";
     char* argv[] = {name, nullptr};
@@ -285,6 +327,13 @@ BENCHMARK(BM_StartAndOpenEngineWindow)->Unit(benchmark::kMillisecond)->UseManual
 
 // The same program showing a plain window: it loads every library the editor
 // links, so it leaves out what loading them costs.
+void BM_StartProgramAndOpenEngine(benchmark::State& state)
+{
+    TimeChild(state, [] { return SpawnChild("program"); });
+    state.SetLabel(fs::path(EngineFile()).filename().string());
+}
+BENCHMARK(BM_StartProgramAndOpenEngine)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_StartAndShowMinimalWindow(benchmark::State& state)
 {
     TimeChild(state, [] { return SpawnChild("minimal"); });
@@ -318,12 +367,18 @@ int main(int argc, char** argv)
     TSettings settings(std::string(), [](TSettings&) {});
     SetEditorSizeSettings(&settings);
     SpawnChild("editor");
+    SpawnChild("program");
     benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string file = fs::path(EngineFile()).filename().string();
     const std::string platform = QGuiApplication::platformName().toStdString();
-    const double started = reporter.Time("BM_StartAndOpenEngineWindow");
+    const double program = reporter.Time("BM_StartProgramAndOpenEngine");
     const double programFloor = reporter.Time("BM_StartMinimalWidgetProgram");
+    if (program > 0 && programFloor > 0)
+        std::printf("ratio starting the editor program on %s until its window shows the file / starting a minimal "
+                    "widget program (%s): %.2f\n",
+                    file.c_str(), platform.c_str(), program / programFloor);
+    const double started = reporter.Time("BM_StartAndOpenEngineWindow");
     if (started > 0 && programFloor > 0)
         std::printf("ratio starting and opening %s into its shown editor window / starting a minimal widget program "
                     "(%s): %.2f\n",

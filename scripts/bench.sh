@@ -21,7 +21,8 @@ figures=(
   "bench_save|BM_KeepingSaveEdited|BM_RewriteSaveEdited|files|keeping save with one value edited, floor: rewriting the same documents"
   "bench_textview|BM_PaintScreenNearEnd|BM_PaintScreenNearStart||painting the text view at the end of a long file, floor: at its start"
   "bench_history|BM_RecordOneEdit|BM_SaveDocument||recording one typed edit as an undo step, floor: saving the document"
-  "bench_editor_open|BM_StartAndOpenEngineWindow|BM_StartMinimalWidgetProgram||starting and opening the largest corpus engine into its shown editor window, floor: a program of its own that links only Qt Widgets and shows a minimal window"
+  "bench_editor_open|BM_StartProgramAndOpenEngine|BM_StartMinimalWidgetProgram||starting the editor program on the largest corpus engine until its window shows the file, floor: a program of its own that links only Qt Widgets and shows a minimal window"
+  "bench_editor_open|BM_StartAndOpenEngineWindow|BM_StartMinimalWidgetProgram||starting and opening that engine into its shown editor window alone (no main window), same floor"
   "bench_editor_open|BM_StartAndOpenEngineWindow|BM_StartAndShowMinimalWindow||the same, floor: the benchmark program itself (every library the editor links) showing a minimal window"
 )
 
