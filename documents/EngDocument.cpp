@@ -284,6 +284,8 @@ int TEngDocument::UnreadLines() const
 void TEngDocument::CheckReadableText()
 {
     static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    if (Parser()->AsciiOnly())
+        return;
     int line = 1;
     int firstLine = 0;
     int characters = 0;

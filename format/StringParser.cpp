@@ -77,10 +77,11 @@ size_t WriteUtf16(const unsigned char* p, const unsigned char* end, char* target
 }
 
 // 8-bit text is taken as UTF-8; what is not valid UTF-8, and NUL, becomes
-// U+FFFD (at most 3 bytes per byte). Returns the length written.
-size_t WriteUtf8(const char* start, const char* end, char* target)
+// U+FFFD (at most 3 bytes per byte). Returns the length written; plain tells
+// whether the text was all ASCII.
+size_t WriteUtf8(const char* start, const char* end, char* target, bool& plain)
 {
-    bool plain = true;
+    plain = true;
     for (const char* p = start; p < end; ++p)
         if (static_cast<unsigned char>(*p) - 1u >= 0x7Fu) {
             plain = false;
@@ -115,9 +116,13 @@ void TStringParser::AssignText(TTextNode* node, const char* start, const char* e
 {
     const size_t characters = static_cast<size_t>(end - start) / CharSize();
     char* text = TextSpace(3 * characters);
+    bool plain = true;
     const size_t length = FUnicode ? WriteUtf16(reinterpret_cast<const unsigned char*>(start),
                                                 reinterpret_cast<const unsigned char*>(end), text)
-                                   : WriteUtf8(start, end, text);
+                                   : WriteUtf8(start, end, text, plain);
+    // Each ASCII unit of UTF-16 gives one byte, every other unit more.
+    if (FUnicode ? length != characters : !plain)
+        FAsciiOnly = false;
     CommitText(node, text, length);
 }
 
@@ -201,6 +206,7 @@ void TStringParser::ParseUnicode()
 void TStringParser::Tokenize()
 {
     Clear();
+    FAsciiOnly = true;
     const size_t size = CharSize();
     const char* position = FBufStart;
     FCharEnd = FBufStart ? FBufStart + static_cast<size_t>(FBufEnd - FBufStart) / size * size : nullptr;
@@ -236,6 +242,7 @@ void TStringParser::Tokenize()
         AppendNode(node);
         node->NodeType = ntText;
         SetNodeText(node, std::string_view(Replacement, 3));
+        FAsciiOnly = false;
     }
     FLineCount = line - 1;
 }

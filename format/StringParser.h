@@ -20,6 +20,10 @@ public:
 
     bool Unicode() const { return FUnicode; }
     void SetUnicode(bool unicode) { FUnicode = unicode; }
+    // Whether the tokens' text is all ASCII: no stand-in for unreadable text
+    // (U+FFFD) nor any other character beyond ASCII, so that a search for
+    // either can be skipped.
+    bool AsciiOnly() const { return FAsciiOnly; }
 
 protected:
     size_t CharSize() const { return FUnicode ? 2 : 1; }
@@ -47,4 +51,5 @@ private:
     // End of the last whole character (an odd trailing byte of UTF-16 text
     // is not one).
     const char* FCharEnd = nullptr;
+    bool FAsciiOnly = true;
 };

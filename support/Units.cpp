@@ -314,6 +314,9 @@ struct UnitInfo {
     double FromCommon(double v) const { return fromCommon ? fromCommon(v) : v / factor; }
 };
 
+// A unit text with its letters in upper case, the key of the look-ups by text.
+std::string FoldedUnitText(std::string_view text);
+
 // Slot 0 of both lists is the illegal id; removed entries stay as empty slots
 // so that ids are never handed out twice.
 // Every number read from a file looks its unit up here, on as many threads as
@@ -330,6 +333,10 @@ public:
     }
 
     std::atomic<bool> sealed{false};
+    // The units beyond the standard ones by folded short text, the first of
+    // two with the same text keeping it; made when the registry is sealed,
+    // since it can change no more then.
+    std::unordered_map<std::string, TConvType> othersByText;
 
     void RefuseIfSealed() const
     {
@@ -461,7 +468,16 @@ UnitInfo ProcInfo(TConversionProc toCommon, TConversionProc fromCommon)
 
 void SealConversionRegistry()
 {
-    TheRegistry().sealed.store(true, std::memory_order_release);
+    Registry& registry = TheRegistry();
+    // A second seal must not touch what readers may be reading.
+    if (registry.sealed.load(std::memory_order_acquire))
+        return;
+    for (size_t id = CStandardConvTypeCount + 1; id < registry.units.size(); ++id) {
+        const auto& unit = registry.units[id];
+        if (unit && unit->shortText)
+            registry.othersByText.emplace(FoldedUnitText(*unit->shortText), static_cast<TConvType>(id));
+    }
+    registry.sealed.store(true, std::memory_order_release);
 }
 
 bool IsConversionRegistrySealed()
@@ -666,6 +682,10 @@ TConvType ShortDescriptionToConvType(std::string_view text)
     if (const auto it = standard.find(FoldedUnitText(text)); it != standard.end())
         return it->second;
     const Registry& registry = TheRegistry();
+    if (registry.sealed.load(std::memory_order_acquire)) {
+        const auto it = registry.othersByText.find(FoldedUnitText(text));
+        return it != registry.othersByText.end() ? it->second : CIllegalConvType;
+    }
     for (size_t id = CStandardConvTypeCount + 1; id < registry.units.size(); ++id) {
         const auto& unit = registry.units[id];
         if (unit && unit->shortText && SameText(*unit->shortText, text))

@@ -380,3 +380,27 @@ TEST(Tokenizer, IncludeFilesNeedNoHeaderLine)
         }
     }
 }
+
+// Whether any token's text goes beyond ASCII, which decides whether a
+// document must look for stand-ins of unreadable text at all.
+TEST(DamagedInput, AsciiOnlyTellsWhetherAnyTextGoesBeyondAscii)
+{
+    const struct {
+        const char* name;
+        std::string body;  // after the header
+        bool asciiOnly;
+    } cases[] = {
+        {"plain", Utf16le("Wagon ( \"a b\" # c\r\n)"), true},
+        {"a letter beyond ASCII", Utf16le("Mass ( 5t ) \xC3\xA9"), false},
+        {"a written U+FFFD", Units({'a', 0xFFFD}), false},
+        {"NUL", Units({'a', 0}), false},
+        {"an unpaired surrogate", Units({0xD800, 'a'}), false},
+        {"a pair of surrogates", Units({0xD83D, 0xDE00}), false},
+        {"an odd last byte", Utf16le("ab") + "x", false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseBytes(dir, HeaderBytes() + c.body)->AsciiOnly(), c.asciiOnly);
+    }
+}

@@ -328,6 +328,10 @@ TEST(UnitsRegistryDeathTest, SealedRegistryRefusesEveryChangeAndStillConverts)
         {
             const TConvFamily family = RegisterConversionFamily("Vor dem Versiegeln");
             const TConvType unit = RegisterConversionTypeEx(family, "Doppelt", "dbl", 2);
+            // Found by text after the seal as before: the first of two with the
+            // same text, and no unit removed before.
+            RegisterConversionTypeEx(family, "Zweimal", "DBL", 2);
+            UnregisterConversionType(RegisterConversionTypeEx(family, "Weg", "gone", 5));
             const bool openBefore = !IsConversionRegistrySealed();
             SealConversionRegistry();
             SealConversionRegistry();  // sealing twice is harmless
@@ -349,7 +353,8 @@ TEST(UnitsRegistryDeathTest, SealedRegistryRefusesEveryChangeAndStillConverts)
             tryChange([family] { UnregisterConversionFamily(family); });
             // What was registered before the seal is all still there.
             const bool reads = IsConversionTypeRegistered(unit) && ShortDescriptionToConvType("DBL") == unit
-                && Convert(3, unit, unit) == 3 && ConvertToCommon(3, unit) == 6 && GetConvTypes(family).size() == 1
+                && ShortDescriptionToConvType("dbl") == unit && ShortDescriptionToConvType("gone") == CIllegalConvType
+                && Convert(3, unit, unit) == 3 && ConvertToCommon(3, unit) == 6 && GetConvTypes(family).size() == 2
                 && Convert(1, duKilometers, duMeters) == 1000;
             std::cerr << "refused " << refused << (reads ? ", reads" : ", lost") << std::endl;
             std::exit(openBefore && refused == 8 && reads && IsConversionRegistrySealed() ? 0 : 1);
