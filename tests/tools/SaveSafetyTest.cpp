@@ -145,3 +145,25 @@ TEST(SaveSafety, InputsOfTheSameNameAreNotSavedOverEachOther)
         << run.Err;
     EXPECT_EQ(testsupport::FromUtf16le(ReadFile(out / "x.wag").substr(2)), RunCli({"print", Fixture("clean.wag")}).Out);
 }
+
+TEST(SaveSafety, AFileOfTheOutputFolderIsNotReplacedByALaterInputOfItsName)
+{
+    TempDir work;
+    fs::create_directories(work.Path() / "out");
+    fs::create_directories(work.Path() / "b");
+    const fs::path own = work.Path() / "out/x.wag";
+    fs::copy_file(Fixture("clean.wag"), own);
+    fs::copy_file(Fixture("tree/z.wag"), work.Path() / "b/x.wag");
+    const std::string original = ReadFile(own.string());
+
+    // The first input is saved in place (it lives in the output folder); the
+    // second, of the same name, would otherwise be written over it.
+    const auto run = RunCli({"resave", "-o", (work.Path() / "out").string(), own.string(),
+                             (work.Path() / "b/x.wag").string()});
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_NE(run.Err.find((work.Path() / "b/x.wag").string() + ": error: not saved: another file of this name"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(testsupport::FromUtf16le(ReadFile(own.string()).substr(2)), RunCli({"print", Fixture("clean.wag")}).Out);
+    EXPECT_EQ(ReadFile((work.Path() / "out/x.wag.org").string()), original);
+}

@@ -148,12 +148,14 @@ int RunResave(std::span<const std::string> arguments)
             }
             try {
                 TSaveBatch::TScope scope(saver.Batch(), index);
-                if (inPlace) {
-                    document->Save(document->GetFileName());
-                } else {
+                // A file of the output folder saved in place takes its name
+                // there too: a later input of that name must not replace it.
+                if (intoFolder)
                     folderNames[index] = document->GetDisplayName();
+                if (inPlace)
+                    document->Save(document->GetFileName());
+                else
                     SaveIntoFolder(*document, folder);
-                }
             } catch (const std::exception& error) {
                 report.Fatal = error.what();
             }
