@@ -4452,14 +4452,6 @@ uložit, 64.</translation>
         <translation>převést obrázek na 24bitovou texturu ACE</translation>
     </message>
     <message>
-        <source>decompress a compressed simulator file</source>
-        <translation>rozbalit komprimovaný soubor simulátoru</translation>
-    </message>
-    <message>
-        <source>compress a plain simulator file</source>
-        <translation>zkomprimovat nekomprimovaný soubor simulátoru</translation>
-    </message>
-    <message>
         <source>Wagon and engine files, ACE textures and compressed simulator files from the
 command line.
 
@@ -4596,6 +4588,14 @@ Návratový kód: 0, 2 soubor nešlo rozbalit nebo uložit, 64 chybné použití
     <message>
         <source>With --in-place: also replace read-only files.</source>
         <translation>S --in-place: nahradit i soubory pouze pro čtení.</translation>
+    </message>
+    <message>
+        <source>decompress compressed simulator files</source>
+        <translation>rozbalit komprimované soubory simulátoru</translation>
+    </message>
+    <message>
+        <source>compress plain simulator files</source>
+        <translation>zkomprimovat nekomprimované soubory simulátoru</translation>
     </message>
 </context>
 </TS>

@@ -4452,14 +4452,6 @@ saved, 64.</translation>
         <translation>convert a picture into a 24-bit ACE texture</translation>
     </message>
     <message>
-        <source>decompress a compressed simulator file</source>
-        <translation>decompress a compressed simulator file</translation>
-    </message>
-    <message>
-        <source>compress a plain simulator file</source>
-        <translation>compress a plain simulator file</translation>
-    </message>
-    <message>
         <source>Wagon and engine files, ACE textures and compressed simulator files from the
 command line.
 
@@ -4596,6 +4588,14 @@ Exit status: 0, 2 a file could not be decompressed or saved, 64 bad usage.</tran
     <message>
         <source>With --in-place: also replace read-only files.</source>
         <translation>With --in-place: also replace read-only files.</translation>
+    </message>
+    <message>
+        <source>decompress compressed simulator files</source>
+        <translation>decompress compressed simulator files</translation>
+    </message>
+    <message>
+        <source>compress plain simulator files</source>
+        <translation>compress plain simulator files</translation>
     </message>
 </context>
 </TS>

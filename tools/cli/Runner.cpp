@@ -32,8 +32,8 @@ const TCommand Commands[] = {
     {"set", QT_TRANSLATE_NOOP("cli", "set parameters in vehicle files, keeping their text"), &RunSet},
     {"ace2png", QT_TRANSLATE_NOOP("cli", "convert an ACE texture into a PNG picture"), &RunAceToPng},
     {"png2ace", QT_TRANSLATE_NOOP("cli", "convert a picture into a 24-bit ACE texture"), &RunPngToAce},
-    {"unpack", QT_TRANSLATE_NOOP("cli", "decompress a compressed simulator file"), &RunUnpack},
-    {"pack", QT_TRANSLATE_NOOP("cli", "compress a plain simulator file"), &RunPack},
+    {"unpack", QT_TRANSLATE_NOOP("cli", "decompress compressed simulator files"), &RunUnpack},
+    {"pack", QT_TRANSLATE_NOOP("cli", "compress plain simulator files"), &RunPack},
 };
 
 std::string ProgramHelp()
