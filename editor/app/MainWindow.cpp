@@ -208,7 +208,7 @@ void TFrmMain::CreateActions()
         // The user works in the editor windows: the commands' keys must act there too.
         action->setShortcutContext(Qt::ApplicationShortcut);
         if (row.Icon >= 0)
-            action->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.Icon)));
+            FPendingIcons.emplace_back(action, row.Icon);
         action->setCheckable(row.Checkable);
         action->setChecked(row.Checked);
         action->setVisible(!row.Hidden);
@@ -306,6 +306,21 @@ void TFrmMain::CreateToolBar()
     ToolBar->addAction(ActFileSave);
     ToolBar->addSeparator();
     ToolBar->addAction(ActOptions);
+    // The tool bar shows its icons at once; a menu's come when it first opens.
+    GiveIconsShownIn(ToolBar->actions());
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { GiveIconsShownIn(menu->actions()); });
+}
+
+void TFrmMain::GiveIconsShownIn(const QList<QAction*>& shown)
+{
+    std::erase_if(FPendingIcons, [this, &shown](const std::pair<QAction*, int>& pending) {
+        if (!shown.contains(pending.first))
+            return false;
+        pending.first->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(pending.second)));
+        return true;
+    });
 }
 
 void TFrmMain::Guarded(const std::function<void()>& command)

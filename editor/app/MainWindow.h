@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -119,6 +120,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
+    void GiveIconsShownIn(const QList<QAction*>& shown);
     void Cascade();
     void ActivateOpened(TDocument* document);
     TView* ActiveView() const;
@@ -144,4 +146,8 @@ private:
     TMessageTarget* FNavBar = nullptr;
     QPointer<QWidget> FNavView;
     std::vector<TPlugInLoadError> FPlugInErrors;
+    // Actions whose standard icon (a QStyle::StandardPixmap) is still to be
+    // made: only when a tool bar or menu first shows them, because the style
+    // decodes every size of an icon's pictures at once.
+    std::vector<std::pair<QAction*, int>> FPendingIcons;
 };

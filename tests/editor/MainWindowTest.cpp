@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
 
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -98,6 +100,36 @@ TEST_F(MainWindowTest, ActionsCarryTheirTableValues)
     main.UpdateActions();
     EXPECT_FALSE(main.ActHelpHelp->isVisible());
     EXPECT_TRUE(main.ActHelpInfo->isVisible());
+}
+
+TEST_F(MainWindowTest, ActionsShowTheirStandardIconsInTheToolBarAtOnceAndInAMenuWhenItOpens)
+{
+    TFrmMain& main = Main();
+    const QStyle* style = main.style();
+    const auto shows = [style](QAction* action, QStyle::StandardPixmap icon) {
+        return !action->icon().isNull() &&
+               action->icon().pixmap(16).toImage() == style->standardIcon(icon).pixmap(16).toImage();
+    };
+    const std::pair<QAction*, QStyle::StandardPixmap> toolBar[] = {
+        {main.ActFileNew, QStyle::SP_FileIcon},
+        {main.ActFileOpen, QStyle::SP_DialogOpenButton},
+        {main.ActFileSave, QStyle::SP_DialogSaveButton},
+        {main.ActOptions, QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto& [action, icon] : toolBar)
+        EXPECT_TRUE(shows(action, icon)) << action->objectName().toStdString();
+    for (QMenu* menu : {main.MenuFile, main.MenuHelp}) {
+        menu->popup(QPoint(0, 0));
+        ProcessEvents();
+        menu->hide();
+    }
+    const std::pair<QAction*, QStyle::StandardPixmap> menus[] = {
+        {main.ActFileClose, QStyle::SP_DialogCloseButton},
+        {main.ActHelpHelp, QStyle::SP_DialogHelpButton},
+        {main.ActHelpInfo, QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& [action, icon] : menus)
+        EXPECT_TRUE(shows(action, icon)) << action->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, SaveIsEnabledOnlyWhileTheDocumentIsModified)
