@@ -12,9 +12,10 @@
 std::unique_ptr<TSimValue> NewCatalogueValue(const TValueSpec& valueSpec)
 {
     std::unique_ptr<TSimValue> value;
-    if (valueSpec.type == vttEnum || valueSpec.type == vttSet)
-        value = std::make_unique<TSimValue>(valueSpec.type, TNames(valueSpec.names));
-    else
+    if (valueSpec.type == vttEnum || valueSpec.type == vttSet) {
+        value = std::make_unique<TSimValue>(valueSpec.type, TNames());
+        value->SetTableNames(valueSpec.names);
+    } else
         value = std::make_unique<TSimValue>(valueSpec.type, valueSpec.family, valueSpec.unit, valueSpec.save);
     if (!valueSpec.aliases.names.empty())
         value->SetAliasNames(valueSpec.aliases);
@@ -40,14 +41,15 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
         node = new TSimObj(parent, row.token, row.objClass, simId, isInline, row.family, row.unit, row.save);
     } else if (row.count == 1) {
         if (row.type == vttEnum || row.type == vttSet) {
-            node = new TSimObj(parent, row.token, simId, row.type, TNames(row.names));
+            node = new TSimObj(parent, row.token, simId, row.type, TNames());
+            node->GetValue(0)->SetTableNames(row.names);
             node->SetInline(isInline);
         } else
             node = new TSimObj(parent, row.token, simId, isInline, row.type, row.family, row.unit, row.save);
     } else if (row.type == vttEnum || row.type == vttSet) {
         auto* array = new TSimObjArray(parent, row.token, simId, 0, TNames(), isInline, row.separator);
         for (int i = 0; i < row.count; ++i)
-            array->AddValue(std::make_unique<TSimValue>(row.type, TNames(row.names)));
+            array->AddValue(std::make_unique<TSimValue>(row.type, TNames()))->SetTableNames(row.names);
         node = array;
     } else {
         const TSimValType types[] = {row.type};

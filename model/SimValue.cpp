@@ -257,20 +257,20 @@ std::string TSimValue::GetEnumString() const
 {
     Check(vttEnum);
     const int index = static_cast<int32_t>(FRaw32);
-    if (index < 0 || index >= FNames.Count())
+    if (index < 0 || index >= NameCount())
         return {};
     if (index == 0)
-        return FNames.Strings(0);
-    return FNamePrefix + FNames.Strings(index);
+        return std::string(NameAt(0));
+    return FNamePrefix + std::string(NameAt(index));
 }
 
 void TSimValue::SetEnumString(const std::string& name)
 {
     Check(vttEnum);
     FAssigned = true;
-    for (int i = 0; i < FNames.Count(); ++i) {
-        const std::string& member = FNames.Strings(i);
-        if (i == 0 ? SameText(member, name) : SameText(FNamePrefix + member, name)) {
+    for (int i = 0; i < NameCount(); ++i) {
+        const std::string_view member = NameAt(i);
+        if (i == 0 ? SameText(member, name) : SameText(FNamePrefix + std::string(member), name)) {
             FRaw32 = static_cast<uint32_t>(i);
             Changed();
             return;
@@ -297,12 +297,13 @@ std::string TSimValue::GetSetString() const
 {
     Check(vttSet);
     std::string result;
-    for (int i = 0; i < FNames.Count() && i < 32; ++i) {
+    for (int i = 0; i < NameCount() && i < 32; ++i) {
         if (!(FRaw32 & (1u << i)))
             continue;
         if (!result.empty())
             result += ',';
-        result += FNamePrefix + FNames.Strings(i);
+        result += FNamePrefix;
+        result += NameAt(i);
     }
     return result;
 }
@@ -329,8 +330,8 @@ void TSimValue::SetSetString(const std::string& names)
         if (name.empty())
             continue;
         bool found = false;
-        for (int i = 0; i < FNames.Count() && i < 32 && !found; ++i) {
-            if (SameText(FNamePrefix + FNames.Strings(i), name)) {
+        for (int i = 0; i < NameCount() && i < 32 && !found; ++i) {
+            if (SameText(FNamePrefix + std::string(NameAt(i)), name)) {
                 mask |= 1u << i;
                 found = true;
             }
@@ -362,8 +363,27 @@ TSimValObj* TSimValue::GetObjVal() const
     return FObject.get();
 }
 
+const TStrings& TSimValue::Names() const
+{
+    if (!FTableNames.empty()) {
+        FNames.Clear();
+        FNames.Reserve(static_cast<int>(FTableNames.size()));
+        for (const char* name : FTableNames)
+            FNames.Add(name);
+        FTableNames = TNames();
+    }
+    return FNames;
+}
+
+void TSimValue::SetTableNames(TNames names)
+{
+    FNames.Clear();
+    FTableNames = names;
+}
+
 void TSimValue::SetNames(const TStrings* names)
 {
+    FTableNames = TNames();
     FNames.Clear();
     if (names)
         for (int i = 0; i < names->Count(); ++i)
@@ -372,6 +392,7 @@ void TSimValue::SetNames(const TStrings* names)
 
 void TSimValue::SetNames(TNames names)
 {
+    FTableNames = TNames();
     FNames.Clear();
     FNames.Reserve(static_cast<int>(names.size()));
     for (const char* name : names)
@@ -463,6 +484,7 @@ void TSimValue::Assign(const TSimValue* source)
     FDefMeasure = source->FDefMeasure;
     FFamily = source->FFamily;
     FNames.Assign(source->FNames);
+    FTableNames = source->FTableNames;
     FNamePrefix = source->FNamePrefix;
     FAliasNames.Assign(source->FAliasNames);
     FSaveMeasure = source->FSaveMeasure;

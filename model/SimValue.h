@@ -122,10 +122,14 @@ public:
     TSimValObj* GetObjVal() const;
     TSimValObjClass GetObjClass() const { return FClass; }
 
-    const TStrings& Names() const { return FNames; }
+    const TStrings& Names() const;
     const TStrings& AliasNames() const { return FAliasNames; }
     void SetNames(const TStrings* names);
     void SetNames(TNames names);
+    // Names of static storage, as the model's tables hold them: kept as a
+    // view, where the other forms copy them (every enumeration of every
+    // document would copy its table's names otherwise).
+    void SetTableNames(TNames names);
     // Keeps the object slots of the source: the integer each alias stands for.
     void SetAliasNames(const TStrings* names);
     void SetAliasNames(const TAliasNames& aliases);
@@ -153,12 +157,20 @@ private:
     void Check(TSimValType wanted) const;
     void Changed();
     void SetRaw32(uint32_t value);
+    int NameCount() const { return FTableNames.empty() ? FNames.Count() : static_cast<int>(FTableNames.size()); }
+    std::string_view NameAt(int index) const
+    {
+        return FTableNames.empty() ? std::string_view(FNames.Strings(index)) : std::string_view(FTableNames[static_cast<size_t>(index)]);
+    }
 
     TStrings FAliasNames;
     TConvType FDefMeasure = 0;
     TConvFamily FFamily = 0;
     TConvType FMeasure = 0;
-    TStrings FNames;
+    // The member names: a view of a table's, or a list of their own (copied
+    // from a view on the first ask for the list).
+    mutable TNames FTableNames;
+    mutable TStrings FNames;
     std::string FNamePrefix;
     TSaveMeasure FSaveMeasure = smNever;
     bool FAssigned = false;

@@ -312,6 +312,60 @@ TEST(SimValue, EnumNamesWithPrefix)
     EXPECT_EQ(notch.GetEnumVal(), 0);
 }
 
+// Names kept as a view of a table behave as names copied into the value,
+// through every reading and writing of the value, its list and a copy of it.
+TEST(SimValue, TableNamesActAsCopiedNames)
+{
+    for (const TSimValType type : {vttEnum, vttSet}) {
+        SCOPED_TRACE(type == vttEnum ? "enumeration" : "set");
+        TSimValue copied(type, TNames(NotchNames)), viewed(type, TNames());
+        viewed.SetTableNames(NotchNames);
+        for (TSimValue* value : {&copied, &viewed})
+            value->SetNamePrefix("TrainBrakesController");
+        const auto same = [&](const char* what) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(Saved(viewed), Saved(copied));
+            EXPECT_EQ(viewed.Assigned(), copied.Assigned());
+            EXPECT_TRUE(viewed.Compare(&copied));
+            if (type == vttEnum) {
+                EXPECT_EQ(viewed.GetEnumString(), copied.GetEnumString());
+                EXPECT_EQ(viewed.GetEnumVal(), copied.GetEnumVal());
+            } else {
+                EXPECT_EQ(viewed.GetSetString(), copied.GetSetString());
+                EXPECT_EQ(viewed.GetSetVal(), copied.GetSetVal());
+            }
+        };
+        const std::vector<std::string> texts = type == vttEnum
+            ? std::vector<std::string>{"Dummy", "trainbrakescontrollerreleasestart", "ReleaseStart", "Nothing"}
+            : std::vector<std::string>{"TrainBrakesControllerReleaseStart,trainbrakescontrollerdummy", "Dummy,Nothing"};
+        for (const std::string& text : texts) {
+            std::string errors[2];
+            for (int i = 0; i < 2; ++i)
+                errors[i] = Message([&] {
+                    TSimValue& value = i == 0 ? copied : viewed;
+                    if (type == vttEnum)
+                        value.SetEnumString(text);
+                    else
+                        value.SetSetString(text);
+                });
+            EXPECT_EQ(errors[1], errors[0]) << text;
+            same(text.c_str());
+        }
+        for (const int32_t index : {0, 5, 6, -1}) {
+            for (TSimValue* value : {&copied, &viewed})
+                value->ChangeValue(&index, true, 0, 0);
+            same(std::to_string(index).c_str());
+        }
+        TSimValue copy;
+        copy.Assign(&viewed);
+        EXPECT_EQ(Saved(copy), Saved(viewed));
+        EXPECT_EQ(viewed.Names().Count(), copied.Names().Count());
+        for (int i = 0; i < copied.Names().Count(); ++i)
+            EXPECT_EQ(viewed.Names().Strings(i), copied.Names().Strings(i));
+        same("after the list was asked for");
+    }
+}
+
 TEST(SimValue, EnumAliasesReadAsTheirMemberAndFireEveryTime)
 {
     TSimValue system(vttEnum, TNames(BrakeSystemNames));
