@@ -7,6 +7,7 @@
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -33,12 +34,32 @@ std::string ResolveDiskPath(std::string_view path)
 {
     std::string written(path);
     std::replace(written.begin(), written.end(), '\\', '/');
+    const fs::path whole(written);
+    const std::vector<fs::path> parts(whole.begin(), whole.end());
+
+    // Most paths exist as written, or all but their last component does. A
+    // path that can be looked at means every folder on its way exists as
+    // written as well, so only what follows the longest such leading part
+    // is searched without regard to case: looking up every leading part of
+    // a long path in turn costs a walk of the whole path for each.
+    size_t asWritten = 0;
+    std::error_code error;
+    for (size_t count = parts.size(); count > 0 && count + 2 > parts.size(); --count) {
+        fs::path leading;
+        for (size_t i = 0; i < count; ++i)
+            leading /= parts[i];
+        if (fs::exists(fs::symlink_status(leading, error))) {
+            asWritten = count;
+            break;
+        }
+    }
 
     fs::path result;
     bool matching = true;
-    for (const fs::path& part : fs::path(written)) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const fs::path& part = parts[i];
         const std::string name = part.string();
-        if (!matching || part.has_root_directory() || name.empty() || name == "." || name == "..") {
+        if (i < asWritten || !matching || part.has_root_directory() || name.empty() || name == "." || name == "..") {
             result /= part;
             continue;
         }

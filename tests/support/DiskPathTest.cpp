@@ -38,6 +38,14 @@ TEST_F(DiskPathTest, MatchesComponentsWithoutRegardToCase)
         {"\\trains\\Missing\\sound\\x.sms", "/Trains/Missing/sound/x.sms"},
         {"\\trains\\trainset\\", "/Trains/Trainset/"},
         {"\\trains\\trainset\\loco1\\..\\LOCO1\\loco1.s", "/Trains/Trainset/Loco1/../Loco1/loco1.s"},
+        // Folders as written, then a name in another case, a missing name, a
+        // missing folder, or a name that exists only in another case below a
+        // folder written as it is.
+        {"/Trains/Trainset/Loco1/LOCO1.S", "/Trains/Trainset/Loco1/loco1.s"},
+        {"/Trains/Trainset/Loco1/gone.s", "/Trains/Trainset/Loco1/gone.s"},
+        {"/Trains/Trainset/Gone/sound/horn.sms", "/Trains/Trainset/Gone/sound/horn.sms"},
+        {"/Trains/Trainset/Loco1/SOUND/horn.sms", "/Trains/Trainset/Loco1/Sound/Horn.SMS"},
+        {"/Trains/Trainset/Loco1/Sound/../loco1.s", "/Trains/Trainset/Loco1/Sound/../loco1.s"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolveDiskPath(Root() + c.Written), Root() + c.Expected) << c.Written;
