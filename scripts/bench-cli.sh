@@ -57,6 +57,22 @@ best() {
   echo "$bestns"
 }
 
+# The least CPU time, user and system over all threads, of a command in
+# milliseconds, over $runs runs: beside the wall time it tells whether more
+# workers cost more work (their heaps, waiting on each other) or only wait
+# for the machine.
+cpubest() {
+  local best=""
+  for ((i = 0; i < runs; i++)); do
+    local times
+    times=$( { TIMEFORMAT='%U %S'; time "$@" >/dev/null 2>&1; } 2>&1 ) || true
+    local ms
+    ms=$(awk -v t="$times" 'BEGIN { split(t, f, " "); printf "%d", (f[1] + f[2]) * 1000 }')
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "$best"
+}
+
 convert() { cat "${files[@]}" | iconv -f UTF-16LE -t UTF-8 -c >/dev/null; }
 check() { "$bin/corvane-cli" check -j "$1" "${files[@]}"; }
 # Reading the files and tokenizing them as a check does, and nothing more.
@@ -119,13 +135,15 @@ if [ "${#plain[@]}" -gt 0 ]; then
     printf "corvane-cli pack -o -j 1 of %d files: %.3f s; ratio to %d runs of pack IN OUT (%.3f s): %.2f\n", n, ns / 1e9, n, each / 1e9, ns / each }'
 fi
 compress1=$(best compress 1)
+cpu1=$(cpubest check 1)
 for jobs in 2 4 8 16; do
   ns=$(best check "$jobs")
+  cpums=$(cpubest check "$jobs")
   floorns=$(best compress "$jobs")
   splitns=$(best processes "$jobs")
   [ "$jobs" -eq 8 ] && eight=$ns
-  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" -v f1="$compress1" -v fn="$floorns" -v parts="$splitns" 'BEGIN {
+  awk -v jobs="$jobs" -v ns="$ns" -v one="$check1" -v eight="${eight:-0}" -v f1="$compress1" -v fn="$floorns" -v parts="$splitns" -v cpu="$cpums" -v cpu1="$cpu1" 'BEGIN {
     goal = jobs <= 8 ? sprintf(">= %.1f", 0.8 * jobs) : sprintf(">= %.2f, that of -j 8", one / eight)
-    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f; %d processes of -j 1: %.3f s\n",
-      jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn), jobs, parts / 1e9 }'
+    printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f; %d processes of -j 1: %.3f s; CPU time %.2f of -j 1\n",
+      jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn), jobs, parts / 1e9, (cpu1 > 0 ? cpu / cpu1 : 0) }'
 done
