@@ -72,7 +72,6 @@ TFrmTextView::TFrmTextView(QWidget* parent) : QWidget(parent, Qt::Tool)
     FFonts[tfItalic].setItalic(true);
     for (int i = 0; i < 3; ++i)
         FMetrics[static_cast<size_t>(i)] = QFontMetrics(FFonts[static_cast<size_t>(i)]);
-    FTabWidth = TabColumns * FMetrics[tfNormal].horizontalAdvance(QLatin1Char('W'));
 
     FFileBox = new QComboBox(this);
     FFileBox->setObjectName("CbFiles");
@@ -192,6 +191,13 @@ void TFrmTextView::ViewCtrlPaint(QPainter& canvas)
     PaintLines(canvas, QRect(scroll, FViewCtrl->viewport()->size()));
 }
 
+int TFrmTextView::TabWidth()
+{
+    if (!FTabWidth)
+        FTabWidth = TabColumns * FMetrics[tfNormal].horizontalAdvance(QLatin1Char('W'));
+    return FTabWidth;
+}
+
 int TFrmTextView::DrawText(QPainter& canvas, int x, int baseline, const QString& text, const QFontMetrics& metrics,
                            bool draw)
 {
@@ -207,7 +213,8 @@ int TFrmTextView::DrawText(QPainter& canvas, int x, int baseline, const QString&
         }
         if (tab < 0)
             break;
-        x = TextLeft + ((x - TextLeft) / FTabWidth + 1) * FTabWidth;
+        const int tabWidth = TabWidth();
+        x = TextLeft + ((x - TextLeft) / tabWidth + 1) * tabWidth;
         start = tab + 1;
     }
     return x;

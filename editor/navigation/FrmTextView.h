@@ -66,6 +66,9 @@ private:
     void StayOnTopClick();
     const QFont& FontOf(TTokenFont font) const { return FFonts[font]; }
     const QFontMetrics& MetricsOf(TTokenFont font) const { return FMetrics[font]; }
+    // Measured on first use: measuring loads the font, which the window,
+    // hidden at start, should not do before the first file is shown.
+    int TabWidth();
     // Draws a text with its tabs expanded; returns the x after it.
     int DrawText(QPainter& canvas, int x, int baseline, const QString& text, const QFontMetrics& metrics, bool draw);
 
@@ -78,7 +81,7 @@ private:
     TLineIndex FLines;
     int FLineHeight = 0;
     int FMarkedLine = 0;
-    int FTabWidth = 0;
+    int FTabWidth = 0;  // 0: not measured yet
     std::array<QFont, 3> FFonts;
     std::array<QFontMetrics, 3> FMetrics{QFontMetrics(QFont()), QFontMetrics(QFont()), QFontMetrics(QFont())};
     QSize FPlacedSize;

@@ -69,6 +69,30 @@ TEST_F(FrmTextViewTest, TokenListSetsRangeAndScrollsHome)
     EXPECT_FALSE(FView.isVisible());
 }
 
+TEST_F(FrmTextViewTest, ATabMovesTheTextOnToTheNextTabColumn)
+{
+    TParens parser("\tMass\r\nMass\r\n");
+    FView.SetTokenList(&parser);
+    QWidget* canvas = FView.ViewCtrl()->viewport();
+    QImage shot(canvas->size(), QImage::Format_RGB32);
+    canvas->render(&shot);
+    const int height = FView.LineHeight();
+    const QRgb background = shot.pixel(shot.width() - 1, height / 2);
+    // The first column right of the gutter (32 pixels) with ink in the band of a line.
+    const auto firstInk = [&](int line) {
+        for (int x = 32; x < shot.width(); ++x)
+            for (int y = line * height; y < (line + 1) * height; ++y)
+                if (shot.pixel(x, y) != background)
+                    return x;
+        return -1;
+    };
+    const int tabbed = firstInk(0);
+    const int plain = firstInk(1);
+    ASSERT_GE(plain, 0);
+    // Four columns of the view's font.
+    EXPECT_EQ(tabbed - plain, 4 * QFontMetrics(FView.ViewCtrl()->font()).horizontalAdvance(QLatin1Char('W')));
+}
+
 TEST_F(FrmTextViewTest, GotoLineMarksAndCentres)
 {
     TParens parser(Lines(400));
