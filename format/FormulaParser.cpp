@@ -19,6 +19,16 @@ double NumberOf(std::string_view text)
 {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
+    // Most numbers of a file are whole; up to 15 digits they are exact as a
+    // double, so they need no general conversion (a minus zero stays one).
+    if (const bool negative = !text.empty() && text.front() == '-'; text.size() - negative - 1 < 15) {
+        uint64_t whole = 0;
+        size_t i = negative;
+        while (i < text.size() && IsDigit(static_cast<unsigned char>(text[i])))
+            whole = whole * 10 + static_cast<unsigned>(text[i++] - '0');
+        if (i == text.size())
+            return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 
 using testsupport::TempDir;
@@ -348,5 +349,29 @@ TEST(FormulaParser, OneNumberWithAUnitGivesWhatTheExpressionGives)
         EXPECT_EQ(number, expression);
         EXPECT_EQ(std::signbit(number), std::signbit(expression));
         EXPECT_EQ(unit, expressionUnit);
+    }
+}
+
+// Whole numbers take a short way; they must read exactly as the general
+// conversion reads them, the longest ones included (a value adds its number
+// to zero, which makes a minus zero a zero either way).
+TEST(FormulaParser, WholeNumbersReadAsTheGeneralConversionReadsThem)
+{
+    for (const std::string text : {"0", "-0", "7", "007", "-42", "999999999999999", "-999999999999999",
+                                   "1234567890123456", "99999999999999999999", "18446744073709551617"}) {
+        SCOPED_TRACE(text);
+        double parsed = 0;
+        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        const double expected = 0.0 + parsed;
+        TConvType unit = 1;
+        const double number = TFormulaParser::EvaluateNumber(text, "", 0, unit);
+        EXPECT_EQ(number, expected);
+        EXPECT_EQ(std::signbit(number), std::signbit(expected));
+        EXPECT_EQ(unit, CIllegalConvType);
+    }
+    for (const char* bad : {"-", "+", "+-", "1-", "--1", "+-5x"}) {
+        TConvType unit = 1;
+        EXPECT_EQ(TFormulaParser::EvaluateNumber(bad, "", 0, unit), 0) << bad;
+        EXPECT_EQ(unit, CIllegalConvType) << bad;
     }
 }
