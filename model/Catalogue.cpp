@@ -88,7 +88,9 @@ struct TRowIndex {
             return 0;
         const auto letter = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(Folded(token[i]))); };
         const uint32_t mixed = letter(0) | letter(token.size() / 2) << 8 | letter(token.size() - 1) << 16;
-        return (mixed ^ static_cast<uint32_t>(token.size()) << 24) * 2654435761u;
+        const uint32_t hash = (mixed ^ static_cast<uint32_t>(token.size()) << 24) * 2654435761u;
+        // The table takes the low bits, which the product alone leaves to the first letter.
+        return hash ^ hash >> 15;
     }
 
     explicit TRowIndex(std::span<const TCatalogueRow> rows)
