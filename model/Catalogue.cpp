@@ -1,6 +1,7 @@
 #include "model/Catalogue.h"
 
 #include "format/CfgFile.h"
+#include "model/FoldedText.h"
 #include "support/Exception.h"
 #include "support/Strings.h"
 
@@ -122,11 +123,7 @@ struct TRowIndex {
             const TSlot& slot = slots[at];
             if (slot.hash != hash || slot.length != token.size())
                 continue;
-            const char* text = rows[slot.row - 1].token;
-            size_t i = 0;
-            while (i < token.size() && Folded(text[i]) == Folded(token[i]))
-                ++i;
-            if (i == token.size())
+            if (foldedtext::SameLetters(std::string_view(rows[slot.row - 1].token, slot.length), token))
                 found(slot.row - 1u);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "format/CfgFile.h"
 #include "model/Catalogue.h"
+#include "model/FoldedText.h"
 #include "support/Exception.h"
 #include "support/Strings.h"
 
@@ -24,16 +25,7 @@ Exception NoValueFor(TPackedID id) { return Exception(Format("No value for id #%
 
 char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// SameText, here where the reader compares names with every token.
-bool SameLetters(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldLetter(a[i]) != FoldLetter(b[i]))
-            return false;
-    return true;
-}
+using foldedtext::SameLetters;
 
 }  // namespace
 
