@@ -3,6 +3,7 @@
 #include "CorvaneVersion.h"
 #include "documents/DocManager.h"
 #include "documents/PlugInManager.h"
+#include "editor/app/FontSetUp.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
 #include "editor/dialogs/DlgOptions.h"
@@ -77,6 +78,7 @@ int RunCorvane(int argc, char* argv[])
         DescribeCommandLine(parser);
         parser.process(core);
     }
+    const TFontSetUp fonts;
     QApplication application(argc, argv);
     NameApplication();
     // The language comes before the first window: a first run opens the
@@ -92,7 +94,10 @@ int RunCorvane(int argc, char* argv[])
     TMessageBoxInstaller boxes;
     {
         // On a first run the options dialog comes before any other window.
-        TSettings settings({}, [](TSettings& firstRun) { ExecuteOptionsDialog(firstRun, nullptr, true); });
+        TSettings settings({}, [](TSettings& firstRun) {
+            TFontSetUp::Wait();
+            ExecuteOptionsDialog(firstRun, nullptr, true);
+        });
         TheSettings = &settings;
         {
             TFrmMain::Setup setup;

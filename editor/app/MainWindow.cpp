@@ -6,6 +6,7 @@
 #include "editor/app/ActionList.h"
 #include "editor/app/EditActions.h"
 #include "editor/app/FileDrop.h"
+#include "editor/app/FontSetUp.h"
 #include "editor/app/PlainView.h"
 #include "editor-controls/CRVPathEdit.h"
 #include "editor/dialogs/AboutDlg.h"
@@ -129,7 +130,8 @@ TFrmMain::TFrmMain(TSettings& settings, Setup setup)
     CreateToolBar();
     FEditActions = new TEditActions(this, menuBar(), MenuView, ToolBar, [this] { return ActiveView(); });
 
-    // A strip across the top of the screen.
+    // A strip across the top of the screen. Measuring it is the window's first text.
+    TFontSetUp::Wait();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.topLeft());

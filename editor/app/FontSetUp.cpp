@@ -1,0 +1,44 @@
+#include "editor/app/FontSetUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<TFontSetUp*> Running{nullptr};
+
+}  // namespace
+
+// fontconfig parses its configuration files and loads its font caches when
+// first used: several milliseconds that the application object, the settings
+// and the main window's icons take as well. It needs no Qt, and Qt's own
+// start of it (FcInit again) returns at once once it is done.
+TFontSetUp::TFontSetUp()
+{
+    std::promise<void> ready;
+    FReady = ready.get_future().share();
+    std::promise<void> started;
+    std::future<void> running = started.get_future();
+    FWorker = std::thread([ready = std::move(ready), started = std::move(started)]() mutable {
+        started.set_value();
+        FcInit();
+        ready.set_value();
+    });
+    // A thread that gets its thread data while the application object loads
+    // Qt's platform plug-in would wait for that load: start it first.
+    running.wait();
+    Running = this;
+}
+
+TFontSetUp::~TFontSetUp()
+{
+    Running = nullptr;
+    FWorker.join();
+}
+
+void TFontSetUp::Wait()
+{
+    if (TFontSetUp* running = Running.load())
+        running->FReady.wait();
+}
