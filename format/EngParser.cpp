@@ -2,12 +2,15 @@
 
 #include "format/FormulaParser.h"
 #include "format/SimFormat.h"
+#include "support/FoldedText.h"
 #include "support/StringList.h"
 #include "support/Strings.h"
+#include "support/Units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -330,10 +333,37 @@ bool SplitNumberMeasurePair(std::string_view text, size_t& numberLength, std::st
     return digitSeen;
 }
 
-TConvType UnitOfText(std::string_view text)
+namespace {
+
+TConvType LookUpUnit(std::string_view text)
 {
     for (const TUnitAlias& alias : UnitAliases)
         if (alias.text.size() == text.size() && SameText(alias.text, text))
             return alias.unit;
     return ShortDescriptionToConvType(text);
+}
+
+// The unit of a short text as last looked up on this thread: files name a
+// few units again and again. Kept only while the registry is sealed, when
+// no answer can change.
+struct TUnitMemo {
+    uint64_t letters = 0;  // the text, small letters, padded with zeros
+    uint8_t length = 0;    // 0: empty slot
+    TConvType unit = CIllegalConvType;
+};
+
+}  // namespace
+
+TConvType UnitOfText(std::string_view text)
+{
+    if (text.size() - 1 >= 8 || !IsConversionRegistrySealed())
+        return LookUpUnit(text);
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data(), text.size());
+    const uint64_t letters = foldedtext::SmallLetters(bytes);
+    static thread_local TUnitMemo memos[64];
+    TUnitMemo& memo = memos[(letters * 0x9E3779B97F4A7C15ull + text.size()) >> 58];
+    if (memo.length != text.size() || memo.letters != letters)
+        memo = {letters, static_cast<uint8_t>(text.size()), LookUpUnit(text)};
+    return memo.unit;
 }

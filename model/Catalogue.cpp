@@ -1,8 +1,8 @@
 #include "model/Catalogue.h"
 
 #include "format/CfgFile.h"
-#include "model/FoldedText.h"
 #include "support/Exception.h"
+#include "support/FoldedText.h"
 #include "support/Strings.h"
 
 #include <algorithm>

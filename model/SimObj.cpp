@@ -2,8 +2,8 @@
 
 #include "format/CfgFile.h"
 #include "model/Catalogue.h"
-#include "model/FoldedText.h"
 #include "support/Exception.h"
+#include "support/FoldedText.h"
 #include "support/Strings.h"
 
 #include <algorithm>

@@ -2,11 +2,15 @@
 #include "format/FormulaParser.h"
 #include "format/TokenizerTestSupport.h"
 #include "support/StringList.h"
+#include "support/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
 
 using testsupport::TempDir;
 
@@ -86,6 +90,41 @@ TEST(UnitOfText, AliasesComeBeforeTheRegistry)
     EXPECT_EQ(UnitOfText("gal"), vuFluidGallons);
     EXPECT_EQ(UnitOfText("xyz"), 0);
     EXPECT_EQ(UnitOfText(""), 0);
+}
+
+// A sealed registry lets each thread keep the units of short texts it has
+// looked up; the answers stay those of the registry, in any case of letters,
+// asked once or many times. The seal lasts, so this runs in a child.
+namespace {
+
+int UnitsWrongOnceSealed()
+{
+    const std::vector<std::string> texts = {"kmh", "KMH", "Kmh", "lbs", "N/kg", "n/KG", "kN", "KN", "kn",
+                                            "m", "M", "mm", "in", "IN", "N/m/s", "psi/s", "gal", "gals",
+                                            "xyz", "", "kg", "KG", "t", "lb", "inHg", "N/m/s/s/s", "12345678"};
+    std::vector<TConvType> open;
+    for (const std::string& text : texts)
+        open.push_back(UnitOfText(text));
+    SealConversionRegistry();
+    int wrong = open[0] == suKmh && open[18] == 0 ? 0 : 100;
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < texts.size(); ++i)
+            wrong += UnitOfText(texts[i]) != open[i];
+    return wrong;
+}
+
+}  // namespace
+
+TEST(UnitOfTextDeathTest, KeptAnswersOfASealedRegistryAreTheRegistrys)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int wrong = UnitsWrongOnceSealed();
+            std::cerr << "wrong " << wrong << std::endl;
+            std::exit(wrong == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "wrong 0");
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // Names compared eight letters at a time must match exactly when SameText
 // says they match, for every byte and every length around the steps of eight.
-#include "model/FoldedText.h"
+#include "support/FoldedText.h"
 
 #include "support/Strings.h"
 
