@@ -19,16 +19,44 @@
 #include <functional>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// The file's identity for telling a cycle: the same file reached by another spelling is the same.
+// The file's identity for telling a cycle: the same file reached by another
+// spelling, a link or a hard link is the same. Device and inode take one look
+// at the disk, where resolving every folder of the path took dozens for each
+// include file. The NUL that starts it cannot be part of a path, so it never
+// equals the spelling used for a file that cannot be looked at.
 std::string Identity(const std::string& fileName)
 {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(fs::path(fileName), error);
-    return error ? fs::path(fileName).lexically_normal().string() : canonical.string();
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) == 0)
+        return std::string(1, '\0') + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+    return fs::path(fileName).lexically_normal().string();
+}
+
+// The included file as messages show it: relative to the including document's
+// folder, as the files spell their paths. Only when one path is absolute and
+// the other not does this need the disk.
+std::string ShownPath(const std::string& resolved, const std::string& ownFileName)
+{
+    const fs::path path(resolved);
+    fs::path folder = fs::path(ownFileName).parent_path().lexically_normal();
+    if (folder.empty())
+        folder = ".";
+    std::string shown;
+    if (path.is_absolute() == folder.is_absolute()) {
+        shown = path.lexically_proximate(folder).string();
+    } else {
+        std::error_code error;
+        shown = fs::proximate(path, folder, error).string();
+        if (error)
+            shown.clear();
+    }
+    return shown.empty() ? resolved : shown;
 }
 
 }  // namespace
@@ -93,12 +121,7 @@ void TEngDocument::ReadIncludeFile(TMSTSParser& parser, const std::string& fileN
                                          .string();
         if (ReadingOwnFile())
             FIncludedFile = resolved;
-        std::error_code error;
-        const fs::path ownFolder = fs::path(GetFileName()).parent_path();
-        std::string shown = fs::proximate(resolved, ownFolder.empty() ? fs::path(".") : ownFolder, error).string();
-        if (error || shown.empty())
-            shown = resolved;
-        ReadIncluded(resolved, shown, chain);
+        ReadIncluded(resolved, ShownPath(resolved, GetFileName()), chain);
     }
     FReading = &parser;
     ReadOwnBlocks(parser);

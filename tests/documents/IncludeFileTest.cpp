@@ -131,6 +131,12 @@ TEST_F(IncludeFileTest, BrokenChainsAreErrorsNamingThePathAndTheOwnBlocksStillCo
     WriteFile(dir.File("a.wag"), IncludeFile("include ( b.wag )\r\nWagon ( Mass ( 7t ) )\r\n"));
     WriteFile(dir.File("b.wag"), IncludeFile("include ( a.wag )\r\nWagon ( NumWheels ( 6 ) )\r\n"));
     WriteFile(dir.File("lost.wag"), IncludeFile("include ( \"gone.wag\" )\r\nWagon ( Mass ( 7t ) )\r\n"));
+    // A file that includes a hard link of itself: the same file by another name.
+    WriteFile(dir.File("self.wag"), IncludeFile("include ( other-name.wag )\r\nWagon ( Mass ( 7t ) )\r\n"));
+    fs::create_hard_link(dir.File("self.wag"), dir.File("other-name.wag"));
+    // A missing file named from a subfolder is shown relative to the including file.
+    fs::create_directories(dir.Path() / "OpenRails");
+    WriteFile(dir.File("OpenRails/up.wag"), IncludeFile("include ( \"../gone.wag\" )\r\nWagon ( Mass ( 7t ) )\r\n"));
     // A chain of ten files: deeper than include files may nest.
     WriteFile(dir.File("deep0.wag"), VehicleFile(BaseWagon));
     for (int i = 1; i < 10; ++i)
@@ -143,6 +149,8 @@ TEST_F(IncludeFileTest, BrokenChainsAreErrorsNamingThePathAndTheOwnBlocksStillCo
     } cases[] = {
         {"a.wag", "[Chyba] (Řádek 1): b.wag: Soubor «a.wag» vkládá sám sebe (vkládání se zacyklilo)."},
         {"lost.wag", "[Chyba] (Řádek 1): Vložený soubor «gone.wag» nebyl nalezen."},
+        {"self.wag", "[Chyba] (Řádek 1): Soubor «other-name.wag» vkládá sám sebe (vkládání se zacyklilo)."},
+        {"OpenRails/up.wag", "[Chyba] (Řádek 1): Vložený soubor «../gone.wag» nebyl nalezen."},
         {"deep9.wag", "[Chyba] (Řádek 1): deep1.wag: Vložené soubory jsou vnořeny hlouběji než 8 úrovní: «deep0.wag»."},
     };
     for (const auto& c : cases) {
