@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace {
 constexpr size_t FirstBlockSize = 16;
@@ -13,44 +14,25 @@ constexpr size_t MaxTextBlockSize = 64 * 1024;
 }  // namespace
 
 static_assert(sizeof(TTextNode) <= 32, "nodes are many; keep them small");
+static_assert(std::is_trivially_destructible_v<TTextNode>, "a node block is freed without destroying its nodes");
 
 TBaseParser::TNodeBlock::TNodeBlock(size_t size)
     : nodes(static_cast<TTextNode*>(::operator new(size * sizeof(TTextNode), std::align_val_t(alignof(TTextNode)))))
 {
 }
 
-TBaseParser::TNodeBlock::~TNodeBlock()
-{
-    std::destroy_n(nodes, used);
-    ::operator delete(nodes, std::align_val_t(alignof(TTextNode)));
-}
+TBaseParser::TNodeBlock::~TNodeBlock() { ::operator delete(nodes, std::align_val_t(alignof(TTextNode))); }
 
 TBaseParser::TBaseParser() = default;
 
 TBaseParser::~TBaseParser() { TBaseParser::Clear(); }
 
-TTextNode* TBaseParser::NewNode()
+void TBaseParser::AddNodeBlock()
 {
-    if (FBlocks.empty() || FBlocks.back()->used == FBlockSize) {
-        FBlockSize = FBlocks.empty() ? FirstBlockSize : std::min(FBlockSize * 2, MaxBlockSize);
-        FBlocks.push_back(std::make_unique<TNodeBlock>(FBlockSize));
-    }
-    TNodeBlock& block = *FBlocks.back();
-    TTextNode* node = new (block.nodes + block.used) TTextNode();
-    ++block.used;
-    return node;
-}
-
-void TBaseParser::AppendNode(TTextNode* node)
-{
-    node->Next = nullptr;
-    node->Prior = FLast;
-    if (FLast)
-        FLast->Next = node;
-    else
-        FFirst = node;
-    FLast = node;
-    ++FCount;
+    FBlockSize = FBlocks.empty() ? FirstBlockSize : std::min(FBlockSize * 2, MaxBlockSize);
+    FBlocks.push_back(std::make_unique<TNodeBlock>(FBlockSize));
+    FNodeNext = FBlocks.back()->nodes;
+    FNodeEnd = FNodeNext + FBlockSize;
 }
 
 void TBaseParser::InsertNode(TTextNode* after, TTextNode* node)
@@ -75,12 +57,10 @@ void TBaseParser::InsertNode(TTextNode* after, TTextNode* node)
     ++FCount;
 }
 
-char* TBaseParser::TextSpace(size_t maxLength)
+char* TBaseParser::NewTextSpace(size_t maxLength)
 {
     const size_t need = maxLength + 1;
     FTextAlone = false;
-    if (need <= FTextLeft)
-        return FTextPos;
     FTextBlockSize = FTextBlocks.empty() ? FirstTextBlockSize : std::min(FTextBlockSize * 2, MaxTextBlockSize);
     if (need > FTextBlockSize / 4) {
         // A long text gets a block of its own; the current block stays in use.
@@ -92,17 +72,6 @@ char* TBaseParser::TextSpace(size_t maxLength)
     FTextPos = FTextBlocks.back().get();
     FTextLeft = FTextBlockSize;
     return FTextPos;
-}
-
-void TBaseParser::CommitText(TTextNode* node, char* text, size_t length)
-{
-    text[length] = '\0';
-    node->Text = text;
-    node->Number = static_cast<int32_t>(length);
-    if (!FTextAlone) {
-        FTextPos += length + 1;
-        FTextLeft -= length + 1;
-    }
 }
 
 void TBaseParser::SetNodeText(TTextNode* node, std::string_view text)
@@ -145,6 +114,8 @@ void TBaseParser::Clear()
 {
     FBlocks.clear();
     FBlockSize = 0;
+    FNodeNext = nullptr;
+    FNodeEnd = nullptr;
     FTextBlocks.clear();
     FTextBlockSize = 0;
     FTextPos = nullptr;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +30,25 @@ public:
     virtual void Parse() = 0;
 
     // A zero-filled node owned by this parser, valid until Clear. Only such
-    // nodes may be linked into the list.
-    TTextNode* NewNode();
-    void AppendNode(TTextNode* node);
+    // nodes may be linked into the list. Both are inline: the tokenizer asks
+    // for every token.
+    TTextNode* NewNode()
+    {
+        if (FNodeNext == FNodeEnd)
+            AddNodeBlock();
+        return new (FNodeNext++) TTextNode();
+    }
+    void AppendNode(TTextNode* node)
+    {
+        node->Next = nullptr;
+        node->Prior = FLast;
+        if (FLast)
+            FLast->Next = node;
+        else
+            FFirst = node;
+        FLast = node;
+        ++FCount;
+    }
     // after = none inserts at the head.
     void InsertNode(TTextNode* after, TTextNode* node);
     // Gives a blank or text node a copy of the text (owned by this parser).
@@ -62,8 +79,24 @@ public:
 protected:
     // Room for a text of up to maxLength bytes and its terminator; the text
     // is then finished with CommitText, before any other text is stored.
-    char* TextSpace(size_t maxLength);
-    void CommitText(TTextNode* node, char* text, size_t length);
+    char* TextSpace(size_t maxLength)
+    {
+        if (maxLength < FTextLeft) {
+            FTextAlone = false;
+            return FTextPos;
+        }
+        return NewTextSpace(maxLength);
+    }
+    void CommitText(TTextNode* node, char* text, size_t length)
+    {
+        text[length] = '\0';
+        node->Text = text;
+        node->Number = static_cast<int32_t>(length);
+        if (!FTextAlone) {
+            FTextPos += length + 1;
+            FTextLeft -= length + 1;
+        }
+    }
 
     TTextNode* FFirst = nullptr;
     TTextNode* FLast = nullptr;
@@ -76,16 +109,22 @@ private:
     // Nodes and texts come from blocks of growing size: a file has hundreds
     // of thousands of them, a formula a handful. Nodes are constructed in a
     // block only when handed out.
+    // Nodes need no destruction (they own nothing), so a block is freed whole.
     struct TNodeBlock {
         explicit TNodeBlock(size_t size);
         ~TNodeBlock();
         TNodeBlock(const TNodeBlock&) = delete;
         TNodeBlock& operator=(const TNodeBlock&) = delete;
         TTextNode* nodes;
-        size_t used = 0;
     };
+    void AddNodeBlock();
+    // TextSpace when the current text block is full.
+    char* NewTextSpace(size_t maxLength);
+
     std::vector<std::unique_ptr<TNodeBlock>> FBlocks;
     size_t FBlockSize = 0;
+    TTextNode* FNodeNext = nullptr;  // the next free node of the last block
+    TTextNode* FNodeEnd = nullptr;
 
     std::vector<std::unique_ptr<char[]>> FTextBlocks;
     size_t FTextBlockSize = 0;
