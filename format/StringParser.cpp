@@ -47,6 +47,8 @@ private:
     const unsigned char* FP;
 };
 
+bool IsLetterOrDigit(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
 bool IsLeadSurrogate(unsigned u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsTrailSurrogate(unsigned u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
@@ -136,7 +138,7 @@ bool TStringParser::EndsWord(const char* position) const
 {
     const unsigned c = CharAt(position);
     // Most characters of a word are letters and digits, which never end it.
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+    if (IsLetterOrDigit(c))
         return false;
     return c == 0 || c == TAB || c == CR || c == SPACE || c == QUOTE || IsBlank(position) || IsSymbol(position);
 }
@@ -164,6 +166,16 @@ const char* TStringParser::ScanToken(TTextNode* node, const char* position) cons
     // (otherwise the token would be empty and the tokenizer stuck).
     if (first == CR || first == 0)
         return position;
+    // Letters and digits, most of a word, never end it: they are stepped over
+    // a unit at a time without asking about each.
+    if (FUnicode) {
+        while (position < FCharEnd && IsLetterOrDigit(static_cast<unsigned char>(position[0]))
+               && position[1] == 0)
+            position += 2;
+    } else {
+        while (position < FCharEnd && IsLetterOrDigit(static_cast<unsigned char>(*position)))
+            ++position;
+    }
     while (!AtEnd(position) && !EndsWord(position))
         position += size;
     return position;
