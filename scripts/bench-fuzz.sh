@@ -22,7 +22,8 @@ trap 'rm -rf "$scratch"' EXIT
 export CORVANE_REGISTRY_DIR="$scratch/registry"
 fuzz_link_corpus "$scratch/real" eng wag
 mkdir -p "$scratch/found"
-if ! "$target" -max_total_time="$seconds" "${fuzz_options[@]}" -artifact_prefix="$scratch/" \
+read -r -a own <<<"$(fuzz_own_options fuzz_document)"
+if ! "$target" -max_total_time="$seconds" "${fuzz_options[@]}" "${own[@]}" -artifact_prefix="$scratch/" \
   "$scratch/found" tests/data/fuzz-seeds/document "$scratch/real" >"$scratch/log" 2>&1; then
   echo "fuzz_document: the run failed"
   tail -n 40 "$scratch/log"
@@ -37,7 +38,7 @@ echo "fuzz_document: $rate inputs/s ($runs inputs in ${seconds} s from $seeds se
 # Processor seconds of a command.
 cpu_seconds() {
   local TIMEFORMAT='%U %S'
-  { time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ print $1 + $2 }'
+  { time "$@" >/dev/null 2>&1; } 2>&1 | tail -n 1 | awk '{ print $1 + $2 }'
 }
 
 # Milliseconds of one input: the file run 120 times less the file run 20 times

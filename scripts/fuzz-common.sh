@@ -15,13 +15,32 @@ fuzz_asan_options=detect_leaks=1:abort_on_error=1:symbolize=1
 export ASAN_OPTIONS=$fuzz_asan_options:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 
-# target | seed folder | corpus file extensions
+# The document target reaches thousands of features (edges and hit counts)
+# per input, and libFuzzer's input scheduling looks each of them up in its
+# list of rare features. A feature counts as rare until it has been seen 255
+# times, so early in a run the list holds nearly every feature and the lookups
+# took a quarter of the run. Counting a feature rare only until its 16th
+# sighting (the 100 rarest are kept whatever their count) ran 20 to 35 % more
+# inputs in 60 s in side-by-side runs and reached as many edges and features
+# or more; what each input is checked for does not change.
+# target | seed folder | corpus file extensions | options of the target's own
 fuzz_targets=(
-  "fuzz_document|document|eng wag"
-  "fuzz_formula|formula|"
-  "fuzz_inflate|inflate|s ace"
-  "fuzz_ace|ace|ace"
+  "fuzz_document|document|eng wag|-entropic_feature_frequency_threshold=16"
+  "fuzz_formula|formula||"
+  "fuzz_inflate|inflate|s ace|"
+  "fuzz_ace|ace|ace|"
 )
+
+# Prints the options of the named target's own (the last field above).
+fuzz_own_options() {
+  local entry name seeds exts own
+  for entry in "${fuzz_targets[@]}"; do
+    IFS='|' read -r name seeds exts own <<<"$entry"
+    if [ "$name" = "$1" ]; then
+      echo "$own"
+    fi
+  done
+}
 
 # Links the corpus files of the given extensions (up to 256 KB each, so that
 # the fuzzer stays quick) into a folder of the target's own.

@@ -29,11 +29,12 @@ mkdir -p "$work"
 export CORVANE_REGISTRY_DIR="$work/registry"
 
 run_target() {
-  local name=$1 seeds=$2 exts=$3 dir="$work/$1"
+  local name=$1 seeds=$2 exts=$3 own=$4 dir="$work/$1"
   mkdir -p "$dir/found"
   # shellcheck disable=SC2086
   fuzz_link_corpus "$dir/real" $exts
-  if "$root/$build/bin/$name" -max_total_time="$seconds" "${fuzz_options[@]}" -artifact_prefix="$dir/" \
+  # shellcheck disable=SC2086
+  if "$root/$build/bin/$name" -max_total_time="$seconds" "${fuzz_options[@]}" $own -artifact_prefix="$dir/" \
     "$dir/found" "$root/tests/data/fuzz-seeds/$seeds" "$dir/real" >"$dir/log" 2>&1; then
     echo "fuzz $name: ok ($(grep -o 'stat::number_of_executed_units: [0-9]*' "$dir/log" | grep -o '[0-9]*$') runs in ${seconds}s)"
   else
@@ -47,7 +48,7 @@ run_target() {
 failed=0
 running=0
 for entry in "${fuzz_targets[@]}"; do
-  IFS='|' read -r name seeds exts <<<"$entry"
+  IFS='|' read -r name seeds exts own <<<"$entry"
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
     continue
   fi
@@ -55,7 +56,7 @@ for entry in "${fuzz_targets[@]}"; do
     echo "fuzz $name: not built"
     continue
   fi
-  run_target "$name" "$seeds" "$exts" &
+  run_target "$name" "$seeds" "$exts" "$own" &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then
     wait -n || failed=1
