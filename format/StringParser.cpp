@@ -128,6 +128,18 @@ void TStringParser::AssignText(TTextNode* node, const char* start, const char* e
     CommitText(node, text, length);
 }
 
+void TStringParser::AssignBlank(TTextNode* node, const char* start, const char* end)
+{
+    // Blanks are ASCII (tabs and spaces, a formula's quotes and line ends
+    // too): each character is its own byte, the low one of a UTF-16 unit.
+    const size_t size = CharSize();
+    const size_t characters = static_cast<size_t>(end - start) / size;
+    char* text = TextSpace(characters);
+    for (size_t i = 0; i < characters; ++i)
+        text[i] = start[i * size];
+    CommitText(node, text, characters);
+}
+
 bool TStringParser::IsBlank(const char* position) const
 {
     const unsigned c = CharAt(position);
@@ -232,7 +244,7 @@ void TStringParser::Tokenize()
                 position += size;
             while (!AtEnd(position) && IsBlank(position));
             node->NodeType = ntBlank;
-            AssignText(node, start, position);
+            AssignBlank(node, start, position);
         } else if (CharAt(position) == CR && CharAfter(position) == LF) {
             node->NodeType = ntCRLF;
             node->Number = line++;

@@ -40,6 +40,8 @@ protected:
     bool AtEnd(const char* position) const { return position >= FCharEnd; }
     // Sets the node's text to the characters between two positions, as UTF-8.
     void AssignText(TTextNode* node, const char* start, const char* end);
+    // The same for a run of blanks, which are all ASCII.
+    void AssignBlank(TTextNode* node, const char* start, const char* end);
 
     bool FUnicode = false;
 
