@@ -78,6 +78,22 @@ struct TRowIndex {
     };
     std::vector<TSlot> slots;  // open addressing
     size_t mask = 0;
+    // The tokens indexed (none for slots and empty lines), to tell whether a
+    // table met again at the same place is the same table: one built on the
+    // stack or the heap may be another one by then.
+    std::vector<const char*> tokens;
+
+    static bool Indexed(const TCatalogueRow& row) { return !(row.flags & (cfSlot | cfEmptyLine)); }
+
+    bool Matches(std::span<const TCatalogueRow> rows) const
+    {
+        if (rows.size() != tokens.size())
+            return false;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (tokens[i] != (Indexed(rows[i]) ? rows[i].token : nullptr))
+                return false;
+        return true;
+    }
 
     static char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -103,8 +119,10 @@ struct TRowIndex {
             size *= 2;
         slots.assign(size, TSlot{0, 0, 0});
         mask = size - 1;
+        tokens.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].flags & (cfSlot | cfEmptyLine))
+            tokens.push_back(Indexed(rows[i]) ? rows[i].token : nullptr);
+            if (!Indexed(rows[i]))
                 continue;
             const std::string_view token = rows[i].token;
             const uint32_t hash = Hash(token);
@@ -139,7 +157,7 @@ struct TRowIndex {
         static thread_local std::unordered_map<std::pair<const TCatalogueRow*, size_t>, std::unique_ptr<TRowIndex>, TKeyHash>
             indexes;
         std::unique_ptr<TRowIndex>& index = indexes[{rows.data(), rows.size()}];
-        if (!index)
+        if (!index || !index->Matches(rows))
             index = std::make_unique<TRowIndex>(rows);
         return index.get();
     }

@@ -56,6 +56,19 @@ void AskBackwards(TSimObjBase& root, std::span<const TCatalogueRow> rows)
     }
 }
 
+// Builds a two-row table in place (on the stack, where the next call puts
+// its own) and tells whether the second row is found by name.
+bool FindsSecondRowOfATableInPlace(const char* first, const char* second)
+{
+    const TCatalogueRow rows[] = {{.token = first, .simId = 1, .type = vttDouble},
+                                  {.token = second, .simId = 2, .type = vttDouble}};
+    TTestNode parent(nullptr, "Section");
+    TCatalogue catalogue;
+    catalogue.Build(&parent, rows);
+    const TSimObjBase* found = parent.QueryValueByName(second);
+    return found && found->SimId() == 2;
+}
+
 }  // namespace
 
 TEST(LateRows, RowsAskedForInAnyOrderTakeThePlacesOfATreeBuiltWhole)
@@ -167,4 +180,12 @@ TEST(LateRows, ACatalogueOutlivingItsParentBuildsNothing)
         catalogue.Build(&parent, rows);
     }
     EXPECT_EQ(catalogue.Find("Rate"), nullptr);
+}
+
+// Tables met at the same place are told apart by their tokens.
+TEST(LateRows, AnotherTableAtTheSamePlaceIsLookedUpByItsOwnNames)
+{
+    EXPECT_TRUE(FindsSecondRowOfATableInPlace("Alpha", "Beta"));
+    EXPECT_TRUE(FindsSecondRowOfATableInPlace("Gamma", "Delta"));
+    EXPECT_TRUE(FindsSecondRowOfATableInPlace("Alpha", "Epsilon"));
 }
