@@ -20,7 +20,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 # list of rare features. A feature counts as rare until it has been seen 255
 # times, so early in a run the list holds nearly every feature and the lookups
 # took a quarter of the run. Counting a feature rare only until its 16th
-# sighting (the 100 rarest are kept whatever their count) ran 20 to 35 % more
+# sighting (the 100 rarest are kept whatever their count) ran 15 to 37 % more
 # inputs in 60 s in side-by-side runs and reached as many edges and features
 # or more; what each input is checked for does not change.
 # target | seed folder | corpus file extensions | options of the target's own
