@@ -1,5 +1,6 @@
 #include "editor/app/EditActions.h"
 
+#include "editor/app/StyleIcons.h"
 #include "editor/app/View.h"
 
 #include <QAction>
@@ -33,12 +34,11 @@ TEditActions::TEditActions(QObject* owner, QMenuBar* bar, QMenu* before, QToolBa
     FMenu->setObjectName(QStringLiteral("MenuEdit"));
     bar->insertMenu(before ? before->menuAction() : nullptr, FMenu);
 
-    const QStyle* style = QApplication::style();
-    FUndo = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo"), style->standardIcon(QStyle::SP_ArrowBack)),
+    FUndo = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo"), StandardIcon(QStyle::SP_ArrowBack)),
                         tr("Zpět"), this);
     FUndo->setObjectName(QStringLiteral("ActEditUndo"));
     FUndo->setShortcut(UndoKey);
-    FRedo = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo"), style->standardIcon(QStyle::SP_ArrowForward)),
+    FRedo = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo"), StandardIcon(QStyle::SP_ArrowForward)),
                         tr("Znovu"), this);
     FRedo->setObjectName(QStringLiteral("ActEditRedo"));
     FRedo->setShortcuts({RedoKeys[0], RedoKeys[1]});

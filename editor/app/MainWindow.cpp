@@ -8,6 +8,7 @@
 #include "editor/app/FileDrop.h"
 #include "editor/app/FontSetUp.h"
 #include "editor/app/PlainView.h"
+#include "editor/app/StyleIcons.h"
 #include "editor-controls/CRVPathEdit.h"
 #include "editor/dialogs/AboutDlg.h"
 #include "editor/dialogs/DlgOptions.h"
@@ -320,7 +321,7 @@ void TFrmMain::GiveIconsShownIn(const QList<QAction*>& shown)
     std::erase_if(FPendingIcons, [this, &shown](const std::pair<QAction*, int>& pending) {
         if (!shown.contains(pending.first))
             return false;
-        pending.first->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(pending.second)));
+        pending.first->setIcon(StandardIcon(static_cast<QStyle::StandardPixmap>(pending.second), this));
         return true;
     });
 }
