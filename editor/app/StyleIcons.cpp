@@ -23,14 +23,14 @@ struct TStylePicture {
 };
 
 const TStylePicture StylePictures[] = {
-    {QStyle::SP_FileIcon, "file", {"text-x-generic", "document-new"}},
-    {QStyle::SP_DialogOpenButton, "standardbutton-open", {"document-open", "folder-open"}},
+    {QStyle::SP_FileIcon, "file", {"text-x-generic", nullptr}},
+    {QStyle::SP_DialogOpenButton, "standardbutton-open", {"folder-open", nullptr}},
     {QStyle::SP_DialogSaveButton, "standardbutton-save", {"document-save", nullptr}},
-    {QStyle::SP_FileDialogDetailedView, "viewdetailed", {"view-list-details", nullptr}},
+    {QStyle::SP_FileDialogDetailedView, "viewdetailed", {"view-list-details", "view_detailed"}},
     {QStyle::SP_ArrowBack, "left", {"go-previous", nullptr}},
     {QStyle::SP_ArrowForward, "right", {"go-next", nullptr}},
-    {QStyle::SP_DialogCloseButton, "standardbutton-close", {"window-close", nullptr}},
-    {QStyle::SP_DialogHelpButton, "standardbutton-help", {"help-contents", nullptr}},
+    {QStyle::SP_DialogCloseButton, "standardbutton-close", {"window-close", "dialog-close"}},
+    {QStyle::SP_DialogHelpButton, "standardbutton-help", {"help-contents", "help"}},
 };
 
 // The sizes the style's files come in, in the order the style adds them.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -73,6 +76,38 @@ TEST(StyleIconsTest, ShowTheStylesOwnPixelsInEverySizeModeAndRatio)
             EXPECT_EQ(icon.availableSizes(mode), own.availableSizes(mode)) << picture;
         EXPECT_FALSE(icon.isNull());
     }
+}
+
+// An icon theme that has a picture wins over the style's files, as in the
+// style itself; the pictures the theme lacks still come from the files.
+TEST(StyleIconsTest, AnIconThemesPictureWinsOverTheStylesFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("probe/16x16/actions")));
+    QFile index(folder.filePath(QStringLiteral("probe/index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("probe/16x16/actions/document-save.png"))));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({folder.path()});
+    QIcon::setThemeName(QStringLiteral("probe"));
+    const QStyle* style = QApplication::style();
+    const QImage themed = style->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+    const QImage shown = StandardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+    const QImage file = StandardIcon(QStyle::SP_FileIcon).pixmap(24).toImage();
+    const QImage styleFile = style->standardIcon(QStyle::SP_FileIcon).pixmap(24).toImage();
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    ASSERT_EQ(themed.pixelColor(8, 8), QColor(Qt::red)) << "the style does not take the theme's picture";
+    EXPECT_EQ(shown, themed);
+    EXPECT_EQ(file, styleFile);
 }
 
 }  // namespace
