@@ -372,28 +372,29 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string file = fs::path(EngineFile()).filename().string();
     const std::string platform = QGuiApplication::platformName().toStdString();
-    const double program = reporter.Time("BM_StartProgramAndOpenEngine");
-    const double programFloor = reporter.Time("BM_StartMinimalWidgetProgram");
-    if (program > 0 && programFloor > 0)
-        std::printf("ratio starting the editor program on %s until its window shows the file / starting a minimal "
-                    "widget program (%s): %.2f\n",
-                    file.c_str(), platform.c_str(), program / programFloor);
-    const double started = reporter.Time("BM_StartAndOpenEngineWindow");
-    if (started > 0 && programFloor > 0)
-        std::printf("ratio starting and opening %s into its shown editor window / starting a minimal widget program "
-                    "(%s): %.2f\n",
-                    file.c_str(), platform.c_str(), started / programFloor);
-    const double startedFloor = reporter.Time("BM_StartAndShowMinimalWindow");
-    if (started > 0 && startedFloor > 0)
-        std::printf("ratio starting and opening %s into its shown editor window / starting this program and showing a "
-                    "minimal window (%s): %.2f\n",
-                    file.c_str(), platform.c_str(), started / startedFloor);
-    const double editor = reporter.Time("BM_OpenEngineWindow");
-    const double floor = reporter.Time("BM_ShowMinimalWindow");
-    if (editor > 0 && floor > 0)
-        std::printf("ratio opening %s into its shown editor window in a running program / showing a minimal window "
-                    "(%s): %.2f\n",
-                    file.c_str(), platform.c_str(), editor / floor);
+    // Each figure against its floor, in the order the README gives them.
+    const struct {
+        const char* Measured;
+        const char* Floor;
+        const char* Before;  // the text before the file's name
+        const char* After;
+    } ratios[] = {
+        {"BM_StartProgramAndOpenEngine", "BM_StartMinimalWidgetProgram",
+         "starting the editor program on ", " until its window shows the file / starting a minimal widget program"},
+        {"BM_StartAndOpenEngineWindow", "BM_StartMinimalWidgetProgram",
+         "starting and opening ", " into its shown editor window / starting a minimal widget program"},
+        {"BM_StartAndOpenEngineWindow", "BM_StartAndShowMinimalWindow",
+         "starting and opening ", " into its shown editor window / starting this program and showing a minimal window"},
+        {"BM_OpenEngineWindow", "BM_ShowMinimalWindow",
+         "opening ", " into its shown editor window in a running program / showing a minimal window"},
+    };
+    for (const auto& ratio : ratios) {
+        const double measured = reporter.Time(ratio.Measured);
+        const double floor = reporter.Time(ratio.Floor);
+        if (measured > 0 && floor > 0)
+            std::printf("ratio %s%s%s (%s): %.2f\n", ratio.Before, file.c_str(), ratio.After, platform.c_str(),
+                        measured / floor);
+    }
     benchmark::Shutdown();
     if (!scratch.empty()) {
         std::error_code error;

@@ -104,6 +104,14 @@ std::string RewriteOfFile(const std::string& file, const std::string& target)
 
 const char* const EngineFile = "amtrak115__ORTS-Activity/TRAINS/TRAINSET/ATSF804/ATSF804.eng";
 
+// The headless template of documents that are only read, as check uses.
+TDocTemplate OnlyReadTemplate()
+{
+    TDocTemplate onlyRead = TEngDocument::HeadlessTemplate();
+    onlyRead.OnlyRead = true;
+    return onlyRead;
+}
+
 }  // namespace
 
 // One edit of each kind on a real engine with comments, formulas and
@@ -226,8 +234,7 @@ TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
         GTEST_SKIP() << "no corpus";
     TErrorCollector collector;
     const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
-    TDocTemplate onlyRead = TEngDocument::HeadlessTemplate();
-    onlyRead.OnlyRead = true;
+    const TDocTemplate onlyRead = OnlyReadTemplate();
     int kept = 0;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
@@ -259,8 +266,7 @@ TEST(KeepingSave, DocumentsOnlyReadHoldTheTreeOfEditorDocuments)
         GTEST_SKIP() << "no corpus";
     TErrorCollector collector;
     const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
-    TDocTemplate onlyRead = TEngDocument::HeadlessTemplate();
-    onlyRead.OnlyRead = true;
+    const TDocTemplate onlyRead = OnlyReadTemplate();
     testsupport::TempDir dir;
     int saves = 0;
     const auto saved = [&](TEngDocument* document) {

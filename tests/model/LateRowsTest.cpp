@@ -56,6 +56,26 @@ void AskBackwards(TSimObjBase& root, std::span<const TCatalogueRow> rows)
     }
 }
 
+// A tree whose rows were asked for backwards walks like one built whole; and
+// a value set in rows built late shows in the walk and the text as it does
+// in a tree walked (so built whole) before the same change.
+template <class TTree, class TChange>
+void ExpectLateRowsMatchATreeBuiltWhole(std::span<const TCatalogueRow> rows, const TChange& change)
+{
+    TTree whole;
+    const std::string reference = Walked(whole);
+    TTree asked;
+    AskBackwards(asked, rows);
+    EXPECT_EQ(Walked(asked), reference);
+
+    TTree setLate, setWhole;
+    Walked(setWhole);
+    change(setLate);
+    change(setWhole);
+    EXPECT_EQ(Saved(setLate), Saved(setWhole));
+    EXPECT_EQ(Walked(setLate), Walked(setWhole));
+}
+
 // Builds a two-row table in place (on the stack, where the next call puts
 // its own) and tells whether the second row is found by name.
 bool FindsSecondRowOfATableInPlace(const char* first, const char* second)
@@ -76,36 +96,16 @@ TEST(LateRows, RowsAskedForInAnyOrderTakeThePlacesOfATreeBuiltWhole)
     const double mass = 12.5;
     {
         SCOPED_TRACE("wagon");
-        TWagon whole;
-        const std::string reference = Walked(whole);
-        TWagon asked;
-        AskBackwards(asked, WagonRows());
-        EXPECT_EQ(Walked(asked), reference);
-
-        // A value set in a row built late shows in the walk and the text.
-        TWagon setLate, setWhole;
-        setLate.Param("Mass")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
-        Walked(setWhole);
-        setWhole.Param("Mass")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
-        EXPECT_EQ(Saved(setLate), Saved(setWhole));
-        EXPECT_EQ(Walked(setLate), Walked(setWhole));
+        ExpectLateRowsMatchATreeBuiltWhole<TWagon>(WagonRows(), [&](TWagon& wagon) {
+            wagon.Param("Mass")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
+        });
     }
     {
         SCOPED_TRACE("engine");
-        TEngine whole;
-        const std::string reference = Walked(whole);
-        TEngine asked;
-        AskBackwards(asked, EngineCatalogue());
-        EXPECT_EQ(Walked(asked), reference);
-
-        TEngine setLate, setWhole;
-        Walked(setWhole);
-        for (TEngine* engine : {&setLate, &setWhole}) {
-            engine->SetEngineType(etDiesel);
-            engine->GetParam("MaxPower")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
-        }
-        EXPECT_EQ(Saved(setLate), Saved(setWhole));
-        EXPECT_EQ(Walked(setLate), Walked(setWhole));
+        ExpectLateRowsMatchATreeBuiltWhole<TEngine>(EngineCatalogue(), [&](TEngine& engine) {
+            engine.SetEngineType(etDiesel);
+            engine.GetParam("MaxPower")->GetValue(0)->ChangeValue(&mass, true, 0, 0);
+        });
     }
 }
 
