@@ -30,7 +30,7 @@ int RunCheck(std::span<const std::string> arguments)
     line.AddPositional("PATH", QT_TRANSLATE_NOOP("cli", "A vehicle file or a folder."));
     line.AddFlag("json", QT_TRANSLATE_NOOP("cli", "Print one JSON object per file instead of lines."));
     line.AddFlag("notes", QT_TRANSLATE_NOOP("cli", "Also print a note for each recognised Open Rails parameter (JSON always has them)."));
-    line.AddValueOption({"j", "jobs"}, QT_TRANSLATE_NOOP("cli", "Read N files at once (default: all cores)."), "N");
+    AddJobsOption(line);
     if (!line.Parse(arguments, 1, SIZE_MAX))
         return ecOk;
     const bool json = line.IsSet("json");
