@@ -147,3 +147,28 @@ for jobs in 2 4 8 16; do
     printf "corvane-cli check -j %d: %.3f s; speed-up over -j 1: %.2f (goal %s); floor xargs -P %d gzip -9: %.2f, check/floor %.2f; %d processes of -j 1: %.3f s; CPU time %.2f of -j 1\n",
       jobs, ns / 1e9, one / ns, goal, jobs, f1 / fn, (one / ns) / (f1 / fn), jobs, parts / 1e9, (cpu1 > 0 ? cpu / cpu1 : 0) }'
 done
+# The same speed-ups from interleaved rounds, median against median: on a
+# shared machine a single-threaded run now and then gets a quiet processor,
+# which sets the best -j 1 time, while N threads are only as fast as the
+# slowest of them; rounds of -j 1, 2, 4, 8 and 16 side by side see the same
+# machine.
+rounds=()
+for ((i = 0; i < runs; i++)); do
+  for jobs in 1 2 4 8 16; do
+    start=$(date +%s%N)
+    check "$jobs" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    rounds+=("$jobs $((end - start))")
+  done
+done
+printf '%s\n' "${rounds[@]}" | awk -v n="$runs" '
+  { t[$1, ++c[$1]] = $2 }
+  function median(j,   i, k, v, tmp) {
+    for (i = 1; i <= c[j]; i++) v[i] = t[j, i]
+    for (i = 2; i <= c[j]; i++) for (k = i; k > 1 && v[k - 1] > v[k]; k--) { tmp = v[k]; v[k] = v[k - 1]; v[k - 1] = tmp }
+    return c[j] % 2 ? v[(c[j] + 1) / 2] : (v[c[j] / 2] + v[c[j] / 2 + 1]) / 2
+  }
+  END {
+    one = median(1)
+    printf "corvane-cli check -j 2 / 4 / 8 / 16, median of %d interleaved rounds (-j 1 %.3f s): speed-ups %.2f / %.2f / %.2f / %.2f (goal >= 1.6 / 3.2 / 6.4, then no loss)\n",
+      n, one / 1e9, one / median(2), one / median(4), one / median(8), one / median(16) }'
