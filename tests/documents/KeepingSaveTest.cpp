@@ -112,6 +112,26 @@ TDocTemplate OnlyReadTemplate()
     return onlyRead;
 }
 
+// Opens every corpus vehicle file twice, as the editor does and as a document
+// that is only read, and hands both to `visit`. False when there is no corpus.
+bool ForEachCorpusFileOpenedBothWays(const std::function<void(TEngDocument* editor, TEngDocument* reading)>& visit)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    TErrorCollector collector;
+    const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
+    const TDocTemplate onlyRead = OnlyReadTemplate();
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        TDocManager savingManager, readingManager;
+        auto* editor = static_cast<TEngDocument*>(savingManager.OpenDocument(forSaving, file.string()));
+        auto* reading = static_cast<TEngDocument*>(readingManager.OpenDocument(onlyRead, file.string()));
+        EXPECT_EQ(editor == nullptr, reading == nullptr);
+        if (editor && reading)
+            visit(editor, reading);
+    }
+    return !files.empty();
+}
+
 }  // namespace
 
 // One edit of each kind on a real engine with comments, formulas and
@@ -229,21 +249,8 @@ TEST(KeepingSave, EveryCorpusFileComesBackByteForByte)
 // nothing else: it reports exactly what a document for the editor reports.
 TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
 {
-    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
-    if (files.empty())
-        GTEST_SKIP() << "no corpus";
-    TErrorCollector collector;
-    const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
-    const TDocTemplate onlyRead = OnlyReadTemplate();
     int kept = 0;
-    for (const fs::path& file : files) {
-        SCOPED_TRACE(file.string());
-        TDocManager savingManager, readingManager;
-        auto* saving = static_cast<TEngDocument*>(savingManager.OpenDocument(forSaving, file.string()));
-        auto* reading = static_cast<TEngDocument*>(readingManager.OpenDocument(onlyRead, file.string()));
-        ASSERT_EQ(saving == nullptr, reading == nullptr);
-        if (!saving)
-            continue;
+    const bool corpus = ForEachCorpusFileOpenedBothWays([&](TEngDocument* saving, TEngDocument* reading) {
         EXPECT_EQ(reading->Warnings().Text(), saving->Warnings().Text());
         ASSERT_EQ(reading->Notes().size(), saving->Notes().size());
         for (size_t i = 0; i < saving->Notes().size(); ++i)
@@ -251,7 +258,9 @@ TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
         EXPECT_EQ(reading->IsEngineFile(), saving->IsEngineFile());
         EXPECT_FALSE(reading->CanKeepText());
         kept += saving->CanKeepText() ? 1 : 0;
-    }
+    });
+    if (!corpus)
+        GTEST_SKIP() << "no corpus";
     EXPECT_GT(kept, 0);
 }
 
@@ -261,12 +270,6 @@ TEST(KeepingSave, DocumentsOnlyReadReportTheSameAndCannotKeepText)
 // parameter the file lacks found, set, saved and undone alike.
 TEST(KeepingSave, DocumentsOnlyReadHoldTheTreeOfEditorDocuments)
 {
-    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
-    if (files.empty())
-        GTEST_SKIP() << "no corpus";
-    TErrorCollector collector;
-    const TDocTemplate forSaving = TEngDocument::HeadlessTemplate();
-    const TDocTemplate onlyRead = OnlyReadTemplate();
     testsupport::TempDir dir;
     int saves = 0;
     const auto saved = [&](TEngDocument* document) {
@@ -294,13 +297,7 @@ TEST(KeepingSave, DocumentsOnlyReadHoldTheTreeOfEditorDocuments)
         {"Wagon.EmergencyResVolumeMultiplier", "1.5"},
     };
     int edited = 0;
-    for (const fs::path& file : files) {
-        SCOPED_TRACE(file.string());
-        TDocManager savingManager, readingManager;
-        auto* editor = static_cast<TEngDocument*>(savingManager.OpenDocument(forSaving, file.string()));
-        auto* reading = static_cast<TEngDocument*>(readingManager.OpenDocument(onlyRead, file.string()));
-        if (!editor || !reading)
-            continue;
+    const bool corpus = ForEachCorpusFileOpenedBothWays([&](TEngDocument* editor, TEngDocument* reading) {
         EXPECT_EQ(saved(reading), saved(editor));
 
         // The parameter is looked for by path, as get and set do, before any walk.
@@ -339,7 +336,9 @@ TEST(KeepingSave, DocumentsOnlyReadHoldTheTreeOfEditorDocuments)
         }
         EXPECT_EQ(walked(reading), walked(editor));
         EXPECT_EQ(saved(reading), saved(editor));
-    }
+    });
+    if (!corpus)
+        GTEST_SKIP() << "no corpus";
     EXPECT_GT(edited, 0);
 }
 
