@@ -3515,10 +3515,6 @@ Vyberte &quot;Ano&quot;, pro kopírování nebo &quot;Ne&quot;, pro vytvoření 
         <source>Vorschau</source>
         <translation>Náhled</translation>
     </message>
-    <message>
-        <source>not implemented yet.</source>
-        <translation>zatím není k dispozici.</translation>
-    </message>
 </context>
 <context>
     <name>TSettings</name>

@@ -3515,10 +3515,6 @@ Choose &quot;Yes&quot; to copy them or &quot;No&quot; to link to them.</translat
         <source>Vorschau</source>
         <translation>Preview</translation>
     </message>
-    <message>
-        <source>not implemented yet.</source>
-        <translation>not implemented yet.</translation>
-    </message>
 </context>
 <context>
     <name>TSettings</name>

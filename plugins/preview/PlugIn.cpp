@@ -3,7 +3,6 @@
 #include "documents/EngDocument.h"
 #include "plugins/preview/FrmPreview.h"
 #include "support/ExceptionDisplay.h"
-#include "support/MsgDlgs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,42 +33,24 @@ TPlugIn::TPlugIn(const TPlugInRecord& record)
 {
     QObject* owner = FActionList ? FActionList : this;
     FActPreview = MakeAction(owner, PreviewTag);
-    FActNotImplemented = MakeAction(owner, NotImplementedTag);
     connect(FActPreview, &QAction::triggered, this, [this] { ActPreviewExecute(); });
-    connect(FActNotImplemented, &QAction::triggered, this, [this] { ActNotImplementedExecute(); });
 }
 
-// The actions stay in the host's action list; only the connections to this
-// object go.
+// The action stays in the host's action list; only its connection to this
+// object goes.
 TPlugIn::~TPlugIn() = default;
 
 QAction* TPlugIn::ActPreview() const { return FActPreview; }
 
-QAction* TPlugIn::ActNotImplemented() const { return FActNotImplemented; }
-
-void TPlugIn::SetActionsEnabled(bool enabled)
-{
-    for (QAction* action : {FActPreview.data(), FActNotImplemented.data()})
-        if (action)
-            action->setEnabled(enabled);
-}
-
 void TPlugIn::Notify(TPlugInFlags flags, TDocument* document)
 {
-    if (flags & plgfDocOpened) {
-        FDocument = document;
-        if (dynamic_cast<TEngDocument*>(document))
-            SetActionsEnabled(true);
-    } else if (flags & plgfDocClosed) {
-        SetActionsEnabled(false);
-        FDocument = nullptr;
-    } else {
-        // The host names the document it wants previewed; a vehicle document
-        // makes the actions usable again after another one was closed.
-        FDocument = document;
-        if (dynamic_cast<TEngDocument*>(document))
-            SetActionsEnabled(true);
-    }
+    // Opening a document, or the host naming the one it wants previewed,
+    // makes the preview usable for a vehicle document (again, after another
+    // one was closed); closing any document disables it.
+    const bool closed = (flags & plgfDocClosed) && !(flags & plgfDocOpened);
+    FDocument = closed ? nullptr : document;
+    if (FActPreview && (closed || dynamic_cast<TEngDocument*>(document)))
+        FActPreview->setEnabled(!closed);
 }
 
 QWidget* TPlugIn::MainForm() const
@@ -103,20 +84,17 @@ void TPlugIn::ActPreviewExecute()
     }
 }
 
-void TPlugIn::ActNotImplementedExecute() { MessageResDlg(mtInformation, mbOK, "%s", QCoreApplication::translate("TPlugIn", "not implemented yet.").toStdString().c_str()); }
-
 TPlugInFlags RegisterPreviewPlugIn(TPlugInRecord* record)
 {
     Instance.reset();
     if (!record)
         return 0;
     Instance = std::make_unique<TPlugIn>(*record);
-    auto* actions = static_cast<void**>(std::malloc(2 * sizeof(void*)));
+    auto* actions = static_cast<void**>(std::malloc(sizeof(void*)));
     if (!actions)
         throw std::bad_alloc();
     actions[0] = Instance->ActPreview();
-    actions[1] = Instance->ActNotImplemented();
-    record->ActionCount = 2;
+    record->ActionCount = 1;
     record->Actions = actions;
     return plgfDocOpened | plgfDocClosed | plgfItemChanged;
 }

@@ -1,5 +1,5 @@
-// The preview plug-in object: its two actions in the host's action list and
-// the document it follows. One lives per loaded plug-in, between the
+// The preview plug-in object: its action in the host's action list and the
+// document it follows. One lives per loaded plug-in, between the
 // registration and the unregistration call.
 #pragma once
 
@@ -18,9 +18,8 @@ class TPlugIn : public QObject {
     Q_OBJECT
 public:
     static constexpr int PreviewTag = 1024;
-    static constexpr int NotImplementedTag = 1025;
 
-    // Creates the actions (disabled) in the record's action list, or owns them
+    // Creates the action (disabled) in the record's action list, or owns it
     // itself when the host gives none.
     explicit TPlugIn(const TPlugInRecord& record);
     ~TPlugIn() override;
@@ -28,7 +27,6 @@ public:
     void Notify(TPlugInFlags flags, TDocument* document);
 
     QAction* ActPreview() const;
-    QAction* ActNotImplemented() const;
     TDocument* CurrentDocument() const { return FDocument; }
     TDocManager* DocManager() const { return FDocManager; }
     void* Module() const { return FModule; }
@@ -39,12 +37,9 @@ public:
 
 private:
     void ActPreviewExecute();
-    void ActNotImplementedExecute();
     QWidget* MainForm() const;
-    void SetActionsEnabled(bool enabled);
 
     QPointer<QAction> FActPreview;
-    QPointer<QAction> FActNotImplemented;
     QObject* FActionList;
     TDocument* FDocument = nullptr;
     TDocManager* FDocManager;

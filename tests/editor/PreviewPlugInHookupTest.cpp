@@ -22,20 +22,16 @@ TEST_F(MainWindowTest, PreviewPlugInActionsAreFoundByTagAndFollowTheDocuments)
     TFrmMain& main = Main({QStringLiteral("Corvane")}, CORVANE_BIN_DIR);
     EXPECT_TRUE(main.PlugInErrors().empty());
     auto* preview = reinterpret_cast<QAction*>(SendMessage(&main, PM_FINDACTION, 1024));
-    auto* notImplemented = reinterpret_cast<QAction*>(SendMessage(&main, PM_FINDACTION, 1025));
     ASSERT_NE(preview, nullptr);
-    ASSERT_NE(notImplemented, nullptr);
-    for (QAction* action : {preview, notImplemented}) {
-        EXPECT_EQ(action->text(), QStringLiteral("Vorschau"));
-        EXPECT_EQ(TActionList::Category(action), QStringLiteral("PlugIns"));
-        EXPECT_TRUE(main.ActionList()->Actions().contains(action));
-        EXPECT_FALSE(action->isEnabled());
-    }
+    EXPECT_EQ(preview->text(), QStringLiteral("Vorschau"));
+    EXPECT_EQ(TActionList::Category(preview), QStringLiteral("PlugIns"));
+    EXPECT_TRUE(main.ActionList()->Actions().contains(preview));
+    EXPECT_FALSE(preview->isEnabled());
     // The plug-in does not ask for menu entries.
     EXPECT_TRUE(main.MenuExtras->actions().isEmpty());
 
     main.OpenFile(WriteVehicle("a/Loco.eng"));
-    EXPECT_TRUE(preview->isEnabled() && notImplemented->isEnabled());
+    EXPECT_TRUE(preview->isEnabled());
 
     // The preview opens modally over the main window.
     QWidget* owner = nullptr;
@@ -50,7 +46,7 @@ TEST_F(MainWindowTest, PreviewPlugInActionsAreFoundByTagAndFollowTheDocuments)
     EXPECT_TRUE(Shown.empty());
 
     main.CloseDocument();
-    EXPECT_FALSE(preview->isEnabled() || notImplemented->isEnabled());
+    EXPECT_FALSE(preview->isEnabled());
 }
 
 // What the preview window showed when it opened.

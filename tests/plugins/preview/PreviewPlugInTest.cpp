@@ -89,7 +89,7 @@ protected:
         record.ActionList = actionList;
         record.DocManager = &manager;
         EXPECT_EQ(RegisterPreviewPlugIn(&record), plgfDocOpened | plgfDocClosed | plgfItemChanged);
-        EXPECT_EQ(record.ActionCount, 2);
+        EXPECT_EQ(record.ActionCount, 1);
         std::free(record.Actions);
         return *PreviewPlugIn();
     }
@@ -120,30 +120,41 @@ TEST_F(PreviewTest, BuiltPlugInRegistersThroughTheManager)
     EXPECT_TRUE(menuEntries.empty()) << "the plug-in does not ask for menu entries";
 
     const QList<QAction*> actions = ActionsOf(*actionList);
-    ASSERT_EQ(actions.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(actions[i]->property("Tag").toInt(), 1024 + i);
-        EXPECT_EQ(actions[i]->text(), QStringLiteral("Vorschau"));
-        EXPECT_EQ(actions[i]->property("Category").toString(), QStringLiteral("PlugIns"));
-        EXPECT_FALSE(actions[i]->isEnabled());
-    }
+    ASSERT_EQ(actions.size(), 1);
+    QAction* preview = actions[0];
+    EXPECT_EQ(preview->property("Tag").toInt(), 1024);
+    EXPECT_EQ(preview->text(), QStringLiteral("Vorschau"));
+    EXPECT_EQ(preview->property("Category").toString(), QStringLiteral("PlugIns"));
+    EXPECT_FALSE(preview->isEnabled());
 
     // The manager tells the plug-in of opened and closed documents.
     TEngDocument* engine = Open("a/loco.eng", EngineBody);
-    EXPECT_TRUE(actions[0]->isEnabled() && actions[1]->isEnabled());
+    EXPECT_TRUE(preview->isEnabled());
     TEngDocument* wagon = Open("b/w.wag", WagonBody);
     ASSERT_TRUE(engine && wagon);
     EXPECT_TRUE(manager.CloseDocument(wagon));
-    EXPECT_FALSE(actions[0]->isEnabled() || actions[1]->isEnabled()) << "closing any document disables both";
+    EXPECT_FALSE(preview->isEnabled()) << "closing any document disables it";
+    // The host names the engine again: the preview would open it.
+    TPlugInManager::Notify(plgfItemChanged, engine, 0);
+    ASSERT_TRUE(preview->isEnabled());
 
-    // Unloaded, the plug-in leaves its actions to the host, texts intact.
+    // Unloaded, the plug-in leaves its action to the host, texts intact.
     TPlugInManager::Done();
-    ASSERT_EQ(ActionsOf(*actionList).size(), 2);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Vorschau"));
-    EXPECT_EQ(actions[1]->property("Category").toString(), QStringLiteral("PlugIns"));
-    actions[1]->setEnabled(true);
-    actions[1]->trigger();
-    EXPECT_TRUE(boxes.shown.empty()) << "an unloaded plug-in no longer answers";
+    ASSERT_EQ(ActionsOf(*actionList).size(), 1);
+    EXPECT_EQ(preview->text(), QStringLiteral("Vorschau"));
+    EXPECT_EQ(preview->property("Category").toString(), QStringLiteral("PlugIns"));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    preview->setEnabled(true);
+    preview->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened) << "an unloaded plug-in no longer answers";
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PreviewTest, NotificationsFollowTheLastOpenedDocument)
@@ -151,7 +162,7 @@ TEST_F(PreviewTest, NotificationsFollowTheLastOpenedDocument)
     TPlugIn& plugIn = Register();
     TEngDocument* engine = Open("a/loco.eng", EngineBody);
     TEngDocument* wagon = Open("b/w.wag", WagonBody);
-    auto enabled = [&] { return plugIn.ActPreview()->isEnabled() && plugIn.ActNotImplemented()->isEnabled(); };
+    auto enabled = [&] { return plugIn.ActPreview()->isEnabled(); };
 
     EXPECT_FALSE(enabled());
     NotifyPreviewPlugIn(plgfDocOpened, engine, 0);
@@ -248,17 +259,6 @@ TEST_F(PreviewTest, UnreadableTextureIsShownAsErrorWithoutWindow)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("ACEGraphic: Datei " + texture + " kann nicht gelesen werden. [", 0), 0u) << errors[0];
     EXPECT_TRUE(mainForm.findChildren<TFrmPreview*>().isEmpty());
-}
-
-TEST_F(PreviewTest, SecondActionSaysItIsNotImplemented)
-{
-    TPlugIn& plugIn = Register();
-    NotifyPreviewPlugIn(plgfDocOpened, Open("a/loco.eng", EngineBody), 0);
-    plugIn.ActNotImplemented()->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "not implemented yet.");
-    EXPECT_EQ(boxes.shown[0].type, mtInformation);
-    EXPECT_EQ(boxes.shown[0].buttons, TMsgDlgButtons{mbOK});
 }
 
 }  // namespace
