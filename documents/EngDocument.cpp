@@ -81,8 +81,12 @@ TEngDocument::TEngDocument(TDocManager& manager, const TDocTemplate& docTemplate
 
 TEngine* TEngDocument::Engine() const
 {
-    if (!FEngine)
+    if (!FEngine) {
         FEngine = std::make_unique<TEngine>();
+        // A wagon file's reading leaves the engine part unmade; made later,
+        // it is recorded as made, which is how it would have been read.
+        FSourceMap.AddRoot(FEngine.get());
+    }
     return FEngine.get();
 }
 
@@ -148,7 +152,7 @@ void TEngDocument::ReadContents()
             // Remembering how every item was written is a copy of the whole
             // tree's text; a document that never keeps its text does without.
             if (!document->Template().OnlyRead)
-                document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->Engine()});
+                document->FSourceMap.TakeSnapshot({document->FWagon.get(), document->FEngine.get()});
         }
     } snapshot{this};
     FUnreadErrors = 0;

@@ -160,7 +160,8 @@ private:
     // already emptied for them.
     bool FOverriding = false;
     std::unordered_set<const TSimObjBase*> FReplaced;
-    TSourceMap FSourceMap;
+    // Mutable because the engine part, made on first use, joins the record then.
+    mutable TSourceMap FSourceMap;
     TSaveStyle FSaveStyle = ssRewrite;
     bool FSaveBackups = true;
     int FUnreadErrors = 0;

@@ -4,6 +4,8 @@
 #include "model/SimObj.h"
 #include "model/WagonParts.h"
 
+#include <algorithm>
+
 void TSourceMap::Clear()
 {
     FSpans.clear();
@@ -119,8 +121,20 @@ void TSourceMap::TakeSnapshot(const std::vector<const TSimObjBase*>& roots)
             Snapshot(root);
 }
 
+void TSourceMap::AddRoot(const TSimObjBase* root)
+{
+    if (FHasSnapshot && root)
+        Snapshot(root);
+}
+
 void TSourceMap::Snapshot(const TSimObjBase* node)
 {
+    // A catalogue row not built yet is an unset parameter that writes
+    // nothing, so its record would be empty: the walk leaves such rows
+    // waiting rather than build and write every parameter a file could have.
+    // Recording a node's items builds its rows; those are just as unset.
+    std::vector<const TSimObjBase*> built(node->BuiltChildren().begin(), node->BuiltChildren().end());
+    std::sort(built.begin(), built.end());
     const auto it = FSpans.find(node);
     if (it != FSpans.end()) {
         TSourceSpan& span = it->second;
@@ -144,6 +158,9 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
             span.items = std::move(items);
         }
     }
-    for (int i = 0; i < node->ChildCount(); ++i)
-        Snapshot(node->GetChild(i));
+    for (size_t i = 0; i < node->BuiltChildren().size(); ++i) {
+        const TSimObjBase* child = node->BuiltChildren()[i];
+        if (child->Name().empty() || std::binary_search(built.begin(), built.end(), child))
+            Snapshot(child);
+    }
 }

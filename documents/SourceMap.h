@@ -42,6 +42,9 @@ public:
     void End(const TSimObjBase* node, TTextNode* close);
     // Remembers how the rewrite writes every item of the trees now.
     void TakeSnapshot(const std::vector<const TSimObjBase*>& roots);
+    // Adds a tree made after the snapshot, as it is now (nothing can have
+    // changed a tree that did not exist); nothing before a snapshot.
+    void AddRoot(const TSimObjBase* root);
 
     // The comment that saving writes into the wagon section, from its first
     // to its last token, and the copyright lines it held.
