@@ -151,6 +151,8 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
                 FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
             return;
         }
+        if (ReplaceChangedValues(node, span))
+            return;
         // Only the values change when the item is written in the plain form;
         // anything else is written whole.
         const std::string values = TSourceMap::LeafValuesText(node);
@@ -166,11 +168,37 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
     }
     if (!TSourceMap::IsCollection(node) && node->ValueCount() > 0 && span.firstValue) {
         const std::string values = TSourceMap::ValuesText(node);
-        if (values != span.values)
+        if (values != span.values && !ReplaceChangedValues(node, span))
             FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr, values});
     }
     const TSourceSpan* last = nullptr;
     Walk(node, node, &span, last);
+}
+
+bool TKeepingWriter::ReplaceChangedValues(const TSimObjBase* node, const TSourceSpan& span)
+{
+    // Each value read must be one the node still has, so that the tokens of
+    // the others can stay with their spacing and with the units their author
+    // wrote or left out.
+    if (span.pieces.empty() || span.pieces.size() != span.valueTokens.size())
+        return false;
+    const std::vector<std::string> now = TSourceMap::ValuePieces(node);
+    if (now.size() != span.pieces.size())
+        return false;
+    std::vector<TEdit> edits;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == span.pieces[i])
+            continue;
+        // A value that writes nothing (a set flag) or several lines changes
+        // the row's layout: the row is written as a whole then.
+        if (now[i].empty() || now[i].find_first_of("\r\n") != std::string::npos)
+            return false;
+        edits.push_back({ekReplace, span.valueTokens[i].first, span.valueTokens[i].second, nullptr, now[i]});
+    }
+    if (edits.empty())
+        return false;
+    FEdits.insert(FEdits.end(), edits.begin(), edits.end());
+    return true;
 }
 
 void TKeepingWriter::Walk(const TSimObjBase* node, const TSimObjBase* blockNode, const TSourceSpan* block,

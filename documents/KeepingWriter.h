@@ -41,6 +41,10 @@ private:
     };
 
     void Present(const TSimObjBase* node, const TSourceSpan& span);
+    // Replaces the text of each value that changed and keeps the others as
+    // the file has them; false (and nothing done) when the values cannot be
+    // told apart that way.
+    bool ReplaceChangedValues(const TSimObjBase* node, const TSourceSpan& span);
     std::string AddedSection(const TSimObjBase* root) const;
     // The wagon's copyright lines, when they changed since reading.
     void PresentCopyright(const TWagon& wagon, const TSourceSpan& span);

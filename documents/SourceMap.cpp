@@ -2,6 +2,7 @@
 
 #include "format/TextCfgFiles.h"
 #include "model/SimObj.h"
+#include "model/SimValue.h"
 #include "model/WagonParts.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void TSourceMap::AddValue(const TSimObjBase* node, TTextNode* first, TTextNode* 
     if (!it->second.firstValue)
         it->second.firstValue = first;
     it->second.lastValue = last;
+    it->second.valueTokens.emplace_back(first, last);
 }
 
 void TSourceMap::End(const TSimObjBase* node, TTextNode* close)
@@ -105,6 +107,28 @@ std::string TSourceMap::ValuesText(const TSimObjBase* node)
     return file.Text();
 }
 
+std::vector<std::string> TSourceMap::ValuePieces(const TSimObjBase* node)
+{
+    std::vector<std::string> pieces;
+    TStringCfgFile file;
+    for (int i = 0; i < node->ValueCount(); ++i) {
+        const TSimValue* value = node->GetValue(i);
+        file.Reset();
+        value->Save(&file, 0);
+        const std::string& text = file.Text();
+        if (value->GetValueType() != vttObject) {
+            pieces.push_back(text);
+            continue;
+        }
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find(' ', start), text.size());
+            pieces.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return pieces;
+}
+
 std::string TSourceMap::LeafValuesText(const TSimObjBase* node)
 {
     TStringCfgFile file;
@@ -142,6 +166,9 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
             span.text = SaveText(node);
         span.values = ValuesText(node);
         span.items = ItemsOf(node);
+        // Only an item of several values can have one of them replaced alone.
+        if (span.valueTokens.size() > 1)
+            span.pieces = ValuePieces(node);
     } else if (!node->Name().empty()) {
         if (std::string text = SaveText(node); !text.empty())
             FAbsent[node] = std::move(text);

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TSimObjBase;
@@ -24,12 +25,16 @@ struct TSourceSpan {
     TTextNode* close = nullptr;  // none when the file ended inside the item
     TTextNode* firstValue = nullptr;
     TTextNode* lastValue = nullptr;
+    // The first and last token of each value as read, in reading order.
+    std::vector<std::pair<TTextNode*, TTextNode*>> valueTokens;
     // As read: the rewrite's text of a parameter without children or of a
     // collection's item, the text
     // of the node's own values, and its items.
     std::string text;
     std::string values;
     std::vector<const void*> items;
+    // As read, for an item of several values: the text of each (ValuePieces).
+    std::vector<std::string> pieces;
 };
 
 class CORVANE1_EXPORT TSourceMap {
@@ -67,6 +72,10 @@ public:
     static std::string SaveText(const TSimObjBase* node);
     static std::string ValuesText(const TSimObjBase* node);
     static std::string LeafValuesText(const TSimObjBase* node);
+    // The text of each value on its own, in reading order; a compound value
+    // (a position) gives one piece for each of its numbers, as a file has a
+    // token for each.
+    static std::vector<std::string> ValuePieces(const TSimObjBase* node);
     static std::vector<const void*> ItemsOf(const TSimObjBase* node);
     static bool IsCollection(const TSimObjBase* node);
     // An item of a collection (a light, a notch): it is compared and written whole.

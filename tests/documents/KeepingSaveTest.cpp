@@ -165,7 +165,7 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
     const TCase cases[] = {
         {"number with unit", SetTo("Wagon.Mass", "180t"), {"\tMass ( 178.7t )"}, {"\tMass ( 180t )"}},
         {"several numbers in a nested block", SetTo("Wagon.Coupling.Spring.Stiffness", "1.3e6N/m 4.6e6N/m"),
-         {"\t\t\tStiffness ( 1.2e6N/m 4.6e6N/m )"}, {"\t\t\tStiffness ( 1.3E6N/m 4.6E6N/m )"}},
+         {"\t\t\tStiffness ( 1.2e6N/m 4.6e6N/m )"}, {"\t\t\tStiffness ( 1.3E6N/m 4.6e6N/m )"}},
         {"text", SetTo("Wagon.WagonShape", "other.s"), {"\tWagonShape ( ATSF804.s )"}, {"\tWagonShape ( \"other.s\" )"}},
         {"enumeration", SetTo("Wagon.Coupling.Type", "Chain"), {"\t\tType ( Automatic )"}, {"\t\tType ( Chain )"}},
         {"set", SetTo("Wagon.BrakeEquipmentType", "\"Triple_valve,Auxilary_reservoir\""),
@@ -448,6 +448,72 @@ TEST(KeepingSave, ChangesFitTheLayoutAroundThem)
         EXPECT_EQ(testsupport::ReadFile(out), header + testsupport::Utf16le(test.after));
         manager.Clear();
     }
+}
+
+// Rows of several values: an edit of one value replaces that value's text
+// alone; the others keep their spelling, their spacing and the units their
+// author wrote or left out, and the file reads back as the rewrite reads.
+TEST(KeepingSave, OneValueOfARowChangesAlone)
+{
+    const std::string friction = "\t\t100N/m/s\t\t1\t\t-1mph\t\t0\t\t1\r\n\t\t5.1N/rad/s\t\t1\t\t-1rad/s\t\t0\t\t1\r\n";
+    struct TCase {
+        const char* name;
+        std::string before;  // the wagon's items
+        TEdit edit;
+        std::string after;
+    };
+    const TCase cases[] = {
+        {"the first value of a friction block",
+         "\tFriction (\r\n" + friction + "\t)\r\n",
+         SetTo("Wagon.Friction", "150N/m/s 1 -1mph 0 1 5.1N/rad/s 1 -1rad/s 0 1"),
+         "\tFriction (\r\n\t\t150N/m/s\t\t1\t\t-1mph\t\t0\t\t1\r\n\t\t5.1N/rad/s\t\t1\t\t-1rad/s\t\t0\t\t1\r\n\t)\r\n"},
+        // Written as a value alone would be: with its unit.
+        {"a value written without unit",
+         "\tFriction (\r\n" + friction + "\t)\r\n",
+         SetTo("Wagon.Friction", "100N/m/s 1 -1mph 0 1 5.1N/rad/s 1 -1rad/s 2 1"),
+         "\tFriction (\r\n\t\t100N/m/s\t\t1\t\t-1mph\t\t0\t\t1\r\n\t\t5.1N/rad/s\t\t1\t\t-1rad/s\t\t2N/rad/s\t\t1\r\n\t)\r\n"},
+        {"a friction block on one line",
+         "\tFriction ( 100N/m/s 1 -1mph 0 1   5.1N/rad/s 1 -1rad/s 0 1 )\r\n",
+         SetTo("Wagon.Friction", "100N/m/s 1 -1mph 0 1 5.1N/rad/s 1 -2rad/s 0 1"),
+         "\tFriction ( 100N/m/s 1 -1mph 0 1   5.1N/rad/s 1 -2rad/s 0 1 )\r\n"},
+        {"the second of two numbers with units",
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness (  1.2e6N/m\t4.6e6 )\r\n\t\t)\r\n\t)\r\n",
+         SetTo("Wagon.Coupling.Spring.Stiffness", "1.2e6N/m 5e6N/m"),
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness (  1.2e6N/m\t5E6N/m )\r\n\t\t)\r\n\t)\r\n"},
+        {"one number of a position",
+         "\tCentreOfGravity ( 0 1.8m  0.50 )\r\n", SetTo("Wagon.CentreOfGravity", "0m 2m 0.5m"),
+         "\tCentreOfGravity ( 0 2m  0.50 )\r\n"},
+        {"a value given by a formula stays when another changes",
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 4.6e6N/m )\r\n\t\t)\r\n\t)\r\n",
+         SetTo("Wagon.Coupling.Spring.Stiffness", "1.2e6N/m 5e6N/m"),
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 5E6N/m )\r\n\t\t)\r\n\t)\r\n"},
+        // A row that does not give every value cannot keep the others apart:
+        // it is written as the rewrite writes it.
+        {"a row missing values is written whole",
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 1.2e6 )\r\n\t\t)\r\n\t)\r\n",
+         SetTo("Wagon.Coupling.Spring.Stiffness", "1.2e6N/m 5e6N/m"),
+         "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 1.2E6N/m 5E6N/m )\r\n\t\t)\r\n\t)\r\n"},
+    };
+    TErrorCollector collector;
+    testsupport::TempDir dir;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string file = dir.File("in.wag"), out = dir.File("out.wag");
+        const auto wagon = [](const std::string& items) { return "Wagon ( W\r\n" + items + ")\r\n"; };
+        testsupport::WriteFile(file, testsupport::VehicleFile(wagon(test.before)));
+        TDocManager manager, otherManager;
+        auto* document = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+        auto* rewritten = static_cast<TEngDocument*>(otherManager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+        ASSERT_TRUE(document && rewritten);
+        test.edit(*document);
+        test.edit(*rewritten);
+        document->SetSaveStyle(ssKeepText);
+        document->Save(out);
+        EXPECT_EQ(testsupport::FromUtf16le(testsupport::ReadFile(out)),
+                  testsupport::FromUtf16le(testsupport::VehicleFile(wagon(test.after))));
+        EXPECT_EQ(RewriteOfFile(out, dir.File("a.wag")), Rewritten(*rewritten, dir.File("b.wag")));
+    }
+    EXPECT_TRUE(collector.errors.empty()) << collector.errors.front();
 }
 
 // Items of a block that is no counted collection: one removed makes the
