@@ -74,6 +74,27 @@ bool TEngParser::IsSymbol(const char* position) const
     }
 }
 
+bool TEngParser::IsSymbolInWord(const char* wordStart, const char* position) const
+{
+    if (!IsSymbol(position))
+        return false;
+    if (CharAt(position) != '/')
+        return true;
+    // Whether the word begins with a number is told by its first characters.
+    char start[24];
+    size_t length = 0;
+    for (const char* p = wordStart; p < position && length < sizeof start; p += CharSize()) {
+        const unsigned c = CharAt(p);
+        if (c >= 0x80)
+            break;
+        start[length++] = static_cast<char>(c);
+    }
+    size_t numberLength = 0;
+    size_t unitLength = 0;
+    std::string_view unitText;
+    return SplitNumberMeasurePair(std::string_view(start, length), numberLength, unitText, unitLength);
+}
+
 void TEngParser::Parse()
 {
     TMSTSParser::Parse();

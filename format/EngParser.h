@@ -21,6 +21,11 @@ public:
     // "(", ")", "#", "+", "*"; "/" only next to a character below "A", so
     // that N/m/s stays one word.
     bool IsSymbol(const char* position) const override;
+    // Inside a word a "/" divides only when the word begins with a number
+    // (10/2, 100kg/2); in any other word (../Common/brakes.inc, GP60/cab.s)
+    // it is part of the name, as simulators read a word up to a blank or a
+    // parenthesis.
+    bool IsSymbolInWord(const char* wordStart, const char* position) const override;
     // Tokenizes the file, closes it, marks the comments and resets.
     void Parse() override;
 

@@ -146,18 +146,22 @@ bool TStringParser::IsBlank(const char* position) const
     return c == TAB || c == SPACE;
 }
 
-bool TStringParser::EndsWord(const char* position) const
+bool TStringParser::IsSymbolInWord(const char*, const char* position) const { return IsSymbol(position); }
+
+bool TStringParser::EndsWord(const char* wordStart, const char* position) const
 {
     const unsigned c = CharAt(position);
     // Most characters of a word are letters and digits, which never end it.
     if (IsLetterOrDigit(c))
         return false;
-    return c == 0 || c == TAB || c == CR || c == SPACE || c == QUOTE || IsBlank(position) || IsSymbol(position);
+    return c == 0 || c == TAB || c == CR || c == SPACE || c == QUOTE || IsBlank(position)
+        || IsSymbolInWord(wordStart, position);
 }
 
 const char* TStringParser::ScanToken(TTextNode* node, const char* position) const
 {
     const size_t size = CharSize();
+    const char* const wordStart = position;
     const unsigned first = CharAt(position);
     position += size;
     if (first == QUOTE) {
@@ -188,7 +192,7 @@ const char* TStringParser::ScanToken(TTextNode* node, const char* position) cons
         while (position < FCharEnd && IsLetterOrDigit(static_cast<unsigned char>(*position)))
             ++position;
     }
-    while (!AtEnd(position) && !EndsWord(position))
+    while (!AtEnd(position) && !EndsWord(wordStart, position))
         position += size;
     return position;
 }

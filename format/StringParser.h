@@ -38,6 +38,10 @@ protected:
     unsigned CharBefore(const char* position) const;
     unsigned CharAfter(const char* position) const;
     bool AtEnd(const char* position) const { return position >= FCharEnd; }
+    // Whether the character at position, inside the word that begins at
+    // wordStart, ends the word as a symbol: IsSymbol unless a descendant
+    // lets the word decide.
+    virtual bool IsSymbolInWord(const char* wordStart, const char* position) const;
     // Sets the node's text to the characters between two positions, as UTF-8.
     void AssignText(TTextNode* node, const char* start, const char* end);
     // The same for a run of blanks, which are all ASCII.
@@ -47,7 +51,7 @@ protected:
 
 private:
     void Tokenize();
-    bool EndsWord(const char* position) const;
+    bool EndsWord(const char* wordStart, const char* position) const;
     const char* ScanToken(TTextNode* node, const char* position) const;
 
     // End of the last whole character (an odd trailing byte of UTF-16 text

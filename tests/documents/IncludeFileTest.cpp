@@ -4,6 +4,7 @@
 #include "documents/EngDocument.h"
 
 #include "common/TestSupport.h"
+#include "documents/ParameterPath.h"
 #include "format/TextCfgFiles.h"
 #include "model/Engine.h"
 #include "model/OrtsParams.h"
@@ -168,6 +169,55 @@ TEST_F(IncludeFileTest, BrokenChainsAreErrorsNamingThePathAndTheOwnBlocksStillCo
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(Warnings(doc).empty());
     EXPECT_EQ(doc->Wagon()->GetInternalIdent(), "Base");
+}
+
+// Paths written without quotes are read whole, up to a blank or a
+// parenthesis, and a keeping save leaves them as the author wrote them.
+TEST_F(IncludeFileTest, UnquotedPathsWithSlashesAreReadWhole)
+{
+    fs::create_directories(dir.Path() / "Common");
+    fs::create_directories(dir.Path() / "2006");
+    fs::create_directories(dir.Path() / "Cars" / "OpenRails");
+    const std::string base = "Wagon ( Base\r\n\tType ( Freight )\r\n\tWagonShape ( Shapes/car.s )\r\n"
+                             "\tFreightAnim ( ../Anim/load.s 0 1 )\r\n\tSound ( ..\\Sound/car.sms )\r\n"
+                             "\tMass ( 20t )\r\n)\r\n";
+    WriteFile(dir.File("Common/base.wag"), VehicleFile(base));
+    WriteFile(dir.File("2006/base.wag"), VehicleFile(base));
+    const char* const paths[] = {"../../Common/base.wag", "../../2006/base.wag", "..\\..\\Common/base.wag"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const std::string text = std::string("include ( ") + path + " )\r\nWagon (\r\n\tNumWheels ( 8 )\r\n)\r\n";
+        const fs::path include = dir.Path() / "Cars" / "OpenRails" / "car.wag";
+        WriteFile(include, IncludeFile(text));
+        TEngDocument* doc = OpenPath(include);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();
+        EXPECT_EQ(fs::path(doc->IncludedFile()).filename(), "base.wag");
+        EXPECT_EQ(Text(doc->Wagon()->Param("WagonShape")), "WagonShape ( \"Shapes/car.s\" )\r\n");
+        EXPECT_EQ(Text(doc->Wagon()->Param("FreightAnim")), "FreightAnim ( \"../Anim/load.s\" 0 1 )\r\n");
+        EXPECT_EQ(Text(doc->Wagon()->Param("Sound")), "Sound ( \"..\\\\Sound/car.sms\" )\r\n");
+        EXPECT_EQ(Text(doc->Wagon()->Param("Mass")), "Mass ( 20t )\r\n");
+
+        ASSERT_EQ(SetParameterText(doc->Wagon()->Param("NumWheels"), "6"), "");
+        doc->IncModified();
+        doc->Save(std::string());
+        EXPECT_EQ(testsupport::FromUtf16le(ReadFile(include).substr(2)),
+                  std::string("include ( ") + path + " )\r\nWagon (\r\n\tNumWheels ( 6 )\r\n)\r\n");
+        manager.Clear();
+    }
+
+    // The vehicle file itself: nothing to warn about, and an edit elsewhere
+    // leaves the unquoted paths as they are.
+    TEngDocument* doc = OpenPath(dir.Path() / "Common" / "base.wag");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Warnings(doc).empty()) << Warnings(doc).front();
+    ASSERT_EQ(SetParameterText(doc->Wagon()->Param("Mass"), "25t"), "");
+    doc->SetSaveStyle(ssKeepText);
+    doc->IncModified();
+    doc->Save(dir.File("kept.wag"));
+    std::string expected = base;
+    expected.replace(expected.find("20t"), 3, "25t");
+    EXPECT_EQ(ReadFile(dir.File("kept.wag")), VehicleFile(expected));
 }
 
 TEST_F(IncludeFileTest, WarningsNameTheFileAndLineTheyComeFrom)

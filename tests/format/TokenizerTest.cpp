@@ -49,6 +49,11 @@ TEST_P(TokenizerLex, SplitsIntoTokens)
     const auto parser = ParseBody(dir, GetParam().body);
     EXPECT_EQ(Tokens(*parser), GetParam().tokens) << "body: " << GetParam().body;
     EXPECT_EQ(Rebuild(*parser), GetParam().body);
+    // The same rules for 8-bit text (after 64 bytes, where a UTF-16 header ends).
+    std::string eightBitHeader = tokentest::VehicleHeader + "\r\n";
+    eightBitHeader.resize(64, ' ');
+    const auto eightBit = ParseBytes(dir, eightBitHeader + GetParam().body);
+    EXPECT_EQ(Tokens(*eightBit), GetParam().tokens) << "8-bit body: " << GetParam().body;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"1e7N/m/s", {"T:1e7N/m/s"}},
         LexCase{"a /b", {"T:a", "B:1", "S:/", "T:b"}},
         LexCase{"/x", {"S:/", "T:x"}},
-        LexCase{"x/", {"T:x", "S:/"}},
+        // A word that begins with a number divides at a "/"; any other word
+        // (a path, a name) keeps its slashes, up to a blank or a parenthesis.
+        LexCase{"x/", {"T:x/"}},
+        LexCase{"../Common/brakes.inc", {"T:../Common/brakes.inc"}},
+        LexCase{"GP60/cab.s", {"T:GP60/cab.s"}},
+        LexCase{"..\\Sound/x.sms)", {"T:..\\Sound/x.sms", "S:)"}},
+        LexCase{"a//b", {"T:a//b"}},
+        LexCase{"// note", {"S:/", "S:/", "B:1", "T:note"}},
+        LexCase{"100kg/2", {"T:100kg", "S:/", "T:2"}},
+        LexCase{"-1.5e3/2", {"T:-1.5e3", "S:/", "T:2"}},
+        LexCase{".5/2", {"T:.5", "S:/", "T:2"}},
+        LexCase{"2006/x.s", {"T:2006", "S:/", "T:x.s"}},
         LexCase{"2.5*176.1t+3", {"T:2.5", "S:*", "T:176.1t", "S:+", "T:3"}},
         LexCase{"a  \tb", {"T:a", "B:3", "T:b"}},
         LexCase{"Mass(2t)#x", {"T:Mass", "S:(", "T:2t", "S:)", "S:#", "T:x"}},
