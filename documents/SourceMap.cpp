@@ -72,14 +72,15 @@ bool TSourceMap::IsItem(const TSimObjBase* node)
 
 bool TSourceMap::IsCollection(const TSimObjBase* node)
 {
-    return dynamic_cast<const TSimObjCollection*>(node) || dynamic_cast<const TIntakePoint*>(node);
+    return node->IsKind(nkCollection) || node->IsKind(nkIntakePoint);
 }
 
 std::vector<const void*> TSourceMap::ItemsOf(const TSimObjBase* node)
 {
     std::vector<const void*> items;
     // Intake points keep their items in a list of their own.
-    if (const auto* points = dynamic_cast<const TIntakePoint*>(node)) {
+    if (node->IsKind(nkIntakePoint)) {
+        const auto* points = static_cast<const TIntakePoint*>(node);
         for (int i = 0; i < points->Count(); ++i)
             items.push_back(points->GetItem(i));
     } else {

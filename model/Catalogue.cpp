@@ -36,19 +36,19 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
     const bool isInline = !(row.flags & cfBlock);
     TSimObjBase* node = nullptr;
     if (!row.values.empty()) {
-        node = new TSimObjArray(parent, row.token, simId, isInline, 0, {}, row.separator);
+        node = new TSimObjArray(parent, std::string(), simId, isInline, 0, {}, row.separator);
         AddCatalogueValues(node, row.values);
     } else if (row.type == vttObject) {
-        node = new TSimObj(parent, row.token, row.objClass, simId, isInline, row.family, row.unit, row.save);
+        node = new TSimObj(parent, std::string(), row.objClass, simId, isInline, row.family, row.unit, row.save);
     } else if (row.count == 1) {
         if (row.type == vttEnum || row.type == vttSet) {
-            node = new TSimObj(parent, row.token, simId, row.type, TNames());
+            node = new TSimObj(parent, std::string(), simId, row.type, TNames());
             node->GetValue(0)->SetTableNames(row.names);
             node->SetInline(isInline);
         } else
-            node = new TSimObj(parent, row.token, simId, isInline, row.type, row.family, row.unit, row.save);
+            node = new TSimObj(parent, std::string(), simId, isInline, row.type, row.family, row.unit, row.save);
     } else if (row.type == vttEnum || row.type == vttSet) {
-        auto* array = new TSimObjArray(parent, row.token, simId, 0, TNames(), isInline, row.separator);
+        auto* array = new TSimObjArray(parent, std::string(), simId, 0, TNames(), isInline, row.separator);
         for (int i = 0; i < row.count; ++i)
             array->AddValue(std::make_unique<TSimValue>(row.type, TNames()))->SetTableNames(row.names);
         node = array;
@@ -57,10 +57,11 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
         const TConvFamily families[] = {row.family};
         const TConvType units[] = {row.unit};
         const TSaveMeasure rules[] = {row.save};
-        node = new TSimObjArray(parent, row.token, simId, isInline, row.count,
+        node = new TSimObjArray(parent, std::string(), simId, isInline, row.count,
                                 {.types = types, .families = families, .units = units, .rules = rules},
                                 row.separator);
     }
+    node->SetTableName(row.token);
     if (!row.aliases.names.empty())
         for (int i = 0; i < node->ValueCount(); ++i)
             node->GetValue(i)->SetAliasNames(row.aliases);
@@ -194,9 +195,9 @@ void TCatalogue::Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows,
         && FSegments.back().first + FSegments.back().rows.size() == first) {
         TSegment& last = FSegments.back();
         last.rows = {last.rows.data(), last.rows.size() + rows.size()};
-        last.index = TRowIndex::Of(last.rows);
+        last.index = nullptr;
     } else if (waiting > 0)
-        FSegments.push_back({rows, TRowIndex::Of(rows), first});
+        FSegments.push_back({rows, nullptr, first});
     if (waiting == 0)
         return;
     if (!FParent) {
@@ -254,7 +255,10 @@ void TCatalogue::BuildNamed(const TSimObjBase* parent, std::string_view name)
     for (const TCatalogue* catalogue = parent->FPending; catalogue;) {
         // Building the last waiting row takes the catalogue off the chain.
         const TCatalogue* next = catalogue->FNextPending;
-        for (const TSegment& segment : catalogue->FSegments) {
+        for (TSegment& segment : catalogue->FSegments) {
+            // Found when first asked for: most sub-sections a file lacks are never asked.
+            if (!segment.index)
+                segment.index = TRowIndex::Of(segment.rows);
             segment.index->ForEach(segment.rows, token, hash, [&](size_t row) {
                 TCatalogueEntry& entry = catalogue->FEntries[segment.first + row];
                 if (IsWaiting(entry))

@@ -39,8 +39,8 @@ struct TValueSpec {
     TAliasNames aliases = {};
 };
 
-// One parameter as the catalogue tables give it. Name lists must be arrays
-// with static storage (the row keeps a view of them).
+// One parameter as the catalogue tables give it. The token and the name lists
+// must have static storage (the row and its node keep views of them).
 struct TCatalogueRow {
     const char* token;
     int simId = 0;
@@ -136,8 +136,8 @@ private:
     // The tables the entries come from, for finding a row by name.
     struct TSegment {
         std::span<const TCatalogueRow> rows;
-        const TRowIndex* index;
-        size_t first;  // the entry of the table's row 0
+        const TRowIndex* index;  // none until a name is first looked up
+        size_t first;            // the entry of the table's row 0
     };
 
     static bool IsWaiting(const TCatalogueEntry& entry)
@@ -152,7 +152,7 @@ private:
     void Unlink() const;
 
     mutable std::vector<TCatalogueEntry> FEntries;
-    std::vector<TSegment> FSegments;
+    mutable std::vector<TSegment> FSegments;
     TSimObjBase* FParent = nullptr;  // of the rows left for later
     mutable size_t FWaiting = 0;
     mutable TCatalogue* FNextPending = nullptr;  // the next catalogue of the same parent with rows waiting

@@ -105,6 +105,7 @@ TEngineControl::TEngineControl(TSimObjBase* parent, int simId, TEngineController
       FController(controller),
       FControlType(ctTwoState)
 {
+    AddKind(nkEngineControl);
 }
 
 double TEngineControl::GetValue(int index) const

@@ -117,6 +117,7 @@ TLightComparisonType TLightCondition::Compare(const TLightCondition* other) cons
 
 TLightState::TLightState(TSimObjBase* parent) : TSimObj(parent, "State", 840, false, vttNone, 0, 0, smNever)
 {
+    AddKind(nkLightState);
     FParams.Build(this, StateTable);
 }
 
@@ -151,7 +152,11 @@ TLightState* TLightStates::Add()
     return state;
 }
 
-TLightState* TLightStates::GetItem(int index) const { return dynamic_cast<TLightState*>(GetChild(index)); }
+TLightState* TLightStates::GetItem(int index) const
+{
+    TSimObjBase* item = GetChild(index);
+    return item && item->IsKind(nkLightState) ? static_cast<TLightState*>(item) : nullptr;
+}
 
 TLightState* TLightStates::FindByPos(const TSimValue* position) const
 {
@@ -267,7 +272,11 @@ TLight* TLights::Add()
     return light;
 }
 
-TLight* TLights::GetItem(int index) const { return dynamic_cast<TLight*>(GetChild(index)); }
+TLight* TLights::GetItem(int index) const
+{
+    TSimObjBase* item = GetChild(index);
+    return item && item->IsKind(nkLight) ? static_cast<TLight*>(item) : nullptr;
+}
 
 TSimObjBase* TLights::QueryValueByName(std::string_view name) { return SameText(name, ItemName()) ? Add() : nullptr; }
 

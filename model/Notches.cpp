@@ -40,8 +40,8 @@ constexpr TSimValType NotchTypes[] = {vttDouble, vttInt, vttEnum};
 const TEngineControl* OwningControl(const TSimObjBase* node)
 {
     for (; node; node = node->GetParent())
-        if (const auto* control = dynamic_cast<const TEngineControl*>(node))
-            return control;
+        if (node->IsKind(nkEngineControl))
+            return static_cast<const TEngineControl*>(node);
     return nullptr;
 }
 
@@ -51,11 +51,13 @@ const TEngineControl* OwningControl(const TSimObjBase* node)
 void SetTokenNames(TSimValue* value, const TEngineControl* control)
 {
     const TEngineController controller = control ? control->GetController() : ecThrottle;
+    // The names are kept as views of the tables: an engine has hundreds of notches.
+    static const char* const DummyOnly[] = {NotchTokenStrings[ntDummy]};
     if (controller == ecBrake_Engine || controller == ecBrake_Train) {
-        value->SetNames(TNames(NotchTokenStrings));
+        value->SetTableNames(TNames(NotchTokenStrings));
         value->SetNamePrefix(controller == ecBrake_Engine ? "EngineBrakesController" : "TrainBrakesController");
     } else {
-        value->SetNames(TNames{NotchTokenStrings[ntDummy]});
+        value->SetTableNames(TNames(DummyOnly));
     }
 }
 

@@ -32,8 +32,9 @@ using foldedtext::SameLetters;
 // ---- TSimObjBase ----
 
 TSimObjBase::TSimObjBase(TSimObjBase* parent, std::string name, int simId, bool isInline)
-    : FName(std::move(name)), FInline(isInline), FSimId(simId)
+    : FOwnName(std::move(name)), FInline(isInline), FSimId(simId)
 {
+    FName = FOwnName;
     SetParent(parent);
 }
 
@@ -122,9 +123,9 @@ int TSimObjBase::IndexOfChild(const TSimObjBase* node) const
 
 std::string TSimObjBase::GetName() const
 {
-    if (FPrefix.empty() && FParent)
-        return FParent->FPrefix + FName;
-    return FPrefix + FName;
+    std::string name = FPrefix.empty() && FParent ? FParent->FPrefix : FPrefix;
+    name += FName;
+    return name;
 }
 
 bool TSimObjBase::HasName(std::string_view name) const
@@ -204,7 +205,12 @@ void TSimObjBase::Assign(const TSimObjBase* source)
     if (!source || source == this)
         return;
     FSeparator = source->FSeparator;
-    FName = source->FName;
+    if (source->FName.data() == source->FOwnName.data())
+        SetName(source->FOwnName);
+    else {
+        FOwnName.clear();
+        FName = source->FName;
+    }
     FInline = source->FInline;
     FPrefix = source->FPrefix;
     FSimId = source->FSimId;

@@ -64,6 +64,9 @@ enum TNodeKind : uint8_t {
     nkLight = 0x02,       // a TLight
     nkLights = 0x04,      // a TLights
     nkOrtsParam = 0x08,   // a TOrtsParam
+    nkEngineControl = 0x10,  // a TEngineControl
+    nkIntakePoint = 0x20,    // a TIntakePoint
+    nkLightState = 0x40,     // a TLightState
 };
 
 class CORVANE1_EXPORT TSimObjBase {
@@ -126,8 +129,19 @@ public:
     bool HasName(std::string_view name) const;
     // "Root | Section | Token" from the root down, empty names left out.
     std::string GetNamePath() const;
-    const std::string& Name() const { return FName; }
-    void SetName(const std::string& name) { FName = name; }
+    std::string_view Name() const { return FName; }
+    void SetName(const std::string& name)
+    {
+        FOwnName = name;
+        FName = FOwnName;
+    }
+    // A token of static storage, as the catalogue tables hold them: kept as a
+    // view, where SetName copies (every parameter node would copy its token otherwise).
+    void SetTableName(const char* token)
+    {
+        FOwnName.clear();
+        FName = token;
+    }
     const std::string& Prefix() const { return FPrefix; }
     void SetPrefix(const std::string& prefix) { FPrefix = prefix; }
     int SimId() const { return FSimId; }
@@ -178,7 +192,9 @@ private:
     uint32_t FRank = 0;
     uint32_t FNextRank = 0;
     char FSeparator = ' ';
-    std::string FName;
+    // The token: a view of FOwnName or of a table's token.
+    std::string_view FName;
+    std::string FOwnName;
     bool FInline;
     TSimObjBase* FParent = nullptr;
     std::string FPrefix;

@@ -124,7 +124,10 @@ void TIntakePointItem::SetValue(int index, double value)
 
 // ---- TIntakePoint ----
 
-TIntakePoint::TIntakePoint(TSimObjBase* parent) : TSimObj(parent, "", 0, false, vttNone, 0, 0, smNever) {}
+TIntakePoint::TIntakePoint(TSimObjBase* parent) : TSimObj(parent, "", 0, false, vttNone, 0, 0, smNever)
+{
+    AddKind(nkIntakePoint);
+}
 
 TIntakePoint::~TIntakePoint() { Clear(); }
 

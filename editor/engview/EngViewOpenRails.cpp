@@ -87,7 +87,8 @@ void TEngViewOpenRails::FillFromDocument()
         const TOrtsParam* param = FRows[row];
         const QString hint = Hint(FindOrtsParam(param->GetParent()->GetName(), param->Name()));
         auto* block = new QTableWidgetItem(QString::fromStdString(param->GetParent()->GetName()));
-        auto* name = new QTableWidgetItem(QString::fromStdString(param->Name()));
+        const std::string_view token = param->Name();
+        auto* name = new QTableWidgetItem(QString::fromUtf8(token.data(), static_cast<qsizetype>(token.size())));
         for (QTableWidgetItem* fixed : {block, name}) {
             fixed->setFlags(fixed->flags() & ~Qt::ItemIsEditable);
             fixed->setToolTip(hint);

@@ -346,10 +346,10 @@ TEST_F(IncludeFileTest, CorpusIncludeFilesReadTheIncludedFileAndThenTheirOwnBloc
             EXPECT_EQ(Text(doc->Wagon()->GetCoupling(i)), Text(ownDoc->Wagon()->GetCoupling(i)));
         std::vector<std::string> kept;
         for (const TOrtsParam* param : OrtsParamsOf(doc->Wagon()))
-            kept.push_back(param->Name() + " ( " + param->Text() + " )");
+            kept.push_back(std::string(param->Name()) + " ( " + param->Text() + " )");
         std::vector<std::string> ownKept;
         for (const TOrtsParam* param : OrtsParamsOf(ownDoc->Wagon()))
-            ownKept.push_back(param->Name() + " ( " + param->Text() + " )");
+            ownKept.push_back(std::string(param->Name()) + " ( " + param->Text() + " )");
         EXPECT_EQ(kept, ownKept);
         EXPECT_FALSE(kept.empty());
         others.Clear();
@@ -419,7 +419,7 @@ void CollectOrtsParams(const TSimObjBase* node, std::vector<std::string>& found)
         const TSimObjBase* child = node->GetChild(i);
         if (const auto* param = dynamic_cast<const TOrtsParam*>(child)) {
             if (!param->Removed())
-                found.push_back(node->GetParent()->GetName() + "/" + node->GetName() + "/" + param->Name() + " ( " +
+                found.push_back(node->GetParent()->GetName() + "/" + node->GetName() + "/" + std::string(param->Name()) + " ( " +
                                 param->Text() + " )");
         } else {
             CollectOrtsParams(child, found);

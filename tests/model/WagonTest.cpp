@@ -2,10 +2,12 @@
 
 #include "CorvaneVersion.h"
 #include "model/Engine.h"
+#include "model/EngineControllers.h"
 #include "model/Lights.h"
 #include "model/ModelTestSupport.h"
 #include "model/OrtsParams.h"
 #include "model/VehicleSaveSupport.h"
+#include "model/WagonParts.h"
 #include "support/Units.h"
 
 #include <gtest/gtest.h>
@@ -426,37 +428,45 @@ TEST(Wagon, FreightTypeDisplayNames)
     EXPECT_EQ(FreightTypesAlias[ftFuelCoal], FreightTypesAlias[ftFreightCoal]);
 }
 
-// The reader tells lights, light lists and collections by their kind flag:
-// every node of a whole wagon and engine carries exactly the flags of its type.
+// The reader and the tree's own look-ups tell node types apart by their kind
+// flag: every node of a whole wagon and engine carries exactly the flags of its type.
 TEST(Wagon, KindFlagsMatchTheNodeTypes)
 {
     TWagon wagon;
     TLight* light = wagon.Lights()->Add();
     light->States()->Add();
+    wagon.IntakePoints()->Add();
     new TOrtsParam(&wagon, "ORTSMaxTractiveForceCurves", "( 0 0 )");
     TEngine engine;
-    int lights = 0, lists = 0, collections = 0, ortsParams = 0;
+    engine.SetEngineType(etDiesel);
+    ASSERT_TRUE(engine.GetControllers()->Add(ecThrottle));
+    ASSERT_TRUE(engine.GetControllers()->Add(ecBrake_Train));
+    std::map<TNodeKind, int> counts;
     const std::function<void(const TSimObjBase*)> walk = [&](const TSimObjBase* node) {
         SCOPED_TRACE(node->GetNamePath());
-        const bool isLight = dynamic_cast<const TLight*>(node) != nullptr;
-        const bool isLights = dynamic_cast<const TLights*>(node) != nullptr;
-        const bool isCollection = dynamic_cast<const TSimObjCollection*>(node) != nullptr;
-        const bool isOrtsParam = dynamic_cast<const TOrtsParam*>(node) != nullptr;
-        EXPECT_EQ(node->IsKind(nkOrtsParam), isOrtsParam);
-        ortsParams += isOrtsParam;
-        EXPECT_EQ(node->IsKind(nkLight), isLight);
-        EXPECT_EQ(node->IsKind(nkLights), isLights);
-        EXPECT_EQ(node->IsKind(nkCollection), isCollection);
-        lights += isLight;
-        lists += isLights;
-        collections += isCollection;
+        const std::pair<TNodeKind, bool> kinds[] = {
+            {nkLight, dynamic_cast<const TLight*>(node) != nullptr},
+            {nkLights, dynamic_cast<const TLights*>(node) != nullptr},
+            {nkCollection, dynamic_cast<const TSimObjCollection*>(node) != nullptr},
+            {nkOrtsParam, dynamic_cast<const TOrtsParam*>(node) != nullptr},
+            {nkEngineControl, dynamic_cast<const TEngineControl*>(node) != nullptr},
+            {nkIntakePoint, dynamic_cast<const TIntakePoint*>(node) != nullptr},
+            {nkLightState, dynamic_cast<const TLightState*>(node) != nullptr},
+        };
+        for (const auto& [kind, isKind] : kinds) {
+            EXPECT_EQ(node->IsKind(kind), isKind) << "kind " << int(kind);
+            counts[kind] += isKind;
+        }
         for (int i = 0; i < node->ChildCount(); ++i)
             walk(node->GetChild(i));
     };
     walk(&wagon);
     walk(&engine);
-    EXPECT_EQ(lights, 1);
-    EXPECT_EQ(lists, 1);
-    EXPECT_EQ(ortsParams, 1);
-    EXPECT_GE(collections, 2);  // the light list and the light's states at least
+    EXPECT_EQ(counts[nkLight], 1);
+    EXPECT_EQ(counts[nkLights], 1);
+    EXPECT_EQ(counts[nkOrtsParam], 1);
+    EXPECT_EQ(counts[nkIntakePoint], 1);
+    EXPECT_EQ(counts[nkLightState], 1);
+    EXPECT_GE(counts[nkEngineControl], 2);
+    EXPECT_GE(counts[nkCollection], 4);  // the light list, the light's states and two notch lists
 }

@@ -41,7 +41,7 @@ std::map<std::string, std::string> Kept(const TSimObjBase* block)
     std::map<std::string, std::string> params;
     for (const TOrtsParam* param : OrtsParamsOf(block))
         if (!param->Removed())
-            params[param->Name()] = param->Text();
+            params[std::string(param->Name())] = param->Text();
     return params;
 }
 
