@@ -4,7 +4,9 @@
 #include "format/SourceText.h"
 #include "format/CfgFile.h"
 #include "model/SimObj.h"
+#include "model/SimValue.h"
 #include "model/Wagon.h"
+#include "support/Strings.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,6 +27,82 @@ std::string WithoutLastLineEnd(std::string text)
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos)
+            return parts;
+        start = comma + 1;
+    }
+}
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A set written anew: the members its author wrote stay as they were spelled,
+// in their order and with the author's separator; members added follow in
+// the model's spelling. The token is the set as the file has it.
+std::string KeptSetText(const TSimValue& value, const TTextNode* token)
+{
+    const std::string members = value.GetSetString();
+    std::string_view written = token ? token->TextView() : std::string_view();
+    if (!written.empty() && written.front() == '"')
+        written.remove_prefix(1);
+    if (!written.empty() && written.back() == '"')
+        written.remove_suffix(1);
+    // Escapes or quotes inside would have to be read as the reader reads them.
+    if (!token || token->NodeType != ntText || written.find_first_of("\\\"") != std::string_view::npos)
+        return "\"" + members + "\"";
+    std::vector<std::string_view> wanted = members.empty() ? std::vector<std::string_view>() : SplitAtCommas(members);
+    std::vector<bool> placed(wanted.size(), false);
+    const std::vector<std::string_view> items = SplitAtCommas(written);
+    // The blanks after the author's first comma, and around the members.
+    std::string separator = ",";
+    if (items.size() > 1)
+        separator += items[1].substr(0, std::min(items[1].find_first_not_of(" \t"), items[1].size()));
+    const std::string_view lead = written.substr(0, std::min(written.find_first_not_of(" \t"), written.size()));
+    const size_t last = written.find_last_not_of(" \t");
+    const std::string_view trail = last == std::string_view::npos ? std::string_view() : written.substr(last + 1);
+    std::string text;
+    const auto add = [&](std::string_view member) {
+        if (!text.empty())
+            text += separator;
+        text += member;
+    };
+    for (const std::string_view item : items) {
+        const std::string_view name = WithoutBlanks(item);
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (!placed[i] && SameText(wanted[i], name)) {
+                placed[i] = true;
+                add(name);
+                break;
+            }
+    }
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (!placed[i])
+            add(wanted[i]);
+    return "\"" + std::string(lead) + text + std::string(trail) + "\"";
+}
+
+// The text that replaces the tokens of a changed value: a set keeps what its
+// author wrote of it, any other value is written as the model writes it.
+std::string ChangedValueText(const TSimObjBase* node, size_t index, const TTextNode* from, const TTextNode* to,
+                             const std::string& text)
+{
+    if (from != to || index >= static_cast<size_t>(node->ValueCount()))
+        return text;
+    const TSimValue* value = node->GetValue(static_cast<int>(index));
+    return value->GetValueType() == vttSet ? KeptSetText(*value, from) : text;
+}
 
 }  // namespace
 
@@ -158,7 +236,10 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
         const std::string values = TSourceMap::LeafValuesText(node);
         if (now == node->GetName() + " ( " + values + " )\r\n") {
             if (span.firstValue)
-                FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr, values});
+                FEdits.push_back({ekReplace, span.firstValue, span.lastValue, nullptr,
+                                  node->ValueCount() == 1
+                                      ? ChangedValueText(node, 0, span.firstValue, span.lastValue, values)
+                                      : values});
             else
                 FEdits.push_back({ekInsertAt, span.open, span.open, nullptr, " " + values});
         } else if (closed) {
@@ -193,7 +274,8 @@ bool TKeepingWriter::ReplaceChangedValues(const TSimObjBase* node, const TSource
         // the row's layout: the row is written as a whole then.
         if (now[i].empty() || now[i].find_first_of("\r\n") != std::string::npos)
             return false;
-        edits.push_back({ekReplace, span.valueTokens[i].first, span.valueTokens[i].second, nullptr, now[i]});
+        const auto [from, to] = span.valueTokens[i];
+        edits.push_back({ekReplace, from, to, nullptr, ChangedValueText(node, i, from, to, now[i])});
     }
     if (edits.empty())
         return false;

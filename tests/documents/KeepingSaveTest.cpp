@@ -170,7 +170,7 @@ TEST(KeepingSave, EditsChangeOnlyTheirLines)
         {"enumeration", SetTo("Wagon.Coupling.Type", "Chain"), {"\t\tType ( Automatic )"}, {"\t\tType ( Chain )"}},
         {"set", SetTo("Wagon.BrakeEquipmentType", "\"Triple_valve,Auxilary_reservoir\""),
          {"\tBrakeEquipmentType( \"Triple_valve, Auxilary_reservoir, Emergency_brake_reservoir\" )"},
-         {"\tBrakeEquipmentType( \"triple_valve,auxilary_reservoir\" )"}},
+         {"\tBrakeEquipmentType( \"Triple_valve, Auxilary_reservoir\" )"}},
         {"engine value after a comment on its line", SetTo("Engine.MaxPower", "3000kW"), {"\tMaxPower ( 2622.4kW )"},
          {"\tMaxPower ( 3000kW )"}},
         {"new boolean", SetTo("Wagon.Coupling.CouplingHasRigidConnection", "1"), {},
@@ -453,6 +453,7 @@ TEST(KeepingSave, ChangesFitTheLayoutAroundThem)
 // Rows of several values: an edit of one value replaces that value's text
 // alone; the others keep their spelling, their spacing and the units their
 // author wrote or left out, and the file reads back as the rewrite reads.
+// A set changed keeps its members' spelling and order the same way.
 TEST(KeepingSave, OneValueOfARowChangesAlone)
 {
     const std::string friction = "\t\t100N/m/s\t\t1\t\t-1mph\t\t0\t\t1\r\n\t\t5.1N/rad/s\t\t1\t\t-1rad/s\t\t0\t\t1\r\n";
@@ -487,6 +488,16 @@ TEST(KeepingSave, OneValueOfARowChangesAlone)
          "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 4.6e6N/m )\r\n\t\t)\r\n\t)\r\n",
          SetTo("Wagon.Coupling.Spring.Stiffness", "1.2e6N/m 5e6N/m"),
          "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 5E6N/m )\r\n\t\t)\r\n\t)\r\n"},
+        // The members of a set are kept as their author wrote them.
+        {"a member added to a set", "\tBrakeEquipmentType ( \"Handbrake, Triple_valve\" )\r\n",
+         SetTo("Wagon.BrakeEquipmentType", "\"handbrake,triple_valve,auxilary_reservoir\""),
+         "\tBrakeEquipmentType ( \"Handbrake, Triple_valve, auxilary_reservoir\" )\r\n"},
+        {"a member removed from a set", "\tBrakeEquipmentType ( \" Auxilary_reservoir,Handbrake ,Triple_valve \" )\r\n",
+         SetTo("Wagon.BrakeEquipmentType", "\"triple_valve,auxilary_reservoir\""),
+         "\tBrakeEquipmentType ( \" Auxilary_reservoir,Triple_valve \" )\r\n"},
+        {"a set written without quotes", "\tBrakeEquipmentType ( Handbrake )\r\n",
+         SetTo("Wagon.BrakeEquipmentType", "\"handbrake,triple_valve\""),
+         "\tBrakeEquipmentType ( \"Handbrake,triple_valve\" )\r\n"},
         // A row that does not give every value cannot keep the others apart:
         // it is written as the rewrite writes it.
         {"a row missing values is written whole",
