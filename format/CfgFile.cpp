@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -110,6 +111,20 @@ void TCfgFile::RemoveStaleTemporaries(const std::string& folder, long maxAgeSeco
     }
 }
 
+namespace {
+
+// Savers write a token at a time: pieces below DirectWriteSize are gathered
+// until PendingCapacity bytes are waiting; larger ones gain nothing from being
+// copied and go out at once (after what is waiting), so their failure is
+// reported by the call that wrote them.
+constexpr size_t PendingCapacity = 64 * 1024;
+constexpr size_t DirectWriteSize = 1024;
+// A file gathered for a batch starts with room for a typical vehicle, so
+// that most grow without being copied.
+constexpr size_t GatheredReserve = 32 * 1024;
+
+}  // namespace
+
 void TCfgFile::Open()
 {
     if (IsOpen())
@@ -128,6 +143,7 @@ void TCfgFile::Open()
     // A batch creates the file itself, off the saver's thread.
     if (TSaveBatch::Current()) {
         FDeferred = true;
+        FPending.reserve(GatheredReserve);
         return;
     }
     TPendingSave file;
@@ -138,42 +154,38 @@ void TCfgFile::Open()
     FTempFileName = file.TempFileName;
 }
 
-namespace {
-
-// Savers write a token at a time: pieces below DirectWriteSize are gathered
-// until PendingCapacity bytes are waiting; larger ones gain nothing from being
-// copied and go out at once (after what is waiting), so their failure is
-// reported by the call that wrote them.
-constexpr size_t PendingCapacity = 64 * 1024;
-constexpr size_t DirectWriteSize = 1024;
-
-}  // namespace
-
 void TCfgFile::WriteRaw(const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    if (size >= DirectWriteSize && FHandle >= 0 && !FMemoryOpen && !FDeferred && FFailedCode == 0) {
+        FlushPending();
+        WriteAll(bytes, size);
+        return;
+    }
+    Append(size, [bytes, size](char* into) { std::memcpy(into, bytes, size); });
+}
+
+std::string& TCfgFile::BufferFor(size_t size)
 {
     if (!IsOpen())
         throw Exception(Format("%s: file is not open", FFileName.c_str()));
     if (FFailedCode != 0)
         throw EWinLastError(FFileName, FFailedCode);
-    const char* bytes = static_cast<const char*>(data);
-    if (FMemoryOpen) {
-        FMemory->append(bytes, size);
-        return;
+    if (FMemoryOpen)
+        return *FMemory;
+    if (!FDeferred) {
+        if (FPending.size() + size > PendingCapacity)
+            FlushPending();
+        if (FPending.capacity() < PendingCapacity)
+            FPending.reserve(PendingCapacity);
     }
-    if (FDeferred) {
-        FPending.append(bytes, size);
-        return;
-    }
-    if (size >= DirectWriteSize) {
+    return FPending;
+}
+
+void TCfgFile::Appended(size_t size)
+{
+    if (FHandle >= 0 && (size >= DirectWriteSize || FPending.size() >= PendingCapacity))
         FlushPending();
-        WriteAll(bytes, size);
-        return;
-    }
-    if (FPending.size() + size > PendingCapacity)
-        FlushPending();
-    if (FPending.capacity() < PendingCapacity)
-        FPending.reserve(PendingCapacity);
-    FPending.append(bytes, size);
 }
 
 void TCfgFile::FlushPending()
@@ -206,8 +218,12 @@ void TCfgFile::Write(const void* data, unsigned size)
 
 void TCfgFile::WriteStr(int indent, std::string_view text)
 {
-    if (indent > 0)
-        WriteText(std::string(static_cast<size_t>(indent), '\t'));
+    static constexpr std::string_view tabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    for (size_t left = indent > 0 ? static_cast<size_t>(indent) : 0; left > 0;) {
+        const size_t piece = std::min(left, tabs.size());
+        WriteText(tabs.substr(0, piece));
+        left -= piece;
+    }
     if (!text.empty())
         WriteText(text);
 }
@@ -338,28 +354,34 @@ void TUnicodeCfgFile::Open()
 
 void TUnicodeCfgFile::Write(const void* data, unsigned size)
 {
-    const char* begin = static_cast<const char*>(data);
-    // Nearly every piece is plain ASCII: each byte becomes its UTF-16LE unit.
-    // The buffer is the writer's own, so that a token costs no allocation.
-    if (std::all_of(begin, begin + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        FWide.assign(size_t{size} * 2, '\0');
-        for (unsigned i = 0; i < size; ++i)
-            FWide[2 * i] = begin[i];
-        TCfgFile::Write(FWide.data(), static_cast<unsigned>(FWide.size()));
+    const auto* begin = static_cast<const unsigned char*>(data);
+    // Nearly every piece is plain ASCII: each byte becomes its UTF-16LE unit,
+    // widened straight into the writer's buffer.
+    unsigned char seen = 0;
+    for (unsigned i = 0; i < size; ++i)
+        seen |= begin[i];
+    if (seen < 0x80) {
+        Append(size_t{size} * 2, [begin, size](char* into) {
+            const unsigned char* __restrict from = begin;
+            char* __restrict to = into;
+            for (unsigned i = 0; i < size; ++i) {
+                to[2 * i] = static_cast<char>(from[i]);
+                to[2 * i + 1] = 0;
+            }
+        });
         return;
     }
     std::string text(begin, begin + size);
     // Text that is not valid UTF-8 is written with U+FFFD rather than dropped.
     if (!utf8::is_valid(text.begin(), text.end()))
         text = utf8::replace_invalid(text);
-    std::u16string wide = utf8::utf8to16(text);
-    std::string bytes;
-    bytes.reserve(wide.size() * 2);
-    for (char16_t c : wide) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
-    TCfgFile::Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+    const std::u16string wide = utf8::utf8to16(text);
+    Append(wide.size() * 2, [&wide](char* into) {
+        for (size_t i = 0; i < wide.size(); ++i) {
+            into[2 * i] = static_cast<char>(wide[i] & 0xFF);
+            into[2 * i + 1] = static_cast<char>(wide[i] >> 8);
+        }
+    });
 }
 
 void TUnicodeCfgFile::WriteEndOfObj(int indent)

@@ -71,10 +71,27 @@ public:
 
 protected:
     void WriteText(std::string_view text) { Write(text.data(), static_cast<unsigned>(text.size())); }
+    // Appends `size` bytes that `fill(char* bytes)` writes straight into the
+    // writer's buffer, as a Write of those bytes would: an encoding writer
+    // converts a piece into its place without a copy of its own.
+    template <typename Fill>
+    void Append(size_t size, Fill fill)
+    {
+        std::string& buffer = BufferFor(size);
+        const size_t at = buffer.size();
+        buffer.resize(at + size);
+        fill(buffer.data() + at);
+        Appended(size);
+    }
 
 private:
     void Discard();
     void WriteRaw(const void* data, size_t size);
+    // The string that the next `size` bytes go to, with room made for them.
+    std::string& BufferFor(size_t size);
+    // Writes the buffer out once it holds enough for one write(), or at once
+    // after a large piece.
+    void Appended(size_t size);
     void WriteAll(const char* bytes, size_t size);
     void FlushPending();
 
@@ -108,5 +125,4 @@ public:
 
 private:
     char16_t FHeader[30];
-    std::string FWide;  // the last piece as UTF-16LE
 };
