@@ -24,23 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file that saving `path` must replace: symbolic links are followed (a
-// relative link from its own folder), so that the link itself stays a link.
-std::string ResolveLinks(const std::string& path)
-{
-    fs::path current(path);
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(current, error)))
-            return current.string();
-        const fs::path next = fs::read_symlink(current, error);
-        if (error)
-            return current.string();
-        current = next.is_absolute() ? next : current.parent_path() / next;
-    }
-    throw EWinLastError(path, ELOOP);
-}
-
 std::atomic<int> LockTimeoutMs{10000};
 
 
@@ -136,22 +119,25 @@ void TCfgFile::Open()
         FUncaughtAtOpen = std::uncaught_exceptions();
         return;
     }
-    FTarget = ResolveLinks(FFileName);
     FPending.clear();
     FFailedCode = 0;
     FUncaughtAtOpen = std::uncaught_exceptions();
-    // A batch creates the file itself, off the saver's thread.
+    // A batch creates the file itself, and follows the links to it, off the
+    // saver's thread.
     if (TSaveBatch::Current()) {
+        FTarget = FFileName;
         FDeferred = true;
         FPending.reserve(GatheredReserve);
         return;
     }
+    FTarget = TSaveBatch::FollowLinks(FFileName);
     TPendingSave file;
     file.FileName = FFileName;
     file.Target = FTarget;
     TSaveBatch::CreateTemporaryFile(file);
     FHandle = file.Handle;
     FTempFileName = file.TempFileName;
+    FNewFileMode = file.NewFileMode;
 }
 
 void TCfgFile::WriteRaw(const void* data, size_t size)
@@ -311,7 +297,15 @@ void TCfgFile::Close()
         Discard();
         throw EWinLastError(FFileName, failed);
     }
-    TPendingSave pending{FFileName, FTarget, FTempFileName, FHandle, FMakeBackups, TSaveBatch::CurrentTag(), {}};
+    TPendingSave pending;
+    pending.FileName = FFileName;
+    pending.Target = FTarget;
+    pending.FollowLinks = FDeferred;
+    pending.TempFileName = FTempFileName;
+    pending.Handle = FHandle;
+    pending.NewFileMode = FNewFileMode;
+    pending.MakeBackups = FMakeBackups;
+    pending.Tag = TSaveBatch::CurrentTag();
     FHandle = -1;
     FTempFileName.clear();
     if (FDeferred)

@@ -51,7 +51,8 @@ public:
 
     bool IsOpen() const { return FHandle >= 0 || FMemoryOpen || FDeferred; }
     const std::string& FileName() const { return FFileName; }
-    // The file that is replaced: the file name with symbolic links followed.
+    // The file that is replaced: the file name with symbolic links followed
+    // (inside a save batch's scope the batch follows them when it commits).
     const std::string& TargetFileName() const { return FTarget; }
     // Empty while the temporary file has no name (an unnamed file of the
     // folder's file system that gets a name only when it is complete).
@@ -97,6 +98,7 @@ private:
 
     std::string FFileName;
     int FHandle = -1;
+    bool FNewFileMode = false;
     // Small pieces (a token each) gathered into one write() per few pages.
     std::string FPending;
     std::string FTempFileName;

@@ -45,6 +45,18 @@ bool SameFile(const struct stat& a, const std::string& path)
 
 int SyncFile(int fd) { return ::fsync(fd); }
 
+// The process's file-creation mask, read once: reading it means setting it,
+// which would briefly give files that other threads create the wrong mode.
+mode_t ProcessUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 // Durability of a rename needs the folder entry on disk as well.
 void SyncFolder(const std::string& folder)
 {
@@ -226,7 +238,7 @@ void Discard(TPendingSave& file)
 void WriteGathered(std::vector<TPendingSave>& files, std::vector<std::exception_ptr>& errors)
 {
     for (size_t i = 0; i < files.size(); ++i)
-        if (files[i].Handle < 0) {
+        if (files[i].Handle < 0 && !errors[i]) {
             try {
                 WriteBytes(files[i]);
             } catch (...) {
@@ -282,16 +294,16 @@ bool CommitOne(TPendingSave& file)
     // (as far as the saver may give them), or the usual mode of a new file.
     if (exists) {
         ::fchmod(file.Handle, st.st_mode & 07777);
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(file.Handle, st.st_uid, st.st_gid) != 0
-            && ::fchown(file.Handle, static_cast<uid_t>(-1), st.st_gid) != 0) {
-            // Not permitted: the file becomes the saver's own.
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            if (::fchown(file.Handle, st.st_uid, st.st_gid) != 0
+                && ::fchown(file.Handle, static_cast<uid_t>(-1), st.st_gid) != 0) {
+                // Not permitted: the file becomes the saver's own.
+            }
+            // fchown drops set-id bits; put them back where they were.
+            ::fchmod(file.Handle, st.st_mode & 07777);
         }
-        // fchown drops set-id bits; put them back where they were.
-        ::fchmod(file.Handle, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(file.Handle, 0666 & ~mask);
+    } else if (!file.NewFileMode) {
+        ::fchmod(file.Handle, 0666 & ~ProcessUmask());
     }
 
     const std::string first = TCfgFile::FirstBackupName(file.Target);
@@ -341,8 +353,13 @@ bool CommitOne(TPendingSave& file)
 
     std::string named = file.TempFileName;
     if (named.empty()) {
-        const std::string folder = FolderOf(file.Target);
         const std::string self = "/proc/self/fd/" + std::to_string(file.Handle);
+        // A new target gets its name straight away: linking a complete file
+        // under a name that no file has is as safe as a rename, and one step
+        // less. Should a file of that name have appeared, it is replaced.
+        if (!exists && ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.Target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        const std::string folder = FolderOf(file.Target);
         for (int attempt = 0;; ++attempt) {
             named = NewTemporaryName(folder);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -367,11 +384,30 @@ TSaveBatch::~TSaveBatch()
         Discard(file);
 }
 
+std::string TSaveBatch::FollowLinks(const std::string& path)
+{
+    fs::path current(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)))
+            return current.string();
+        const fs::path next = fs::read_symlink(current, error);
+        if (error)
+            return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    throw EWinLastError(path, ELOOP);
+}
+
 void TSaveBatch::CreateTemporaryFile(TPendingSave& file)
 {
     const std::string folder = FolderOf(file.Target);
     RemoveStaleTemporariesOnce(folder);
-    int fd = CanLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    // An unnamed file can be reached by no other process, so it may be made
+    // with the mode of a new file from the start (the mask and the folder's
+    // default permissions applied as to any new file).
+    int fd = CanLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    file.NewFileMode = fd >= 0;
     std::string name;
     if (fd < 0) {
         name = (fs::path(folder) / "crvXXXXXX").string();
@@ -436,6 +472,15 @@ std::vector<TSaveOutcome> TSaveBatch::Commit(const std::function<bool(size_t tag
     std::stable_sort(files.begin(), files.end(),
                      [](const TPendingSave& a, const TPendingSave& b) { return a.Tag < b.Tag; });
     std::vector<std::exception_ptr> errors(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (files[i].FollowLinks) {
+            try {
+                files[i].Target = FollowLinks(files[i].Target);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+            files[i].FollowLinks = false;
+        }
     WriteGathered(files, errors);
     SyncAll(files, errors);
 

@@ -17,9 +17,11 @@
 // A complete temporary file waiting to replace its target.
 struct TPendingSave {
     std::string FileName;  // as the saver named it, for messages
-    std::string Target;    // the file replaced (symbolic links followed)
+    std::string Target;    // the file replaced (symbolic links followed, unless FollowLinks)
+    bool FollowLinks = false;  // Target is the name as given: the batch follows its links
     std::string TempFileName;  // empty: an unnamed file, reached through Handle
     int Handle = -1;  // -1: not yet created; the batch writes Bytes into a new file
+    bool NewFileMode = false;  // the file already has the mode a new file gets
     bool MakeBackups = true;
     size_t Tag = 0;  // the batch scope's tag when the file was closed
     std::string Bytes;
@@ -60,6 +62,10 @@ public:
     // where the file system allows, else "crv" and six characters. Raises
     // naming the file.
     static void CreateTemporaryFile(TPendingSave& file);
+    // The file that saving `path` replaces: symbolic links are followed (a
+    // relative link from its own folder), so that the link itself stays a
+    // link. Raises naming `path` on a loop of links.
+    static std::string FollowLinks(const std::string& path);
 
     // Takes over the file (its handle included). Safe from any thread.
     void Add(TPendingSave file);

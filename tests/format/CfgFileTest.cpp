@@ -1,6 +1,7 @@
 #include "format/CfgFile.h"
 
 #include "CorvaneVersion.h"
+#include "format/SaveBatch.h"
 #include "common/TestSupport.h"
 #include "support/StringList.h"
 #include "support/WinLastErr.h"
@@ -231,23 +232,44 @@ TEST(CfgFile, StaleTemporariesOfTheWriterAreRemovedWhenSavingIntoTheFolder)
 
 // Saving through a symbolic link replaces the file it leads to; the link
 // stays a link and the backups lie beside the real file.
+// Saved alone or in a batch (which follows the links only when it commits).
 TEST(CfgFile, SavingThroughASymbolicLinkUpdatesItsTarget)
 {
-    TempDir dir;
-    fs::create_directory(dir.File("real"));
-    const std::string real = dir.File("real/Loco.eng");
-    Save(real, "old");
-    fs::create_symlink("real/Loco.eng", dir.File("Link.eng"));
-    fs::create_symlink(dir.File("Link.eng"), dir.File("LinkToLink.eng"));
+    for (const bool inBatch : {false, true}) {
+        SCOPED_TRACE(inBatch ? "in a batch" : "alone");
+        TempDir dir;
+        fs::create_directory(dir.File("real"));
+        const std::string real = dir.File("real/Loco.eng");
+        Save(real, "old");
+        fs::create_symlink("real/Loco.eng", dir.File("Link.eng"));
+        fs::create_symlink(dir.File("Link.eng"), dir.File("LinkToLink.eng"));
+        fs::create_symlink("Loop2.eng", dir.File("Loop1.eng"));
+        fs::create_symlink("Loop1.eng", dir.File("Loop2.eng"));
 
-    Save(dir.File("LinkToLink.eng"), "new");
-    EXPECT_TRUE(fs::is_symlink(dir.File("Link.eng")));
-    EXPECT_TRUE(fs::is_symlink(dir.File("LinkToLink.eng")));
-    EXPECT_EQ(ReadFile(real), Header() + Utf16le("new"));
-    EXPECT_EQ(ReadFile(dir.File("real/Loco.eng.org")), Header() + Utf16le("old"));
-    EXPECT_FALSE(fs::exists(dir.File("Link.eng.org")));
-    EXPECT_TRUE(Leftovers(dir.Path()).empty());
-    EXPECT_TRUE(Leftovers(dir.Path() / "real").empty());
+        if (inBatch) {
+            TSaveBatch batch;
+            {
+                TSaveBatch::TScope scope(batch, 1);
+                Save(dir.File("Loop1.eng"), "never");
+                Save(dir.File("LinkToLink.eng"), "new");
+            }
+            const std::vector<TSaveOutcome> outcomes = batch.Commit();
+            ASSERT_EQ(outcomes.size(), 2u);
+            EXPECT_TRUE(outcomes[0].Error) << "a loop of links fails alone";
+            EXPECT_FALSE(outcomes[1].Error);
+        } else {
+            EXPECT_THROW(Save(dir.File("Loop1.eng"), "never"), EWinLastError);
+            Save(dir.File("LinkToLink.eng"), "new");
+        }
+        EXPECT_TRUE(fs::is_symlink(dir.File("Link.eng")));
+        EXPECT_TRUE(fs::is_symlink(dir.File("LinkToLink.eng")));
+        EXPECT_TRUE(fs::is_symlink(dir.File("Loop1.eng")));
+        EXPECT_EQ(ReadFile(real), Header() + Utf16le("new"));
+        EXPECT_EQ(ReadFile(dir.File("real/Loco.eng.org")), Header() + Utf16le("old"));
+        EXPECT_FALSE(fs::exists(dir.File("Link.eng.org")));
+        EXPECT_TRUE(Leftovers(dir.Path()).empty());
+        EXPECT_TRUE(Leftovers(dir.Path() / "real").empty());
+    }
 }
 
 // Every name of a hard-linked file sees the saved version; the backup is a
@@ -457,4 +479,33 @@ TEST(CfgFile, SavedFileKeepsTheModeOfTheFileItReplaces)
     Save(target, "new");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A new file gets the mode of any new file under the process's mask, saved
+// alone or in a batch; the batch links it straight under its name.
+TEST(CfgFile, NewFileHasTheModeOfANewFileUnderTheMask)
+{
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        const mode_t saved = ::umask(mask);
+        Save(dir.File("alone.eng"), "new");
+        {
+            TSaveBatch batch;
+            {
+                TSaveBatch::TScope scope(batch, 1);
+                Save(dir.File("batch.eng"), "new");
+            }
+            for (const TSaveOutcome& outcome : batch.Commit())
+                EXPECT_FALSE(outcome.Error);
+        }
+        ::umask(saved);
+        for (const char* name : {"alone.eng", "batch.eng"}) {
+            struct stat st;
+            ASSERT_EQ(::stat(dir.File(name).c_str(), &st), 0) << name;
+            EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << name;
+            EXPECT_EQ(ReadFile(dir.File(name)), Header() + Utf16le("new")) << name;
+        }
+        EXPECT_TRUE(Leftovers(dir.Path()).empty());
+    }
 }

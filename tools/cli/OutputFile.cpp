@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -51,11 +52,27 @@ bool MakeOutputFolder(const std::string& folder)
 
 bool IsOwnFolder(const std::string& folder, const std::string& fileName)
 {
-    std::error_code error;
-    fs::path parent = fs::path(fileName).parent_path();
-    if (parent.empty())
-        parent = ".";
-    return fs::equivalent(folder, parent, error);
+    return TOwnFolderTest(folder).IsOwnFolder(fileName);
+}
+
+TOwnFolderTest::TOwnFolderTest(const std::string& folder)
+{
+    struct stat st;
+    FExists = ::stat(folder.c_str(), &st) == 0;
+    FDevice = st.st_dev;
+    FInode = st.st_ino;
+}
+
+bool TOwnFolderTest::IsOwnFolder(const std::string& fileName)
+{
+    const fs::path folder = fs::path(fileName).parent_path();
+    std::string parent = folder.empty() ? std::string(".") : folder.string();
+    if (parent != FLastParent || FLastParent.empty()) {
+        struct stat st;
+        FLastAnswer = FExists && ::stat(parent.c_str(), &st) == 0 && st.st_dev == FDevice && st.st_ino == FInode;
+        FLastParent = std::move(parent);
+    }
+    return FLastAnswer;
 }
 
 }  // namespace cli

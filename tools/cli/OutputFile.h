@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 class TSaveBatch;
 
@@ -35,5 +36,21 @@ bool MakeOutputFolder(const std::string& folder);
 // Whether `folder` is the folder that `fileName` is in: saving a file into
 // its own folder is saving it in place.
 bool IsOwnFolder(const std::string& folder, const std::string& fileName);
+
+// The same question for many files and one folder: the folder is looked at
+// once, and each file's folder once for a run of files from that folder.
+// One per thread.
+class TOwnFolderTest {
+public:
+    explicit TOwnFolderTest(const std::string& folder);
+    bool IsOwnFolder(const std::string& fileName);
+
+private:
+    bool FExists = false;
+    dev_t FDevice = 0;
+    ino_t FInode = 0;
+    std::string FLastParent;
+    bool FLastAnswer = false;
+};
 
 }  // namespace cli

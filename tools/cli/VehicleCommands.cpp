@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -122,13 +123,14 @@ int RunResave(std::span<const std::string> arguments)
 
     TParallelJobs parallel;
     parallel.MakeContext = [&]() -> TParallelJobs::Context {
-        return [&](size_t index) {
+        auto ownFolder = std::make_shared<TOwnFolderTest>(folder);
+        return [&, ownFolder](size_t index) {
             const std::string& fileName = files[index];
             TFileReport report;
             report.FileName = fileName;
             // The file's own folder as the output folder is saving in place,
             // which keeps backups of what it replaces.
-            const bool inPlace = !intoFolder || IsOwnFolder(folder, fileName);
+            const bool inPlace = !intoFolder || ownFolder->IsOwnFolder(fileName);
             TDocManager manager;
             std::string fatal;
             // Rewritten into another file, a document never keeps its text
