@@ -98,13 +98,13 @@ namespace {
 
 // Savers write a token at a time: pieces below DirectWriteSize are gathered
 // until PendingCapacity bytes are waiting; larger ones gain nothing from being
-// copied and go out at once (after what is waiting), so their failure is
-// reported by the call that wrote them.
+// copied and go out at once (after what is waiting).
 constexpr size_t PendingCapacity = 64 * 1024;
-constexpr size_t DirectWriteSize = 1024;
 // A file gathered for a batch starts with room for a typical vehicle, so
 // that most grow without being copied.
-constexpr size_t GatheredReserve = 32 * 1024;
+constexpr size_t GatheredReserve = 16 * 1024;
+// A file saved into memory starts smaller, and grows by doubling.
+constexpr size_t MemoryStart = 4096;
 
 }  // namespace
 
@@ -117,9 +117,11 @@ void TCfgFile::Open()
         FMemoryOpen = true;
         FFailedCode = 0;
         FUncaughtAtOpen = std::uncaught_exceptions();
+        FBuffer = FMemory;
+        FUsed = 0;
+        FRoom = 0;
         return;
     }
-    FPending.clear();
     FFailedCode = 0;
     FUncaughtAtOpen = std::uncaught_exceptions();
     // A batch creates the file itself, and follows the links to it, off the
@@ -127,23 +129,32 @@ void TCfgFile::Open()
     if (TSaveBatch::Current()) {
         FTarget = FFileName;
         FDeferred = true;
-        FPending.reserve(GatheredReserve);
-        return;
+        FPending.assign(GatheredReserve, '\0');
+    } else {
+        FTarget = TSaveBatch::FollowLinks(FFileName);
+        TPendingSave file;
+        file.FileName = FFileName;
+        file.Target = FTarget;
+        TSaveBatch::CreateTemporaryFile(file);
+        FHandle = file.Handle;
+        FTempFileName = file.TempFileName;
+        FNewFileMode = file.NewFileMode;
+        FPending.assign(PendingCapacity, '\0');
     }
-    FTarget = TSaveBatch::FollowLinks(FFileName);
-    TPendingSave file;
-    file.FileName = FFileName;
-    file.Target = FTarget;
-    TSaveBatch::CreateTemporaryFile(file);
-    FHandle = file.Handle;
-    FTempFileName = file.TempFileName;
-    FNewFileMode = file.NewFileMode;
+    FBuffer = &FPending;
+    FUsed = 0;
+    FRoom = FPending.size();
 }
 
 void TCfgFile::WriteRaw(const void* data, size_t size)
 {
     const char* bytes = static_cast<const char*>(data);
-    if (size >= DirectWriteSize && FHandle >= 0 && !FMemoryOpen && !FDeferred && FFailedCode == 0) {
+    if (char* into = Room(size)) {
+        std::memcpy(into, bytes, size);
+        Take(size);
+        return;
+    }
+    if (size >= DirectWriteSize && FHandle >= 0 && FFailedCode == 0) {
         FlushPending();
         WriteAll(bytes, size);
         return;
@@ -151,35 +162,41 @@ void TCfgFile::WriteRaw(const void* data, size_t size)
     Append(size, [bytes, size](char* into) { std::memcpy(into, bytes, size); });
 }
 
-std::string& TCfgFile::BufferFor(size_t size)
+char* TCfgFile::MakeRoom(size_t size)
 {
     if (!IsOpen())
         throw Exception(Format("%s: file is not open", FFileName.c_str()));
     if (FFailedCode != 0)
         throw EWinLastError(FFileName, FFailedCode);
-    if (FMemoryOpen)
-        return *FMemory;
-    if (!FDeferred) {
-        if (FPending.size() + size > PendingCapacity)
-            FlushPending();
-        if (FPending.capacity() < PendingCapacity)
-            FPending.reserve(PendingCapacity);
-    }
-    return FPending;
+    if (FHandle >= 0 && FUsed + size > PendingCapacity)
+        FlushPending();
+    if (FBuffer->size() < FUsed + size)
+        FBuffer->resize(std::max({FUsed + size, 2 * FBuffer->size(), MemoryStart}));
+    FRoom = FBuffer->size() - FUsed;
+    return FBuffer->data() + FUsed;
 }
 
 void TCfgFile::Appended(size_t size)
 {
-    if (FHandle >= 0 && (size >= DirectWriteSize || FPending.size() >= PendingCapacity))
+    if (FHandle >= 0 && (size >= DirectWriteSize || FUsed >= PendingCapacity))
         FlushPending();
+}
+
+void TCfgFile::DropBuffer()
+{
+    FBuffer = nullptr;
+    FUsed = 0;
+    FRoom = 0;
 }
 
 void TCfgFile::FlushPending()
 {
-    if (FPending.empty())
+    if (FUsed == 0)
         return;
-    WriteAll(FPending.data(), FPending.size());
-    FPending.clear();
+    FRoom = 0;
+    WriteAll(FBuffer->data(), FUsed);
+    FUsed = 0;
+    FRoom = FBuffer->size();
 }
 
 void TCfgFile::WriteAll(const char* bytes, size_t size)
@@ -190,6 +207,7 @@ void TCfgFile::WriteAll(const char* bytes, size_t size)
             if (errno == EINTR)
                 continue;
             FFailedCode = errno;
+            FRoom = 0;
             throw EWinLastError(FFileName, FFailedCode);
         }
         bytes += written;
@@ -262,6 +280,7 @@ std::string TCfgFile::WatermarkText(const TStrings* lines, int indent)
 void TCfgFile::Discard()
 {
     FPending.clear();
+    DropBuffer();
     FDeferred = false;
     if (FMemoryOpen) {
         FMemory->clear();
@@ -282,7 +301,9 @@ void TCfgFile::Close()
     if (!IsOpen())
         return;
     if (FMemoryOpen) {
+        FMemory->resize(FUsed);
         FMemoryOpen = false;
+        DropBuffer();
         return;
     }
     if (FFailedCode == 0 && !FDeferred) {
@@ -308,8 +329,11 @@ void TCfgFile::Close()
     pending.Tag = TSaveBatch::CurrentTag();
     FHandle = -1;
     FTempFileName.clear();
-    if (FDeferred)
+    if (FDeferred) {
+        FPending.resize(FUsed);
         pending.Bytes = std::move(FPending);
+    }
+    DropBuffer();
     FDeferred = false;
     FPending.clear();
     if (TSaveBatch* batch = TSaveBatch::Current()) {
@@ -346,23 +370,36 @@ void TUnicodeCfgFile::Open()
     WriteText("\r\n\r\n");
 }
 
+namespace {
+
+// Each ASCII byte becomes its UTF-16LE unit; the result tells whether every
+// byte was ASCII (the units written are worthless otherwise).
+bool WidenAscii(const unsigned char* __restrict from, size_t size, char* __restrict into)
+{
+    unsigned char seen = 0;
+    for (size_t i = 0; i < size; ++i) {
+        seen |= from[i];
+        into[2 * i] = static_cast<char>(from[i]);
+        into[2 * i + 1] = 0;
+    }
+    return seen < 0x80;
+}
+
+}  // namespace
+
 void TUnicodeCfgFile::Write(const void* data, unsigned size)
 {
     const auto* begin = static_cast<const unsigned char*>(data);
-    // Nearly every piece is plain ASCII: each byte becomes its UTF-16LE unit,
-    // widened straight into the writer's buffer.
-    unsigned char seen = 0;
-    for (unsigned i = 0; i < size; ++i)
-        seen |= begin[i];
-    if (seen < 0x80) {
-        Append(size_t{size} * 2, [begin, size](char* into) {
-            const unsigned char* __restrict from = begin;
-            char* __restrict to = into;
-            for (unsigned i = 0; i < size; ++i) {
-                to[2 * i] = static_cast<char>(from[i]);
-                to[2 * i + 1] = 0;
-            }
-        });
+    const size_t wideSize = size_t{size} * 2;
+    // Nearly every piece is plain ASCII: it is widened straight into the
+    // writer's buffer, in one pass that also finds out whether it is.
+    if (char* into = Room(wideSize)) {
+        if (WidenAscii(begin, size, into)) {
+            Take(wideSize);
+            return;
+        }
+    } else if (std::all_of(begin, begin + size, [](unsigned char c) { return c < 0x80; })) {
+        Append(wideSize, [begin, size](char* room) { WidenAscii(begin, size, room); });
         return;
     }
     std::string text(begin, begin + size);

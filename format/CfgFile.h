@@ -71,28 +71,42 @@ public:
     static void RemoveStaleTemporaries(const std::string& folder, long maxAgeSeconds = 3600);
 
 protected:
+    // Pieces from this size on are written by the call that brings them, so
+    // that a failure is reported there; smaller ones are gathered.
+    static constexpr size_t DirectWriteSize = 1024;
+
     void WriteText(std::string_view text) { Write(text.data(), static_cast<unsigned>(text.size())); }
+    // Room for a piece of `size` bytes at the end of the writer's buffer, or
+    // null when the piece must take the long way (Append): a writer that
+    // converts text fills the room and then keeps it with Take(size).
+    char* Room(size_t size) { return size < DirectWriteSize && size <= FRoom ? FBuffer->data() + FUsed : nullptr; }
+    void Take(size_t size)
+    {
+        FUsed += size;
+        FRoom -= size;
+    }
     // Appends `size` bytes that `fill(char* bytes)` writes straight into the
-    // writer's buffer, as a Write of those bytes would: an encoding writer
-    // converts a piece into its place without a copy of its own.
+    // buffer, as a Write of those bytes would.
     template <typename Fill>
     void Append(size_t size, Fill fill)
     {
-        std::string& buffer = BufferFor(size);
-        const size_t at = buffer.size();
-        buffer.resize(at + size);
-        fill(buffer.data() + at);
+        char* into = MakeRoom(size);
+        fill(into);
+        Take(size);
         Appended(size);
     }
 
 private:
     void Discard();
     void WriteRaw(const void* data, size_t size);
-    // The string that the next `size` bytes go to, with room made for them.
-    std::string& BufferFor(size_t size);
+    // Makes room for `size` more bytes (writing out what waits, if need be).
+    // Raises when the file is not open or a write has failed.
+    char* MakeRoom(size_t size);
     // Writes the buffer out once it holds enough for one write(), or at once
     // after a large piece.
     void Appended(size_t size);
+    // Forgets the buffer: no room until the next Open.
+    void DropBuffer();
     void WriteAll(const char* bytes, size_t size);
     void FlushPending();
 
@@ -101,6 +115,12 @@ private:
     bool FNewFileMode = false;
     // Small pieces (a token each) gathered into one write() per few pages.
     std::string FPending;
+    // While open: FMemory or FPending. Its first FUsed bytes are the file's,
+    // the rest is room; FRoom is what a small piece may use without the long
+    // way (none while closed or after a failed write).
+    std::string* FBuffer = nullptr;
+    size_t FUsed = 0;
+    size_t FRoom = 0;
     std::string FTempFileName;
     std::string FTarget;
     bool FMakeBackups = true;
