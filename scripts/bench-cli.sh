@@ -3,7 +3,9 @@
 # as a ratio to a floor timed in the same run. Without a folder it uses the
 # corpus, copied under new names until the set has BENCH_MIN_FILES files
 # (default 1500, the size of a route's TRAINSET folder): on the corpus's 110
-# files alone, program start-up would be most of every figure. The machine is
+# files alone, program start-up would be most of every figure (a last line
+# gives the speed-ups of check -j N on a set BENCH_LARGE_COPIES times as
+# large, where it is not). The machine is
 # shared and noisy: every figure is the best of BENCH_RUNS runs (default 7).
 # Called by scripts/bench.sh after the build.
 set -euo pipefail
@@ -24,21 +26,36 @@ if [ "${#files[@]}" -eq 0 ]; then
   echo "corvane-cli: no vehicle files under $folder"
   exit 0
 fi
+large=()
 if [ -z "${1:-}" ] && [ "${#files[@]}" -lt "$minfiles" ]; then
   # Each copy is a tree of its own with the corpus's names, so that include
   # files are found beside their vehicles as in the corpus; the files timed
   # are copies beside them under a name of their own, because resave
   # --output refuses two inputs of the same name.
   originals=("${files[@]}")
-  files=()
-  for ((copy = 1; ${#files[@]} < minfiles; copy++)); do
+  # Appends copy $1 of the corpus to the array named $2.
+  add_copy() {
+    local -n into=$2
+    local original target
     for original in "${originals[@]}"; do
-      target="$scratch/set/$copy/${original#"$folder"/}"
+      target="$scratch/set/$1/${original#"$folder"/}"
       mkdir -p "$(dirname "$target")"
       cp "$original" "$target"
-      cp "$original" "$(dirname "$target")/c${copy}_$(basename "$target")"
-      files+=("$(dirname "$target")/c${copy}_$(basename "$target")")
+      cp "$original" "$(dirname "$target")/c${1}_$(basename "$target")"
+      into+=("$(dirname "$target")/c${1}_$(basename "$target")")
     done
+  }
+  files=()
+  for ((copy = 1; ${#files[@]} < minfiles; copy++)); do
+    add_copy "$copy" files
+  done
+  # BENCH_LARGE_COPIES (default 5) times as many files for the extra line of
+  # speed-ups at the end: a run of that size hides the start-up that no
+  # number of jobs shortens, which the figures of the set above include.
+  copies=$((copy - 1))
+  large=("${files[@]}")
+  for ((; copy <= copies * ${BENCH_LARGE_COPIES:-5}; copy++)); do
+    add_copy "$copy" large
   done
 fi
 bytes=$(cat "${files[@]}" | wc -c)
@@ -172,3 +189,32 @@ printf '%s\n' "${rounds[@]}" | awk -v n="$runs" '
     one = median(1)
     printf "corvane-cli check -j 2 / 4 / 8 / 16, median of %d interleaved rounds (-j 1 %.3f s): speed-ups %.2f / %.2f / %.2f / %.2f (goal >= 1.6 / 3.2 / 6.4, then no loss)\n",
       n, one / 1e9, one / median(2), one / median(4), one / median(8), one / median(16) }'
+
+# The same rounds on the larger set, fewer of them: -j 1 takes seconds there.
+if [ "${#large[@]}" -gt "${#files[@]}" ]; then
+  largebytes=$(cat "${large[@]}" | wc -c)
+  rounds=()
+  for ((i = 0; i < ${BENCH_LARGE_RUNS:-3}; i++)); do
+    for jobs in 1 2 4 8 16; do
+      start=$(date +%s%N)
+      "$bin/corvane-cli" check -j "$jobs" "${large[@]}" >/dev/null 2>&1 || true
+      end=$(date +%s%N)
+      rounds+=("$jobs $((end - start))")
+    done
+  done
+  printf '%s\n' "${rounds[@]}" | awk -v n="${BENCH_LARGE_RUNS:-3}" -v files="${#large[@]}" -v kib="$((largebytes / 1024))" -v times="${BENCH_LARGE_COPIES:-5}" '
+    { t[$1, ++c[$1]] = $2 }
+    function median(j,   i, k, v, tmp) {
+      for (i = 1; i <= c[j]; i++) v[i] = t[j, i]
+      for (i = 2; i <= c[j]; i++) for (k = i; k > 1 && v[k - 1] > v[k]; k--) { tmp = v[k]; v[k] = v[k - 1]; v[k - 1] = tmp }
+      return c[j] % 2 ? v[(c[j] + 1) / 2] : (v[c[j] / 2] + v[c[j] / 2 + 1]) / 2
+    }
+    function best(j,   i, b) {
+      for (i = 1; i <= c[j]; i++) if (i == 1 || t[j, i] < b) b = t[j, i]
+      return b
+    }
+    END {
+      printf "corvane-cli check -j 2 / 4 / 8 / 16 on %d times the set (%d files, %d KiB; start-up weighs %d times less there; no goal), %d interleaved rounds (-j 1 %.3f s): speed-ups, median against median %.2f / %.2f / %.2f / %.2f, best against best %.2f / %.2f / %.2f / %.2f\n",
+        times, files, kib, times, n, median(1) / 1e9, median(1) / median(2), median(1) / median(4), median(1) / median(8), median(1) / median(16),
+        best(1) / best(2), best(1) / best(4), best(1) / best(8), best(1) / best(16) }'
+fi
