@@ -162,6 +162,41 @@ TEST(ParallelRun, ItemsMadeDuringTheRunAreWorkedOnAtOnce)
     }
 }
 
+// However slowly the items come, as many workers as asked for end up working
+// at once: each job here waits until every worker holds one.
+TEST(ParallelRun, EveryWorkerWorksAtOnceWhenItemsComeOneByOne)
+{
+    for (const unsigned threads : {2u, 5u, 16u}) {
+        std::atomic<unsigned> holding{0};
+        std::atomic<bool> allHeld{true};
+        TParallelJobs jobs;
+        jobs.MakeContext = [&, threads]() -> TParallelJobs::Context {
+            return [&, threads](size_t) {
+                ++holding;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (holding < threads && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (holding < threads)
+                    allHeld = false;
+                return TFileReport{};
+            };
+        };
+        size_t deliveries = 0;
+        jobs.Deliver = [&deliveries](size_t, TFileReport&) { ++deliveries; };
+        cli::RunAsProduced(
+            [threads](const std::function<void(size_t)>& publish) {
+                for (size_t made = 1; made <= threads; ++made) {
+                    publish(made);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                }
+                return size_t{threads};
+            },
+            threads, jobs);
+        EXPECT_TRUE(allHeld) << threads << " threads";
+        EXPECT_EQ(deliveries, threads);
+    }
+}
+
 TEST(ParallelRun, ASingleMadeItemRunsOnTheCallingThread)
 {
     for (const size_t count : {0, 1}) {
