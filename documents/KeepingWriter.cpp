@@ -210,15 +210,19 @@ void TKeepingWriter::Present(const TSimObjBase* node, const TSourceSpan& span)
     }
     if (closed && node->ChildCount() > 0 && TSourceMap::IsItem(node)) {
         // An item writes more than its children (a light its name as a
-        // comment): when its text changed, it is written whole.
+        // comment): when that changed, it is written whole; otherwise only
+        // what changed inside it is written, as in any other block.
         const std::string now = TSourceMap::SaveText(node);
         if (now == span.text)
             return;
-        if (now.empty())
+        if (now.empty()) {
             FEdits.push_back({ekRemove, span.nameToken, span.close, nullptr, std::string()});
-        else
+            return;
+        }
+        if (TSourceMap::OwnText(node) != span.own) {
             FEdits.push_back({ekReindent, span.nameToken, span.close, nullptr, WithoutLastLineEnd(now)});
-        return;
+            return;
+        }
     }
     if (node->ChildCount() == 0 && span.items.empty()) {
         const std::string now = TSourceMap::SaveText(node);

@@ -1,6 +1,7 @@
 #include "documents/SourceMap.h"
 
 #include "format/TextCfgFiles.h"
+#include "model/Lights.h"
 #include "model/SimObj.h"
 #include "model/SimValue.h"
 #include "model/WagonParts.h"
@@ -108,6 +109,11 @@ std::string TSourceMap::ValuesText(const TSimObjBase* node)
     return file.Text();
 }
 
+std::string TSourceMap::OwnText(const TSimObjBase* node)
+{
+    return node->IsKind(nkLight) ? static_cast<const TLight*>(node)->GetLightName() : std::string();
+}
+
 std::vector<std::string> TSourceMap::ValuePieces(const TSimObjBase* node)
 {
     std::vector<std::string> pieces;
@@ -165,6 +171,8 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
         TSourceSpan& span = it->second;
         if (node->ChildCount() == 0 || IsItem(node))
             span.text = SaveText(node);
+        if (IsItem(node))
+            span.own = OwnText(node);
         span.values = ValuesText(node);
         span.items = ItemsOf(node);
         // Only an item of several values can have one of them replaced alone.

@@ -35,6 +35,8 @@ struct TSourceSpan {
     std::vector<const void*> items;
     // As read, for an item of several values: the text of each (ValuePieces).
     std::vector<std::string> pieces;
+    // As read, for an item of a collection: OwnText.
+    std::string own;
 };
 
 class CORVANE1_EXPORT TSourceMap {
@@ -80,6 +82,8 @@ public:
     static bool IsCollection(const TSimObjBase* node);
     // An item of a collection (a light, a notch): it is compared and written whole.
     static bool IsItem(const TSimObjBase* node);
+    // What an item writes besides its values and children: a light its name.
+    static std::string OwnText(const TSimObjBase* node);
 
 private:
     void Snapshot(const TSimObjBase* node);

@@ -9,6 +9,7 @@
 #include "model/Effects.h"
 #include "model/Engine.h"
 #include "model/Lights.h"
+#include "model/SimValObj.h"
 #include "model/Wagon.h"
 #include "support/ExceptionDisplay.h"
 
@@ -488,6 +489,18 @@ TEST(KeepingSave, OneValueOfARowChangesAlone)
          "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 4.6e6N/m )\r\n\t\t)\r\n\t)\r\n",
          SetTo("Wagon.Coupling.Spring.Stiffness", "1.2e6N/m 5e6N/m"),
          "\tCoupling (\r\n\t\tSpring (\r\n\t\t\tStiffness ( 2*6e5N/m 5E6N/m )\r\n\t\t)\r\n\t)\r\n"},
+        // A light is written whole only when its name changes.
+        {"a number inside a light",
+         "\tLights ( 1\r\n\t\tLight (\r\n\t\t\tcomment( Head light )\r\n\t\t\tType ( 0 )\r\n\t\t\tStates ( 1\r\n"
+         "\t\t\t\tState (\r\n\t\t\t\t\tDuration ( 0.0 )\r\n\t\t\t\t\tPosition ( 0 2  5.50 )\r\n\t\t\t\t)\r\n"
+         "\t\t\t)\r\n\t\t)\r\n\t)\r\n",
+         [](TEngDocument& document) {
+             TSimObjBase* state = document.Wagon()->Lights()->GetItem(0)->States()->GetItem(0);
+             ASSERT_EQ(SetParameterText(state->QueryValueByName("Position"), "0 2.5 5.5"), "");
+         },
+         "\tLights ( 1\r\n\t\tLight (\r\n\t\t\tcomment( Head light )\r\n\t\t\tType ( 0 )\r\n\t\t\tStates ( 1\r\n"
+         "\t\t\t\tState (\r\n\t\t\t\t\tDuration ( 0.0 )\r\n\t\t\t\t\tPosition ( 0 2.5  5.50 )\r\n\t\t\t\t)\r\n"
+         "\t\t\t)\r\n\t\t)\r\n\t)\r\n"},
         // The members of a set are kept as their author wrote them.
         {"a member added to a set", "\tBrakeEquipmentType ( \"Handbrake, Triple_valve\" )\r\n",
          SetTo("Wagon.BrakeEquipmentType", "\"handbrake,triple_valve,auxilary_reservoir\""),
@@ -525,6 +538,69 @@ TEST(KeepingSave, OneValueOfARowChangesAlone)
         EXPECT_EQ(RewriteOfFile(out, dir.File("a.wag")), Rewritten(*rewritten, dir.File("b.wag")));
     }
     EXPECT_TRUE(collector.errors.empty()) << collector.errors.front();
+}
+
+// Over the corpus: one number changed in any row of several numbers (a
+// position's second number, a row's second value) changes that number's
+// token alone, on its own line.
+TEST(KeepingSave, OneNumberOfEveryCorpusRowChangesAlone)
+{
+    const auto files = testsupport::CorpusFiles({".eng", ".wag"});
+    if (files.empty())
+        GTEST_SKIP() << "no corpus";
+    TErrorCollector collector;
+    int rows = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        TDocManager manager;
+        auto* document = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file.string()));
+        // An include file's rows mostly come from the file it includes, where they are not kept.
+        if (!document || !document->IncludedFile().empty())
+            continue;
+        const std::vector<std::string> original = Lines(testsupport::ReadFile(file));
+        std::vector<TSimObjBase*> candidates;
+        const std::function<void(TSimObjBase*)> collect = [&](TSimObjBase* node) {
+            for (int i = 0; i < node->ChildCount(); ++i) {
+                TSimObjBase* child = node->GetChild(i);
+                const TSimValue* first = child->ValueCount() > 0 ? child->GetValue(0) : nullptr;
+                const bool numbers = first && first->Assigned()
+                    && ((child->ValueCount() > 1 && child->GetValue(1)->GetValueType() == vttDouble
+                         && child->GetValue(1)->Assigned())
+                        || (child->ValueCount() == 1 && first->GetValueType() == vttObject && first->GetObjVal()));
+                if (child->ChildCount() == 0 && child->IsUsed() && numbers)
+                    candidates.push_back(child);
+                collect(child);
+            }
+        };
+        collect(document->Wagon());
+        if (document->IsEngineFile())
+            collect(document->Engine());
+        for (TSimObjBase* node : candidates) {
+            SCOPED_TRACE(node->GetNamePath());
+            TSimValue* value = node->ValueCount() > 1 ? node->GetValue(1) : node->GetValue(0);
+            const int index = node->ValueCount() > 1 ? 0 : 1;
+            const double old = value->GetValueType() == vttObject ? value->GetObjVal()->GetValue(1) : value->GetDoubleVal();
+            const double changed = old * 2 + 1;
+            ASSERT_TRUE(value->ChangeValue(&changed, true, index, value->Measure()));
+            const TLineChange change = Change(original, Lines(document->KeptText()));
+            ASSERT_TRUE(value->ChangeValue(&old, true, index, value->Measure()));
+            ++rows;
+            ASSERT_EQ(change.removed.size(), 1u);
+            ASSERT_EQ(change.added.size(), 1u);
+            const std::string& before = change.removed[0];
+            const std::string& after = change.added[0];
+            size_t head = 0;
+            while (head < before.size() && head < after.size() && before[head] == after[head])
+                ++head;
+            size_t tail = 0;
+            while (tail < before.size() - head && tail < after.size() - head
+                   && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+                ++tail;
+            const std::string gone = before.substr(head, before.size() - head - tail);
+            EXPECT_EQ(gone.find_first_of(" \t()"), std::string::npos) << before << " -> " << after;
+        }
+    }
+    EXPECT_GT(rows, 0);
 }
 
 // Items of a block that is no counted collection: one removed makes the
