@@ -276,7 +276,7 @@ const TCatalogueEntry& TCatalogue::Entry(int index) const
     return FEntries.at(static_cast<size_t>(index));
 }
 
-const std::vector<TCatalogueEntry>& TCatalogue::Entries() const
+const TCatalogueEntries& TCatalogue::Entries() const
 {
     if (FWaiting > 0)
         BuildAll();

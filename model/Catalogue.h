@@ -69,6 +69,8 @@ struct TCatalogueEntry {
     uint32_t rank = 0;  // the node's place among its parent's children
 };
 
+using TCatalogueEntries = std::vector<TCatalogueEntry, treememory::Allocator<TCatalogueEntry>>;
+
 struct TCatalogueSaveOptions {
     // When 0 or more: rows marked for other engine types are left out.
     int engineType = -1;
@@ -116,7 +118,7 @@ public:
     int Count() const { return static_cast<int>(FEntries.size()); }
     // With every node built.
     const TCatalogueEntry& Entry(int index) const;
-    const std::vector<TCatalogueEntry>& Entries() const;
+    const TCatalogueEntries& Entries() const;
 
     // The first node of that token (without regard to ASCII case), or none.
     TSimObjBase* Find(std::string_view token) const;
@@ -151,8 +153,8 @@ private:
     static void BuildNamed(const TSimObjBase* parent, std::string_view name);
     void Unlink() const;
 
-    mutable std::vector<TCatalogueEntry> FEntries;
-    mutable std::vector<TSegment> FSegments;
+    mutable TCatalogueEntries FEntries;
+    mutable std::vector<TSegment, treememory::Allocator<TSegment>> FSegments;
     TSimObjBase* FParent = nullptr;  // of the rows left for later
     mutable size_t FWaiting = 0;
     mutable TCatalogue* FNextPending = nullptr;  // the next catalogue of the same parent with rows waiting

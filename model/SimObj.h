@@ -53,7 +53,7 @@ public:
 
 private:
     std::unique_ptr<TSimValue> FFirst;
-    std::vector<std::unique_ptr<TSimValue>> FMore;
+    std::vector<std::unique_ptr<TSimValue>, treememory::Allocator<std::unique_ptr<TSimValue>>> FMore;
     size_t FCount = 0;
 };
 
@@ -185,7 +185,7 @@ private:
 
     // Owned; in the order of their ranks, which is the order of building,
     // rows built later at the place reserved for them.
-    mutable std::vector<TSimObjBase*> FChildren;
+    mutable std::vector<TSimObjBase*, treememory::Allocator<TSimObjBase*>> FChildren;
     // The first catalogue whose rows below this node are not all built yet;
     // the catalogues of one parent are chained.
     mutable TCatalogue* FPending = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane1_export.h"
+#include "model/TreeMemory.h"
 #include "support/Units.h"
 
 #include <memory>
@@ -16,6 +17,10 @@ using TSimValObjClass = std::unique_ptr<TSimValObj> (*)();
 class CORVANE1_EXPORT TSimValObj {
 public:
     virtual ~TSimValObj();
+
+    // From the tree memory, like the values that hold them.
+    static void* operator new(std::size_t size) { return treememory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { treememory::Release(block, size); }
 
     // The virtual copy constructor: a new instance equal to this one.
     virtual std::unique_ptr<TSimValObj> Clone() const = 0;

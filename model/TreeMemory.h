@@ -15,4 +15,19 @@ CORVANE1_EXPORT void* Allocate(std::size_t size);
 // size must be the one the block was allocated with.
 CORVANE1_EXPORT void Release(void* block, std::size_t size) noexcept;
 
+// For the lists inside the trees (children, catalogue entries, further
+// values), which every document makes by the thousand as well.
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() noexcept = default;
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Release(block, count * sizeof(T)); }
+    friend bool operator==(const Allocator&, const Allocator&) noexcept { return true; }
+};
+
 }  // namespace treememory
