@@ -164,6 +164,25 @@ struct TRowIndex {
     }
 };
 
+namespace {
+
+char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether a table's token is the text, letters A-Z in any case: stops at the
+// first letter that differs rather than measuring the token first, because a
+// search by token compares it with every row before it.
+bool TokenIs(const char* token, std::string_view text)
+{
+    for (const char c : text) {
+        if (*token == '\0' || FoldedLetter(*token) != FoldedLetter(c))
+            return false;
+        ++token;
+    }
+    return *token == '\0';
+}
+
+}  // namespace
+
 TCatalogue::~TCatalogue() { Unlink(); }
 
 void TCatalogue::Build(TSimObjBase* parent, std::span<const TCatalogueRow> rows, const TCatalogueOptions& options)
@@ -286,7 +305,7 @@ const TCatalogueEntries& TCatalogue::Entries() const
 void TCatalogue::Attach(std::string_view token, TSimObjBase* node)
 {
     for (TCatalogueEntry& entry : FEntries) {
-        if ((entry.row->flags & cfSlot) && !entry.node && SameText(entry.row->token, token)) {
+        if ((entry.row->flags & cfSlot) && !entry.node && TokenIs(entry.row->token, token)) {
             entry.node = node;
             return;
         }
@@ -297,7 +316,7 @@ void TCatalogue::Attach(std::string_view token, TSimObjBase* node)
 TSimObjBase* TCatalogue::Find(std::string_view token) const
 {
     for (TCatalogueEntry& entry : FEntries)
-        if (SameText(entry.row->token, token)) {
+        if (TokenIs(entry.row->token, token)) {
             if (IsWaiting(entry))
                 BuildEntry(entry);
             if (entry.node)

@@ -89,7 +89,10 @@ TCoupling::TCoupling(TSimObjBase* parent, TSpringType type) : TCouplingBase(pare
 
 TSimObjBase* TCoupling::QueryValueByName(std::string_view name)
 {
-    auto* rigid = FParams.Find("CouplingHasRigidConnection");
+    // Found once: the reader asks the coupling about each of its tokens.
+    if (!FRigidConnection)
+        FRigidConnection = FParams.Find("CouplingHasRigidConnection");
+    TSimObjBase* rigid = FRigidConnection;
     if (rigid->HasName(name)) {
         const bool flag = true;
         rigid->GetValue(0)->ChangeValue(&flag, true, 0, 0);

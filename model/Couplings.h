@@ -49,6 +49,9 @@ public:
 
     // CouplingHasRigidConnection is set by its mere presence in the file.
     TSimObjBase* QueryValueByName(std::string_view name) override;
+
+private:
+    TSimObjBase* FRigidConnection = nullptr;  // found on the first look-up
 };
 
 // The Buffers block.

@@ -27,6 +27,19 @@ std::string_view Trimmed(std::string_view s)
 void* AliasSlot(int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
 int AliasValue(const void* slot) { return static_cast<int>(reinterpret_cast<intptr_t>(slot)); }
 
+// Whether prefix and member together are the name, letters in any case,
+// without joining them: reading asks this of every member of a set.
+bool SameJoined(std::string_view prefix, std::string_view member, std::string_view name)
+{
+    return name.size() == prefix.size() + member.size() && SameText(name.substr(0, prefix.size()), prefix)
+        && SameText(name.substr(prefix.size()), member);
+}
+
+// What a value without the rare parts answers.
+const TStrings NoNames;
+const std::string NoPrefix;
+const TSimValue::TChangeEvent NoHandler;
+
 }  // namespace
 
 const char* SimValTypeName(TSimValType type)
@@ -137,8 +150,8 @@ void TSimValue::Check(TSimValType wanted) const
 
 void TSimValue::Changed()
 {
-    if (FOnChange)
-        FOnChange(this);
+    if (FRare && FRare->onChange)
+        FRare->onChange(this);
 }
 
 void TSimValue::SetMeasure(TConvType unit)
@@ -261,7 +274,7 @@ std::string TSimValue::GetEnumString() const
         return {};
     if (index == 0)
         return std::string(NameAt(0));
-    return FNamePrefix + std::string(NameAt(index));
+    return NamePrefix() + std::string(NameAt(index));
 }
 
 void TSimValue::SetEnumString(const std::string& name)
@@ -270,15 +283,16 @@ void TSimValue::SetEnumString(const std::string& name)
     FAssigned = true;
     for (int i = 0; i < NameCount(); ++i) {
         const std::string_view member = NameAt(i);
-        if (i == 0 ? SameText(member, name) : SameText(FNamePrefix + std::string(member), name)) {
+        if (i == 0 ? SameText(member, name) : SameJoined(NamePrefix(), member, name)) {
             FRaw32 = static_cast<uint32_t>(i);
             Changed();
             return;
         }
     }
-    for (int i = 0; i < FAliasNames.Count(); ++i) {
-        if (SameText(FAliasNames.Strings(i), name)) {
-            FRaw32 = static_cast<uint32_t>(AliasValue(FAliasNames.Objects(i)));
+    const TStrings& aliases = AliasNames();
+    for (int i = 0; i < aliases.Count(); ++i) {
+        if (SameText(aliases.Strings(i), name)) {
+            FRaw32 = static_cast<uint32_t>(AliasValue(aliases.Objects(i)));
             Changed();
             return;
         }
@@ -302,7 +316,7 @@ std::string TSimValue::GetSetString() const
             continue;
         if (!result.empty())
             result += ',';
-        result += FNamePrefix;
+        result += NamePrefix();
         result += NameAt(i);
     }
     return result;
@@ -325,20 +339,22 @@ void TSimValue::SetSetString(const std::string& names)
 
     uint32_t mask = 0;
     std::string unknown;
+    const std::string& prefix = NamePrefix();
+    const TStrings& aliases = AliasNames();
     for (std::string_view item : items) {
         const std::string_view name = Trimmed(item);
         if (name.empty())
             continue;
         bool found = false;
         for (int i = 0; i < NameCount() && i < 32 && !found; ++i) {
-            if (SameText(FNamePrefix + std::string(NameAt(i)), name)) {
+            if (SameJoined(prefix, NameAt(i), name)) {
                 mask |= 1u << i;
                 found = true;
             }
         }
-        for (int i = 0; i < FAliasNames.Count() && !found; ++i) {
-            if (SameText(FNamePrefix + FAliasNames.Strings(i), name)) {
-                mask |= static_cast<uint32_t>(AliasValue(FAliasNames.Objects(i)));
+        for (int i = 0; i < aliases.Count() && !found; ++i) {
+            if (SameJoined(prefix, aliases.Strings(i), name)) {
+                mask |= static_cast<uint32_t>(AliasValue(aliases.Objects(i)));
                 found = true;
             }
         }
@@ -366,52 +382,82 @@ TSimValObj* TSimValue::GetObjVal() const
 const TStrings& TSimValue::Names() const
 {
     if (!FTableNames.empty()) {
-        FNames.Clear();
-        FNames.Reserve(static_cast<int>(FTableNames.size()));
+        TStrings& names = Rare().names;
+        names.Clear();
+        names.Reserve(static_cast<int>(FTableNames.size()));
         for (const char* name : FTableNames)
-            FNames.Add(name);
+            names.Add(name);
         FTableNames = TNames();
     }
-    return FNames;
+    return FRare ? FRare->names : NoNames;
 }
 
 void TSimValue::SetTableNames(TNames names)
 {
-    FNames.Clear();
+    if (FRare)
+        FRare->names.Clear();
     FTableNames = names;
 }
 
 void TSimValue::SetNames(const TStrings* names)
 {
     FTableNames = TNames();
-    FNames.Clear();
-    if (names)
+    if (FRare)
+        FRare->names.Clear();
+    if (names && names->Count() > 0)
         for (int i = 0; i < names->Count(); ++i)
-            FNames.Add(names->Strings(i));
+            Rare().names.Add(names->Strings(i));
 }
 
 void TSimValue::SetNames(TNames names)
 {
     FTableNames = TNames();
-    FNames.Clear();
-    FNames.Reserve(static_cast<int>(names.size()));
+    if (FRare)
+        FRare->names.Clear();
+    if (names.empty())
+        return;
+    TStrings& own = Rare().names;
+    own.Reserve(static_cast<int>(names.size()));
     for (const char* name : names)
-        FNames.Add(name);
+        own.Add(name);
 }
+
+const TStrings& TSimValue::AliasNames() const { return FRare ? FRare->aliasNames : NoNames; }
 
 void TSimValue::SetAliasNames(const TStrings* names)
 {
-    FAliasNames.Clear();
-    if (names)
-        FAliasNames.Assign(*names);
+    if (FRare)
+        FRare->aliasNames.Clear();
+    if (names && names->Count() > 0)
+        Rare().aliasNames.Assign(*names);
 }
 
 void TSimValue::SetAliasNames(const TAliasNames& aliases)
 {
-    FAliasNames.Clear();
-    FAliasNames.Reserve(static_cast<int>(aliases.names.size()));
+    if (FRare)
+        FRare->aliasNames.Clear();
+    if (aliases.names.empty())
+        return;
+    TStrings& own = Rare().aliasNames;
+    own.Reserve(static_cast<int>(aliases.names.size()));
     for (size_t i = 0; i < aliases.names.size(); ++i)
-        FAliasNames.Add(aliases.names[i], AliasSlot(i < aliases.values.size() ? aliases.values[i] : 0));
+        own.Add(aliases.names[i], AliasSlot(i < aliases.values.size() ? aliases.values[i] : 0));
+}
+
+const std::string& TSimValue::NamePrefix() const { return FRare ? FRare->namePrefix : NoPrefix; }
+
+void TSimValue::SetNamePrefix(const std::string& prefix)
+{
+    if (FRare || !prefix.empty())
+        Rare().namePrefix = prefix;
+}
+
+const TSimValue::TChangeEvent& TSimValue::OnChange() const { return FRare ? FRare->onChange : NoHandler; }
+
+void TSimValue::SetOnChange(TChangeEvent handler)
+{
+    if (FRare || handler)
+        Rare().onChange = std::move(handler);
 }
 
 bool TSimValue::ChangeValue(const void* newValue, bool assigned, int index, TConvType unit)
@@ -483,10 +529,13 @@ void TSimValue::Assign(const TSimValue* source)
         return;
     FDefMeasure = source->FDefMeasure;
     FFamily = source->FFamily;
-    FNames.Assign(source->FNames);
     FTableNames = source->FTableNames;
-    FNamePrefix = source->FNamePrefix;
-    FAliasNames.Assign(source->FAliasNames);
+    if (FRare || source->FRare) {
+        TRare& rare = Rare();
+        rare.names.Assign(source->FRare ? source->FRare->names : NoNames);
+        rare.namePrefix = source->NamePrefix();
+        rare.aliasNames.Assign(source->AliasNames());
+    }
     FSaveMeasure = source->FSaveMeasure;
     if (FValueType != source->FValueType) {
         FString.clear();

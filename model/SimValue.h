@@ -90,7 +90,7 @@ public:
 
     TSimValType GetValueType() const { return FValueType; }
     bool Assigned() const { return FAssigned; }
-    // Forgets that the value was set, without firing FOnChange (the content stays).
+    // Forgets that the value was set, without firing the change handler (the content stays).
     void ClearAssigned() { FAssigned = false; }
 
     TConvFamily Family() const { return FFamily; }
@@ -123,7 +123,7 @@ public:
     TSimValObjClass GetObjClass() const { return FClass; }
 
     const TStrings& Names() const;
-    const TStrings& AliasNames() const { return FAliasNames; }
+    const TStrings& AliasNames() const;
     void SetNames(const TStrings* names);
     void SetNames(TNames names);
     // Names of static storage, as the model's tables hold them: kept as a
@@ -133,20 +133,20 @@ public:
     // Keeps the object slots of the source: the integer each alias stands for.
     void SetAliasNames(const TStrings* names);
     void SetAliasNames(const TAliasNames& aliases);
-    const std::string& NamePrefix() const { return FNamePrefix; }
-    void SetNamePrefix(const std::string& prefix) { FNamePrefix = prefix; }
+    const std::string& NamePrefix() const;
+    void SetNamePrefix(const std::string& prefix);
 
-    const TChangeEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(TChangeEvent handler) { FOnChange = std::move(handler); }
+    const TChangeEvent& OnChange() const;
+    void SetOnChange(TChangeEvent handler);
 
     // The editor's single way of changing a value. newValue points to the
     // content by type: bool, int32 (vttInt, vttEnum), uint32 (vttCardinal,
     // vttSet), double (vttDouble, and the component of a vttObject at index),
     // std::string (vttString), TStrings (vttText). It may be null when
-    // assigned is false. Returns whether anything changed; fires FOnChange then.
+    // assigned is false. Returns whether anything changed; fires the change handler then.
     bool ChangeValue(const void* newValue, bool assigned, int index, TConvType unit);
 
-    // Takes over everything but FOnChange from the source.
+    // Takes over everything but the change handler from the source.
     void Assign(const TSimValue* source);
     bool Compare(const TSimValue* other) const;
 
@@ -157,21 +157,45 @@ private:
     void Check(TSimValType wanted) const;
     void Changed();
     void SetRaw32(uint32_t value);
-    int NameCount() const { return FTableNames.empty() ? FNames.Count() : static_cast<int>(FTableNames.size()); }
+    int NameCount() const
+    {
+        if (!FTableNames.empty())
+            return static_cast<int>(FTableNames.size());
+        return FRare ? FRare->names.Count() : 0;
+    }
+    // index below NameCount.
     std::string_view NameAt(int index) const
     {
-        return FTableNames.empty() ? std::string_view(FNames.Strings(index)) : std::string_view(FTableNames[static_cast<size_t>(index)]);
+        return FTableNames.empty() ? std::string_view(FRare->names.Strings(index)) : std::string_view(FTableNames[static_cast<size_t>(index)]);
     }
 
-    TStrings FAliasNames;
+    // What few values have: member names of their own, alias names, a name
+    // prefix, a change handler. Kept apart, so that the thousands of plain
+    // values of a tree stay small and quick to make and free.
+    struct TRare {
+        TStrings aliasNames;
+        TStrings names;
+        std::string namePrefix;
+        TChangeEvent onChange;
+
+        static void* operator new(std::size_t size) { return treememory::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { treememory::Release(block, size); }
+    };
+    // Made on the first write.
+    TRare& Rare() const
+    {
+        if (!FRare)
+            FRare.reset(new TRare);
+        return *FRare;
+    }
+
     TConvType FDefMeasure = 0;
     TConvFamily FFamily = 0;
     TConvType FMeasure = 0;
     // The member names: a view of a table's, or a list of their own (copied
     // from a view on the first ask for the list).
     mutable TNames FTableNames;
-    mutable TStrings FNames;
-    std::string FNamePrefix;
+    mutable std::unique_ptr<TRare> FRare;
     TSaveMeasure FSaveMeasure = smNever;
     bool FAssigned = false;
     TSimValType FValueType = vttNone;
@@ -183,5 +207,4 @@ private:
     std::unique_ptr<TStrings> FLines;  // vttText
     TSimValObjClass FClass = nullptr;  // vttObject
     std::unique_ptr<TSimValObj> FObject;
-    TChangeEvent FOnChange;
 };

@@ -544,6 +544,43 @@ TEST(SimValue, AssignTakesOverTypeUnitsNamesAndContent)
     EXPECT_EQ(linesCopy.GetTextVal()->Text(), "a\r\n");
 }
 
+// Names, prefix, aliases and the change handler are kept apart from the
+// value's other parts: assigning must still replace the first three and keep
+// the handler, whichever of the two values had them.
+TEST(SimValue, AssignReplacesNamesPrefixAndAliasesAndKeepsTheHandler)
+{
+    static const char* const AliasTexts[] = {"Other"};
+    static const int AliasMembers[] = {2};
+    TSimValue rich(vttEnum, TNames(NotchNames));
+    rich.SetNamePrefix("EngineBrakesController");
+    rich.SetAliasNames(TAliasNames{AliasTexts, AliasMembers});
+    int fired = 0;
+    rich.SetOnChange([&](TSimValue*) { ++fired; });
+    const TSimValue plain(vttEnum, TNames());
+    EXPECT_EQ(plain.Names().Count(), 0);
+    EXPECT_EQ(plain.NamePrefix(), "");
+    EXPECT_EQ(plain.AliasNames().Count(), 0);
+    EXPECT_FALSE(plain.OnChange());
+
+    TSimValue copy(vttEnum, TNames());
+    copy.Assign(&rich);
+    EXPECT_EQ(copy.Names().Count(), rich.Names().Count());
+    EXPECT_EQ(copy.NamePrefix(), "EngineBrakesController");
+    copy.SetEnumString("Other");
+    EXPECT_EQ(copy.GetEnumVal(), 2);
+    EXPECT_FALSE(copy.OnChange()) << "the handler is the target's own";
+
+    rich.Assign(&plain);
+    EXPECT_EQ(rich.Names().Count(), 0);
+    EXPECT_EQ(rich.NamePrefix(), "");
+    EXPECT_EQ(rich.AliasNames().Count(), 0);
+    EXPECT_THROW(rich.SetEnumString("Other"), Exception);
+    ASSERT_TRUE(rich.OnChange());
+    const int32_t member = 1;
+    EXPECT_TRUE(rich.ChangeValue(&member, true, 0, 0));
+    EXPECT_EQ(fired, 1);
+}
+
 TEST(SimValue, SetMeasureStaysInTheFamily)
 {
     TSimValue value(vttDouble, cbPressure, puPsi, smAlways);
