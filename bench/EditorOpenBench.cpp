@@ -10,10 +10,11 @@
 // program itself (RunCorvane: settings, language, main window, plug-ins,
 // navigation windows, then the file from the command line) until the file's
 // window is painted, and a start that makes only the file's window. They have
-// two floors: a separate program that links only Qt Widgets
-// (bench_widget_window_floor), and this program showing a plain window, which
-// loads every library the editor links and so hides what loading them costs.
-// Prints the ratios.
+// three floors: a separate program that links only Qt Widgets
+// (bench_widget_window_floor) and shows a plain window, the same program
+// showing one line of text (it pays for fonts, as any window with text
+// must), and this program showing a plain window, which loads every library
+// the editor links and so hides what loading them costs. Prints the ratios.
 #include "documents/DocManager.h"
 #include "documents/EngDocument.h"
 #include "editor/app/Application.h"
@@ -298,11 +299,15 @@ double SpawnChild(const char* what)
                             2);
 }
 
-// The floor program beside this one: Qt Widgets and one plain window only.
-double SpawnFloorProgram()
+// The floor program beside this one: Qt Widgets and one window only, plain
+// or showing one line of text.
+double SpawnFloorProgram(bool text)
 {
     const fs::path floor = fs::read_symlink("/proc/self/exe").parent_path() / "bench_widget_window_floor";
-    return TimeUntilPainted({floor.string(), std::string(), WindowSize()}, 1);
+    std::vector<std::string> argv{floor.string(), std::string(), WindowSize()};
+    if (text)
+        argv.emplace_back("text");
+    return TimeUntilPainted(std::move(argv), 1);
 }
 
 template <typename TSpawn>
@@ -341,8 +346,19 @@ void BM_StartAndShowMinimalWindow(benchmark::State& state)
 BENCHMARK(BM_StartAndShowMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A program of its own that links only Qt Widgets and shows a plain window.
-void BM_StartMinimalWidgetProgram(benchmark::State& state) { TimeChild(state, SpawnFloorProgram); }
+void BM_StartMinimalWidgetProgram(benchmark::State& state)
+{
+    TimeChild(state, [] { return SpawnFloorProgram(false); });
+}
 BENCHMARK(BM_StartMinimalWidgetProgram)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same program whose window shows one line of text: it reads the font
+// configuration and draws glyphs, as every window with text must.
+void BM_StartMinimalTextWidgetProgram(benchmark::State& state)
+{
+    TimeChild(state, [] { return SpawnFloorProgram(true); });
+}
+BENCHMARK(BM_StartMinimalTextWidgetProgram)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -381,6 +397,8 @@ int main(int argc, char** argv)
     } ratios[] = {
         {"BM_StartProgramAndOpenEngine", "BM_StartMinimalWidgetProgram",
          "starting the editor program on ", " until its window shows the file / starting a minimal widget program"},
+        {"BM_StartProgramAndOpenEngine", "BM_StartMinimalTextWidgetProgram",
+         "starting the editor program on ", " until its window shows the file / starting a minimal widget program that shows one line of text"},
         {"BM_StartAndOpenEngineWindow", "BM_StartMinimalWidgetProgram",
          "starting and opening ", " into its shown editor window / starting a minimal widget program"},
         {"BM_StartAndOpenEngineWindow", "BM_StartAndShowMinimalWindow",
@@ -395,6 +413,13 @@ int main(int argc, char** argv)
             std::printf("ratio %s%s%s (%s): %.2f\n", ratio.Before, file.c_str(), ratio.After, platform.c_str(),
                         measured / floor);
     }
+    // How much of the program's start any window with text pays as well.
+    if (const double program = reporter.Time("BM_StartProgramAndOpenEngine"),
+        text = reporter.Time("BM_StartMinimalTextWidgetProgram");
+        program > 0 && text > 0)
+        std::printf("share of starting the editor program on %s that a minimal widget program showing one line of text "
+                    "takes as well (%s): %.0f %%\n",
+                    file.c_str(), platform.c_str(), 100 * text / program);
     benchmark::Shutdown();
     if (!scratch.empty()) {
         std::error_code error;

@@ -22,6 +22,7 @@ figures=(
   "bench_textview|BM_PaintScreenNearEnd|BM_PaintScreenNearStart||painting the text view at the end of a long file, floor: at its start"
   "bench_history|BM_RecordOneEdit|BM_SaveDocument||recording one typed edit as an undo step, floor: saving the document"
   "bench_editor_open|BM_StartProgramAndOpenEngine|BM_StartMinimalWidgetProgram||starting the editor program on the largest corpus engine until its window shows the file, floor: a program of its own that links only Qt Widgets and shows a minimal window"
+  "bench_editor_open|BM_StartProgramAndOpenEngine|BM_StartMinimalTextWidgetProgram||the same program start, floor: that separate program showing one line of text in its window (it reads the font configuration and draws glyphs, as every window with text must)"
   "bench_editor_open|BM_StartAndOpenEngineWindow|BM_StartMinimalWidgetProgram||starting and opening that engine into its shown editor window alone (no main window), same floor"
   "bench_editor_open|BM_StartAndOpenEngineWindow|BM_StartAndShowMinimalWindow||the same, floor: the benchmark program itself (every library the editor links) showing a minimal window"
 )
@@ -87,7 +88,7 @@ done
 if [ -x "$bin/bench_editor_open" ] && command -v xvfb-run >/dev/null; then
   echo "bench_editor_open on an X display (xvfb-run):"
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$bin/bench_editor_open" --benchmark_color=false "$@" \
-    2>/dev/null | grep '^ratio' | sed 's/^/    /' || failed=1
+    2>/dev/null | grep -E '^(ratio|share)' | sed 's/^/    /' || failed=1
 fi
 # The command-line tool on whole folders of vehicle files, against floors of its own.
 bash scripts/bench-cli.sh || failed=1
