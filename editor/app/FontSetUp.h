@@ -7,6 +7,8 @@
 #include <future>
 #include <thread>
 
+struct _FcConfig;
+
 class CORVANEEDITOR_EXPORT TFontSetUp {
 public:
     // Starts fontconfig on a worker thread; make it before the application
@@ -20,6 +22,11 @@ public:
     // before the program's first text: Qt would otherwise start fontconfig
     // a second time instead of waiting for the worker's.
     static void Wait();
+
+    // The system's font configuration with its fonts, as fontconfig's own
+    // start reads it, or null when it cannot be read that way (the caller
+    // then leaves it to fontconfig). The caller owns the reference.
+    static _FcConfig* LoadConfiguration();
 
 private:
     std::shared_future<void> FReady;
