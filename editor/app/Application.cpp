@@ -4,6 +4,7 @@
 #include "documents/DocManager.h"
 #include "documents/PlugInManager.h"
 #include "editor/app/FontSetUp.h"
+#include "editor/app/ImageFormatsSetUp.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
 #include "editor/dialogs/DlgOptions.h"
@@ -80,6 +81,7 @@ int RunCorvane(int argc, char* argv[])
     }
     const TFontSetUp fonts;
     QApplication application(argc, argv);
+    const TImageFormatsSetUp imageFormats;
     NameApplication();
     // The language comes before the first window: a first run opens the
     // options dialog from the settings' creation.
