@@ -4,7 +4,7 @@
 #include "documents/DocManager.h"
 #include "documents/PlugInManager.h"
 #include "editor/app/FontSetUp.h"
-#include "editor/app/ImageFormatsSetUp.h"
+#include "editor/app/GuiSetUp.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/MessageBoxes.h"
 #include "editor/dialogs/DlgOptions.h"
@@ -81,7 +81,6 @@ int RunCorvane(int argc, char* argv[])
     }
     const TFontSetUp fonts;
     QApplication application(argc, argv);
-    const TImageFormatsSetUp imageFormats;
     NameApplication();
     // The language comes before the first window: a first run opens the
     // options dialog from the settings' creation.
@@ -89,6 +88,9 @@ int RunCorvane(int argc, char* argv[])
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);
+    // After the command line, which may end the program at once: the worker
+    // must not be using Qt while the program's static objects go.
+    const TGuiSetUp gui;
     QStringList arguments{QCoreApplication::applicationFilePath()};
     arguments += parser.positionalArguments();
     // The program ends with its main window, not with its last document window.
