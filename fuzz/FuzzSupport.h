@@ -4,6 +4,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,17 +42,39 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
 }
 
 // Byte-order mark and UTF-16LE of the text; invalid UTF-8 becomes U+FFFD.
-inline std::string Utf16File(std::string utf8)
+// Written straight into the result, a unit at a time, and plain ASCII, what
+// most inputs are, without the checked conversion: under the fuzzers'
+// instrumentation that conversion cost as much as reading a small vehicle file.
+inline std::string Utf16File(const std::string& utf8)
 {
-    if (!utf8::is_valid(utf8.begin(), utf8.end()))
-        utf8 = utf8::replace_invalid(utf8);
-    const std::u16string wide = utf8::utf8to16(utf8);
-    std::string bytes("\xFF\xFE", 2);
-    bytes.reserve(2 + wide.size() * 2);
-    for (const char16_t c : wide) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
+    // Never more units than bytes: only four-byte sequences make two, and an
+    // invalid byte makes one.
+    std::string bytes(2 + 2 * utf8.size(), '\0');
+    char* out = bytes.data();
+    const auto put = [&out](uint32_t unit) {
+        *out++ = static_cast<char>(unit & 0xFF);
+        *out++ = static_cast<char>(unit >> 8);
+    };
+    put(0xFEFF);
+    size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+        put(static_cast<unsigned char>(utf8[ascii++]));
+    if (ascii < utf8.size()) {
+        std::string rest = utf8.substr(ascii);
+        if (!utf8::is_valid(rest.begin(), rest.end()))
+            rest = utf8::replace_invalid(rest);
+        for (auto it = rest.begin(); it != rest.end();) {
+            uint32_t code = utf8::unchecked::next(it);
+            if (code > 0xFFFF) {
+                code -= 0x10000;
+                put(0xD800 + (code >> 10));
+                put(0xDC00 + (code & 0x3FF));
+            } else {
+                put(code);
+            }
+        }
     }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
     return bytes;
 }
 
