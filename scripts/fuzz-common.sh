@@ -23,9 +23,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 # sighting (the 100 rarest are kept whatever their count) ran 15 to 37 % more
 # inputs in 60 s in side-by-side runs and reached as many edges and features
 # or more; what each input is checked for does not change.
+# Its inputs also differ a hundredfold in cost (a 0.5 KB seed against a 54 KB
+# engine of the corpus), so the scheduling weighs each input by how long it
+# takes as well: in side-by-side 60 s runs that ran 1.4 to 1.9 times as many
+# inputs and reached as many edges.
 # target | seed folder | corpus file extensions | options of the target's own
 fuzz_targets=(
-  "fuzz_document|document|eng wag|-entropic_feature_frequency_threshold=16"
+  "fuzz_document|document|eng wag|-entropic_feature_frequency_threshold=16 -entropic_scale_per_exec_time=1"
   "fuzz_formula|formula||"
   "fuzz_inflate|inflate|s ace|"
   "fuzz_ace|ace|ace|"
