@@ -98,13 +98,27 @@ std::string TSourceMap::SaveText(const TSimObjBase* node)
     return file.Text();
 }
 
-std::string TSourceMap::ValuesText(const TSimObjBase* node)
+std::string TSourceMap::ValuesText(const TSimObjBase* node, std::vector<std::string>* pieces)
 {
     TStringCfgFile file;
     for (int i = 0; i < node->ValueCount(); ++i) {
         if (i > 0)
             file.WriteStr(0, std::string(1, node->Separator()));
-        node->GetValue(i)->Save(&file, 0);
+        const size_t start = file.Text().size();
+        const TSimValue* value = node->GetValue(i);
+        value->Save(&file, 0);
+        if (!pieces)
+            continue;
+        const std::string_view text = std::string_view(file.Text()).substr(start);
+        if (value->GetValueType() != vttObject) {
+            pieces->emplace_back(text);
+            continue;
+        }
+        for (size_t from = 0; from < text.size();) {
+            const size_t to = std::min(text.find(' ', from), text.size());
+            pieces->emplace_back(text.substr(from, to - from));
+            from = to + 1;
+        }
     }
     return file.Text();
 }
@@ -117,22 +131,7 @@ std::string TSourceMap::OwnText(const TSimObjBase* node)
 std::vector<std::string> TSourceMap::ValuePieces(const TSimObjBase* node)
 {
     std::vector<std::string> pieces;
-    TStringCfgFile file;
-    for (int i = 0; i < node->ValueCount(); ++i) {
-        const TSimValue* value = node->GetValue(i);
-        file.Reset();
-        value->Save(&file, 0);
-        const std::string& text = file.Text();
-        if (value->GetValueType() != vttObject) {
-            pieces.push_back(text);
-            continue;
-        }
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = std::min(text.find(' ', start), text.size());
-            pieces.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    ValuesText(node, &pieces);
     return pieces;
 }
 
@@ -173,11 +172,9 @@ void TSourceMap::Snapshot(const TSimObjBase* node)
             span.text = SaveText(node);
         if (IsItem(node))
             span.own = OwnText(node);
-        span.values = ValuesText(node);
-        span.items = ItemsOf(node);
         // Only an item of several values can have one of them replaced alone.
-        if (span.valueTokens.size() > 1)
-            span.pieces = ValuePieces(node);
+        span.values = ValuesText(node, span.valueTokens.size() > 1 ? &span.pieces : nullptr);
+        span.items = ItemsOf(node);
     } else if (!node->Name().empty()) {
         if (std::string text = SaveText(node); !text.empty())
             FAbsent[node] = std::move(text);

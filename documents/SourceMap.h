@@ -72,7 +72,8 @@ public:
     // The rewrite's text of a node, of its own values, and its items (the
     // children, the entries of a collection), as saving compares them.
     static std::string SaveText(const TSimObjBase* node);
-    static std::string ValuesText(const TSimObjBase* node);
+    // pieces, when given, receives the text of each value on its own (ValuePieces).
+    static std::string ValuesText(const TSimObjBase* node, std::vector<std::string>* pieces = nullptr);
     static std::string LeafValuesText(const TSimObjBase* node);
     // The text of each value on its own, in reading order; a compound value
     // (a position) gives one piece for each of its numbers, as a file has a

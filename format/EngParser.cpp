@@ -76,7 +76,7 @@ bool TEngParser::IsSymbol(const char* position) const
 
 bool TEngParser::IsSymbolInWord(const char* wordStart, const char* position) const
 {
-    if (!IsSymbol(position))
+    if (!TEngParser::IsSymbol(position))
         return false;
     if (CharAt(position) != '/')
         return true;
