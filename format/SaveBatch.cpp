@@ -313,7 +313,7 @@ bool CommitOne(TPendingSave& file)
     // place, after a full copy of it has been made as the backup. A backup
     // that is a second name of the target is debris of an interrupted save.
     nlink_t otherNames = 0;
-    if (exists)
+    if (exists && st.st_nlink > 1)
         otherNames = st.st_nlink - 1 - (SameFile(st, first) ? 1 : 0) - (SameFile(st, rolling) ? 1 : 0);
     const bool inPlace = otherNames > 0;
 

@@ -83,6 +83,47 @@ TEST(VehicleCommands, ResaveInPlaceKeepsTheEditorsBackups)
     EXPECT_EQ(ReadFile(file), firstSave);
 }
 
+// Rewriting an include file over itself would make a complete vehicle of
+// it: in place it keeps its text, also when other files of the run are
+// rewritten whole, and when set rewrites; saved elsewhere it becomes the
+// complete vehicle.
+TEST(VehicleCommands, ResaveInPlaceKeepsAnIncludeFileAnIncludeFile)
+{
+    TempDir dir;
+    const fs::path base = dir.Path() / "loco.eng";
+    testsupport::WriteFile(base, testsupport::VehicleFile("Wagon ( L\r\n\tType ( Engine )\r\n\tMass ( 80t )\r\n)\r\n"
+                                                          "Engine ( L\r\n\tMaxPower ( 1000kW )\r\n)\r\n"));
+    fs::create_directory(dir.Path() / "OpenRails");
+    const fs::path include = dir.Path() / "OpenRails" / "loco.eng";
+    const std::string includeText = std::string("\xFF\xFE", 2)
+        + testsupport::Utf16le("include ( \"..\\\\loco.eng\" )\r\nEngine (\r\n\tMaxPower ( 1200kW )\r\n)\r\n");
+    testsupport::WriteFile(include, includeText);
+    const fs::path other = dir.Path() / "clean.wag";
+    fs::copy_file(Fixture("clean.wag"), other);
+
+    const TempDir out;
+    const auto copy = RunCli({"resave", "-o", out.Path().string(), include.string()});
+    EXPECT_EQ(copy.ExitCode, 0) << copy.Err;
+    const std::string copied = DecodedVehicleFile((out.Path() / "loco.eng").string());
+    EXPECT_EQ(copied.find("include"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("MaxPower ( 1200kW )"), std::string::npos) << copied;
+
+    const auto run = RunCli({"resave", other.string(), include.string(), base.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadFile(include), includeText);
+    EXPECT_EQ(DecodedVehicleFile(other.string()), RunCli({"print", Fixture("clean.wag")}).Out);
+    const std::string rewritten = DecodedVehicleFile(base.string());
+    EXPECT_NE(rewritten.find("MaxPower ( 1000kW )"), std::string::npos) << rewritten;
+
+    // Setting a value with the rest rewritten whole keeps it an include file too.
+    const auto set = RunCli({"set", "--canonical", include.string(), "Engine.MaxPower=1300kW"});
+    EXPECT_EQ(set.ExitCode, 0) << set.Err;
+    const std::string setText = DecodedVehicleFile(include.string());
+    EXPECT_EQ(setText.rfind("include", 0), 0u) << setText;
+    EXPECT_NE(setText.find("1300kW"), std::string::npos) << setText;
+    EXPECT_EQ(setText.find("Wagon"), std::string::npos) << setText;
+}
+
 TEST(VehicleCommands, ResaveIntoAFolderMakesNoBackupsAndLeavesUnreadableFiles)
 {
     TempDir work;

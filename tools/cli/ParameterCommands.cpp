@@ -143,7 +143,7 @@ int RunSet(std::span<const std::string> arguments)
             };
             TDocManager manager;
             std::string fatal;
-            TDocument* opened = OpenVehicle(manager, fileName, fatal);
+            TDocument* opened = OpenForSaving(manager, fileName, fatal, !canonical, true);
             auto* document = dynamic_cast<TEngDocument*>(opened);
             if (document)
                 document->SetSaveStyle(canonical ? ssRewrite : ssKeepText);

@@ -133,9 +133,7 @@ int RunResave(std::span<const std::string> arguments)
             const bool inPlace = !intoFolder || ownFolder->IsOwnFolder(fileName);
             TDocManager manager;
             std::string fatal;
-            // Rewritten into another file, a document never keeps its text
-            // (an include file saved over itself does).
-            TDocument* document = OpenVehicle(manager, fileName, fatal, !keep && !inPlace);
+            TDocument* document = OpenForSaving(manager, fileName, fatal, keep, inPlace);
             if (!document) {
                 report.Fatal = fatal;
                 return report;

@@ -120,6 +120,18 @@ TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::s
     return document;
 }
 
+TDocument* OpenForSaving(TDocManager& manager, const std::string& fileName, std::string& fatal, bool keepText,
+                         bool overItself)
+{
+    TDocument* document = OpenVehicle(manager, fileName, fatal, !keepText);
+    if (const auto* vehicle = dynamic_cast<const TEngDocument*>(document);
+        vehicle && !keepText && overItself && !vehicle->IncludedFile().empty()) {
+        manager.Clear();
+        document = OpenVehicle(manager, fileName, fatal);
+    }
+    return document;
+}
+
 TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName)
 {
     TFileReport report;

@@ -35,6 +35,13 @@ private:
 // be saved keeping its text.
 TDocument* OpenVehicle(TDocManager& manager, const std::string& fileName, std::string& fatal, bool onlyRead = false);
 
+// Opens a file to save it: with the record of its text only when the save
+// keeps the text. Saved over itself, an include file always keeps its text
+// (rewritten, it would become a complete vehicle file of its own), so such a
+// file is read again with the record.
+TDocument* OpenForSaving(TDocManager& manager, const std::string& fileName, std::string& fatal, bool keepText,
+                         bool overItself);
+
 // Reads a file and closes it again: its warnings or its fatal message.
 TFileReport CheckVehicle(TDocManager& manager, const std::string& fileName);
 
