@@ -332,9 +332,12 @@ namespace {
 // each file must be whole, the old version or the new one (`saved`), its
 // first backup the old one, and nothing left that could be taken for one of
 // the files (named with `extension`).
+// Files in `absent` have no old version: reset removes them, and a killed
+// run may leave them missing.
 void ExpectKilledRunsLeaveEveryFileOldOrNew(std::vector<std::string> arguments, const std::vector<std::string>& files,
                                             const std::function<void()>& reset, const std::string& original,
-                                            const std::string& saved, const std::string& extension)
+                                            const std::string& saved, const std::string& extension,
+                                            const std::set<std::string>& absent = {})
 {
     const std::string program = std::string(CORVANE_BIN_DIR) + "/corvane-cli";
     arguments.insert(arguments.begin(), program);
@@ -374,6 +377,8 @@ void ExpectKilledRunsLeaveEveryFileOldOrNew(std::vector<std::string> arguments, 
         std::set<fs::path> folders;
         for (const std::string& file : files) {
             folders.insert(fs::path(file).parent_path());
+            if (absent.count(file) && !fs::exists(file))
+                continue;
             const std::string now = ReadFile(file);
             EXPECT_TRUE(now == original || now == saved) << file;
             replaced += now == saved;
@@ -441,6 +446,40 @@ TEST(BatchSave, KilledRunLeavesEveryFileOldOrNew)
     const std::vector<std::string> files = BatchTargets(dir, extension);
     ExpectKilledRunsLeaveEveryFileOldOrNew(Arguments({"resave", "--force", "-j", "3"}, files), files,
                                            [&] { ResetBatch(dir, files, original); }, original, saved, extension);
+}
+
+// The same for many files saved into a folder: over the older copies of
+// half of them, and as new files for the others, in several batches.
+TEST(BatchSave, KilledResaveIntoAFolderLeavesEveryFileMissingOldOrNew)
+{
+    TempDir work;
+    const std::string original = "an older copy";
+    ASSERT_EQ(RunCli({"resave", "-o", work.File("saved"), Fixture("clean.wag")}).ExitCode, 0);
+    const std::string saved = ReadFile(work.File("saved/clean.wag"));
+
+    const fs::path in = work.Path() / "in";
+    const fs::path out = work.Path() / "out";
+    fs::create_directories(in);
+    std::vector<std::string> inputs;
+    std::vector<std::string> files;
+    std::set<std::string> absent;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "v" + std::to_string(i) + ".wag";
+        inputs.push_back((in / name).string());
+        fs::copy_file(Fixture("clean.wag"), inputs.back());
+        files.push_back((out / name).string());
+        if (i % 2)
+            absent.insert(files.back());
+    }
+    const auto reset = [&] {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        for (const std::string& file : files)
+            if (!absent.count(file))
+                testsupport::WriteFile(file, original);
+    };
+    ExpectKilledRunsLeaveEveryFileOldOrNew(Arguments({"resave", "-j", "2", "-o", out.string()}, inputs), files, reset,
+                                           original, saved, ".wag", absent);
 }
 
 // The same for compressed files unpacked in place.
