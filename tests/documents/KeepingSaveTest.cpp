@@ -541,8 +541,8 @@ TEST(KeepingSave, OneValueOfARowChangesAlone)
 }
 
 // Over the corpus: one number changed in any row of several numbers (a
-// position's second number, a row's second value) changes that number's
-// token alone, on its own line.
+// position's second number, a row's or a controller's second value) changes
+// that number's token alone, on its own line.
 TEST(KeepingSave, OneNumberOfEveryCorpusRowChangesAlone)
 {
     const auto files = testsupport::CorpusFiles({".eng", ".wag"});
@@ -567,7 +567,7 @@ TEST(KeepingSave, OneNumberOfEveryCorpusRowChangesAlone)
                     && ((child->ValueCount() > 1 && child->GetValue(1)->GetValueType() == vttDouble
                          && child->GetValue(1)->Assigned())
                         || (child->ValueCount() == 1 && first->GetValueType() == vttObject && first->GetObjVal()));
-                if (child->ChildCount() == 0 && child->IsUsed() && numbers)
+                if (child->IsUsed() && numbers)
                     candidates.push_back(child);
                 collect(child);
             }
