@@ -25,6 +25,8 @@ Exception NoValueFor(TPackedID id) { return Exception(Format("No value for id #%
 
 char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+const TSimObjBase::TErrorEvent NoErrorHandler;
+
 using foldedtext::SameLetters;
 
 }  // namespace
@@ -121,6 +123,16 @@ int TSimObjBase::IndexOfChild(const TSimObjBase* node) const
     return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
 }
 
+const TSimObjBase::TErrorEvent& TSimObjBase::OnError() const { return FOnError ? *FOnError : NoErrorHandler; }
+
+void TSimObjBase::SetOnError(TErrorEvent handler)
+{
+    if (handler)
+        FOnError = std::make_unique<TErrorEvent>(std::move(handler));
+    else
+        FOnError.reset();
+}
+
 std::string TSimObjBase::GetName() const
 {
     std::string name = FPrefix.empty() && FParent ? FParent->FPrefix : FPrefix;
@@ -158,13 +170,13 @@ TSimValue* TSimObjBase::GetValue(int index) const
 {
     if (index < 0 || index >= ValueCount())
         return nullptr;
-    return FValues[static_cast<size_t>(index)].get();
+    return FValues[static_cast<size_t>(index)];
 }
 
 TSimValue* TSimObjBase::AddValue(std::unique_ptr<TSimValue> value)
 {
     FValues.push_back(std::move(value));
-    return FValues.back().get();
+    return FValues.back();
 }
 
 bool TSimObjBase::WritesChild(const TSimObjBase*) const { return true; }
@@ -180,7 +192,7 @@ TSimValue* TSimObjBase::GetItemValue(int index)
 {
     if (IsValidIndex(index)) {
         if (!FValues.empty() && FValues[0]->GetValueType() == vttObject)
-            return FValues[0].get();
+            return FValues[0];
         if (TSimValue* value = GetValue(index))
             return value;
     }
@@ -217,7 +229,7 @@ void TSimObjBase::Assign(const TSimObjBase* source)
     FValues.clear();
     for (size_t i = 0; i < source->FValues.size(); ++i) {
         auto copy = std::make_unique<TSimValue>();
-        copy->Assign(source->FValues[i].get());
+        copy->Assign(source->FValues[i]);
         FValues.push_back(std::move(copy));
     }
 }
@@ -294,22 +306,22 @@ void TSimObjBase::Save(TCfgFile* file, int indent, bool blankLineAfter) const
 
 TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, bool isInline, TSimValType type,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, std::move(name), simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline), FOwnValue(type, family, defaultUnit, rule)
 {
-    AddValue(std::make_unique<TSimValue>(type, family, defaultUnit, rule));
+    AddMemberValue(&FOwnValue);
 }
 
 TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, TSimValType type, TNames names)
-    : TSimObjBase(parent, std::move(name), simId, true)
+    : TSimObjBase(parent, std::move(name), simId, true), FOwnValue(type, names)
 {
-    AddValue(std::make_unique<TSimValue>(type, names));
+    AddMemberValue(&FOwnValue);
 }
 
 TSimObj::TSimObj(TSimObjBase* parent, std::string name, TSimValObjClass cls, int simId, bool isInline,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, std::move(name), simId, isInline)
+    : TSimObjBase(parent, std::move(name), simId, isInline), FOwnValue(cls, family, defaultUnit, rule)
 {
-    AddValue(std::make_unique<TSimValue>(cls, family, defaultUnit, rule));
+    AddMemberValue(&FOwnValue);
 }
 
 bool TSimObj::IsUsed() const

@@ -20,27 +20,44 @@ class TCatalogue;
 class TCfgFile;
 
 // The values of a node. Nearly every node has exactly one, which is kept in
-// place: a list of its own would be one more allocation per node.
+// place: a list of its own would be one more allocation per node. A node with
+// one value keeps it as a member of its own and lists it first, unowned.
 class CORVANE1_EXPORT TValueList {
 public:
+    TValueList() = default;
+    ~TValueList() { clear(); }
+    TValueList(const TValueList&) = delete;
+    TValueList& operator=(const TValueList&) = delete;
+
     size_t size() const { return FCount; }
     bool empty() const { return FCount == 0; }
-    std::unique_ptr<TSimValue>& operator[](size_t i) { return i == 0 ? FFirst : FMore[i - 1]; }
-    const std::unique_ptr<TSimValue>& operator[](size_t i) const { return i == 0 ? FFirst : FMore[i - 1]; }
-    std::unique_ptr<TSimValue>& back() { return (*this)[FCount - 1]; }
+    TSimValue* operator[](size_t i) const { return i == 0 ? FFirst : FMore[i - 1].get(); }
+    TSimValue* back() const { return (*this)[FCount - 1]; }
     void push_back(std::unique_ptr<TSimValue> value)
     {
-        if (FCount == 0)
-            FFirst = std::move(value);
-        else
+        if (FCount == 0) {
+            FFirst = value.release();
+            FFirstOwned = true;
+        } else
             FMore.push_back(std::move(value));
         ++FCount;
+    }
+    // The node's own value, first in an empty list; the node frees it.
+    void push_member(TSimValue* value)
+    {
+        FFirst = value;
+        FFirstOwned = false;
+        FCount = 1;
     }
     // Cuts the list to count values or fills it up with empty ones.
     void resize(size_t count)
     {
-        if (count == 0)
-            FFirst.reset();
+        if (count == 0) {
+            if (FFirstOwned)
+                delete FFirst;
+            FFirst = nullptr;
+            FFirstOwned = false;
+        }
         FMore.resize(count > 0 ? count - 1 : 0);
         FCount = count;
     }
@@ -52,7 +69,8 @@ public:
     void clear() { resize(0); }
 
 private:
-    std::unique_ptr<TSimValue> FFirst;
+    TSimValue* FFirst = nullptr;
+    bool FFirstOwned = false;
     std::vector<std::unique_ptr<TSimValue>, treememory::Allocator<std::unique_ptr<TSimValue>>> FMore;
     size_t FCount = 0;
 };
@@ -153,8 +171,8 @@ public:
     bool AlwaysSave() const { return FAlwaysSave; }
     void SetAlwaysSave(bool always) { FAlwaysSave = always; }
     bool IsKind(TNodeKind kind) const { return (FKinds & kind) != 0; }
-    const TErrorEvent& OnError() const { return FOnError; }
-    void SetOnError(TErrorEvent handler) { FOnError = std::move(handler); }
+    const TErrorEvent& OnError() const;
+    void SetOnError(TErrorEvent handler);
 
     int ValueCount() const { return static_cast<int>(FValues.size()); }
     // The value at index, or none out of range.
@@ -169,6 +187,8 @@ public:
 
 protected:
     void AddKind(TNodeKind kind) { FKinds = static_cast<uint8_t>(FKinds | kind); }
+    // The value of a node that has no values yet, which the node itself holds.
+    void AddMemberValue(TSimValue* value) { FValues.push_member(value); }
 
     TValueList FValues;
 
@@ -199,7 +219,8 @@ private:
     TSimObjBase* FParent = nullptr;
     std::string FPrefix;
     int FSimId;
-    TErrorEvent FOnError;
+    // Few nodes have one: kept out of the node, which every parameter is.
+    std::unique_ptr<TErrorEvent> FOnError;
     bool FAlwaysSave = false;
     uint8_t FKinds = 0;
 };
@@ -218,6 +239,10 @@ public:
     bool IsUsed() const override;
     // The node's value.
     TSimValue* Value() const { return GetValue(0); }
+
+private:
+    // Made with the node rather than on its own: every parameter has one.
+    TSimValue FOwnValue;
 };
 
 // Per-value settings for building a list of values; an array shorter than the
