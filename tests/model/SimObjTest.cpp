@@ -310,6 +310,32 @@ TEST(SimObj, AssignCopiesOwnSettingsAndValuesNotChildren)
     EXPECT_EQ(items.GetName(), "Others");
 }
 
+// A one-value node holds its first value itself; once its values are
+// replaced or cleared the list answers with what was put in, and each value is
+// freed once (the sanitizer build sees any other outcome).
+TEST(SimObj, TheNodesOwnValueGivesWayToValuesPutInLater)
+{
+    TSimObj node(nullptr, "Mass", 242, true, vttDouble, cbMass, muKilograms, smAlways);
+    const TSimValue* own = node.Value();
+    ASSERT_NE(own, nullptr);
+    TSimObj source(nullptr, "Count", 297, true, vttInt, 0, 0, smNever);
+    source.Value()->SetIntVal(7);
+    node.Assign(&source);
+    ASSERT_EQ(node.ValueCount(), 1);
+    EXPECT_NE(node.Value(), own);
+    EXPECT_EQ(node.Value()->GetIntVal(), 7);
+
+    node.ClearValues();
+    EXPECT_EQ(node.ValueCount(), 0);
+    EXPECT_EQ(node.Value(), nullptr);
+    TSimValue* first = node.AddValue(std::make_unique<TSimValue>(vttInt, 0, 0, smNever));
+    node.AddValue(std::make_unique<TSimValue>(vttInt, 0, 0, smNever))->SetIntVal(2);
+    first->SetIntVal(1);
+    ASSERT_EQ(node.ValueCount(), 2);
+    EXPECT_EQ(node.Value(), first);
+    EXPECT_EQ(Saved(node), "Count ( 1 2 )\r\n");
+}
+
 TEST(SimObj, CollectionSaveForms)
 {
     TItems items(nullptr);
