@@ -313,6 +313,13 @@ void TCatalogue::Attach(std::string_view token, TSimObjBase* node)
     throw Exception(Format("No free catalogue slot \"%.*s\".", static_cast<int>(token.size()), token.data()));
 }
 
+void TCatalogue::AttachLast(TSimObjBase* node)
+{
+    if (FEntries.empty() || !(FEntries.back().row->flags & cfSlot) || FEntries.back().node)
+        throw Exception("The last catalogue row is no free slot.");
+    FEntries.back().node = node;
+}
+
 TSimObjBase* TCatalogue::Find(std::string_view token) const
 {
     for (TCatalogueEntry& entry : FEntries)

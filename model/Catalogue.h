@@ -114,6 +114,9 @@ public:
     void Reserve(size_t more) { FEntries.reserve(FEntries.size() + more); }
     // Fills the first empty slot of that token; raises when there is none.
     void Attach(std::string_view token, TSimObjBase* node);
+    // Fills the slot of the last row built, for a table built up to each of
+    // its slots in turn; raises when that row is no empty slot.
+    void AttachLast(TSimObjBase* node);
 
     int Count() const { return static_cast<int>(FEntries.size()); }
     // With every node built.

@@ -21,7 +21,7 @@ inline void BuildWithSlots(TCatalogue& catalogue, TSimObjBase* parent, std::span
         catalogue.Build(parent, rows.subspan(first, i + 1 - first));
         first = i + 1;
         if (TSimObjBase* node = makeSlot(rows[i]))
-            catalogue.Attach(rows[i].token, node);
+            catalogue.AttachLast(node);
     }
     if (first < rows.size())
         catalogue.Build(parent, rows.subspan(first));

@@ -96,6 +96,24 @@ TEST(Catalogue, BuildsOneNodePerRowInTableOrder)
     EXPECT_EQ(catalogue.Value("BrakesTrainBrakeType")->GetEnumVal(), 0);
 }
 
+// A table built a run at a time up to each of its slots gets each slot's node
+// at that slot, the last row built; any other last row refuses a node.
+TEST(Catalogue, AttachLastFillsTheSlotJustBuiltOnly)
+{
+    const std::span<const TCatalogueRow> rows(EngineRows);
+    TTestNode engine(nullptr, "Engine", 0);
+    TCatalogue catalogue;
+    EXPECT_THROW(catalogue.AttachLast(nullptr), Exception) << "no row yet";
+    catalogue.Build(&engine, rows.first(1));
+    auto* effects = new TTestNode(&engine, "Effects", 594, false);
+    catalogue.AttachLast(effects);
+    EXPECT_EQ(catalogue.Find("Effects"), effects);
+    EXPECT_THROW(catalogue.AttachLast(effects), Exception) << "the slot is filled";
+    catalogue.Build(&engine, rows.subspan(1, 2));
+    EXPECT_THROW(catalogue.AttachLast(effects), Exception) << "a parameter row";
+    EXPECT_EQ(catalogue.Entry(2).node, catalogue.Find("MaxPower"));
+}
+
 TEST(Catalogue, SavesInTableOrderWithEngineTypesEmptyLinesAndSlots)
 {
     TTestNode engine(nullptr, "Engine", 0);
