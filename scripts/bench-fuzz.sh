@@ -33,7 +33,10 @@ fi
 runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$scratch/log" | grep -o '[0-9]*$')
 rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$scratch/log" | grep -o '[0-9]*$')
 seeds=$(find tests/data/fuzz-seeds/document "$scratch/real" -type f -o -type l | wc -l)
-echo "fuzz_document: $rate inputs/s ($runs inputs in ${seconds} s from $seeds seeds, AddressSanitizer and UndefinedBehaviorSanitizer on)"
+# What the run reached, so that a higher rate can be told from a run that
+# only favours cheap inputs: edges covered and features (edges with hit counts).
+reached=$(grep -o 'DONE *cov: *[0-9]* ft: *[0-9]*' "$scratch/log" | tail -n 1 | awk '{ print $3 " edges, " $5 " features" }')
+echo "fuzz_document: $rate inputs/s ($runs inputs in ${seconds} s from $seeds seeds, AddressSanitizer and UndefinedBehaviorSanitizer on; reached $reached)"
 
 # Processor seconds of a command.
 cpu_seconds() {
