@@ -415,6 +415,47 @@ void TUnicodeCfgFile::Write(const void* data, unsigned size)
     });
 }
 
+bool TUnicodeCfgFile::WriteAsciiLine(int indent, std::string_view text, bool lineEnd)
+{
+    const size_t tabs = indent > 0 ? static_cast<size_t>(indent) : 0;
+    const size_t size = 2 * (tabs + text.size() + (lineEnd ? 2 : 0));
+    char* into = Room(size);
+    if (!into)
+        return false;
+    char* at = into;
+    for (size_t i = 0; i < tabs; ++i) {
+        *at++ = '\t';
+        *at++ = 0;
+    }
+    if (!WidenAscii(reinterpret_cast<const unsigned char*>(text.data()), text.size(), at))
+        return false;
+    at += 2 * text.size();
+    if (lineEnd) {
+        const char end[4] = {'\r', 0, '\n', 0};
+        std::memcpy(at, end, sizeof end);
+    }
+    Take(size);
+    return true;
+}
+
+void TUnicodeCfgFile::WriteStr(int indent, std::string_view text)
+{
+    if (!WriteAsciiLine(indent, text, false))
+        TCfgFile::WriteStr(indent, text);
+}
+
+void TUnicodeCfgFile::WriteLnStr(int indent, std::string_view text)
+{
+    if (!WriteAsciiLine(indent, text, true))
+        TCfgFile::WriteLnStr(indent, text);
+}
+
+void TUnicodeCfgFile::WriteLn(int indent)
+{
+    if (!WriteAsciiLine(indent, "\r\n", false))
+        TCfgFile::WriteLn(indent);
+}
+
 void TUnicodeCfgFile::WriteEndOfObj(int indent)
 {
     WriteLnStr(indent, ")");

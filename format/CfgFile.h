@@ -142,9 +142,16 @@ public:
     // Converts UTF-8 text to UTF-16LE.
     void Write(const void* data, unsigned size) override;
     void WriteEndOfObj(int indent) override;
+    void WriteLn(int indent) override;
+    void WriteLnStr(int indent, std::string_view text) override;
+    void WriteStr(int indent, std::string_view text) override;
 
     const char16_t* Header() const { return FHeader; }
 
 private:
+    // The indentation, the text and a line end as one piece, when it is
+    // plain ASCII and fits the buffer's room; false leaves the long way.
+    bool WriteAsciiLine(int indent, std::string_view text, bool lineEnd);
+
     char16_t FHeader[30];
 };
