@@ -85,9 +85,14 @@ void TSimObjBase::InsertChild(TSimObjBase* node)
 void TSimObjBase::AdoptRanked(TSimObjBase* node, uint32_t rank) const
 {
     node->FRank = rank;
-    const auto at = std::upper_bound(FChildren.begin(), FChildren.end(), rank,
-                                     [](uint32_t r, const TSimObjBase* child) { return r < child->FRank; });
-    FChildren.insert(at, node);
+    // Files mostly give a section's parameters in the written order: the
+    // node then goes last.
+    if (FChildren.empty() || FChildren.back()->FRank < rank)
+        FChildren.push_back(node);
+    else
+        FChildren.insert(std::upper_bound(FChildren.begin(), FChildren.end(), rank,
+                                          [](uint32_t r, const TSimObjBase* child) { return r < child->FRank; }),
+                         node);
     node->FParent = const_cast<TSimObjBase*>(this);
 }
 

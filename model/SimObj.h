@@ -25,7 +25,11 @@ class TCfgFile;
 class CORVANE1_EXPORT TValueList {
 public:
     TValueList() = default;
-    ~TValueList() { clear(); }
+    ~TValueList()
+    {
+        if (FFirstOwned)
+            delete FFirst;
+    }
     TValueList(const TValueList&) = delete;
     TValueList& operator=(const TValueList&) = delete;
 
@@ -66,7 +70,15 @@ public:
         if (count > 1)
             FMore.reserve(count - 1);
     }
-    void clear() { resize(0); }
+    void clear()
+    {
+        if (FFirstOwned)
+            delete FFirst;
+        FFirst = nullptr;
+        FFirstOwned = false;
+        FMore.clear();
+        FCount = 0;
+    }
 
 private:
     TSimValue* FFirst = nullptr;
