@@ -189,3 +189,29 @@ TEST(LateRows, AnotherTableAtTheSamePlaceIsLookedUpByItsOwnNames)
     EXPECT_TRUE(FindsSecondRowOfATableInPlace("Gamma", "Delta"));
     EXPECT_TRUE(FindsSecondRowOfATableInPlace("Alpha", "Epsilon"));
 }
+
+// A table built in runs (up to each of its sub-sections) is looked up as one:
+// a name asked for between two runs must not hide the rows of the later run.
+TEST(LateRows, ANameAskedBetweenTwoRunsOfATableLeavesTheLaterRowsFindable)
+{
+    const TCatalogueRow rows[] = {
+        {.token = "First", .simId = 1, .type = vttDouble},
+        {.token = "Second", .simId = 2, .type = vttDouble},
+        {.token = "Third", .simId = 3, .type = vttDouble},
+        {.token = "Fourth", .simId = 4, .type = vttDouble},
+    };
+    const std::span<const TCatalogueRow> table(rows);
+    TTestNode parent(nullptr, "Section");
+    TCatalogue catalogue;
+    catalogue.Build(&parent, table.first(2));
+    ASSERT_NE(parent.QueryValueByName("Second"), nullptr);
+    EXPECT_EQ(parent.QueryValueByName("Fourth"), nullptr) << "not in the table yet";
+    catalogue.Build(&parent, table.subspan(2));
+    TSimObjBase* fourth = parent.QueryValueByName("Fourth");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->SimId(), 4);
+    ASSERT_NE(parent.QueryValueByName("First"), nullptr);
+    ASSERT_EQ(parent.ChildCount(), 4);
+    EXPECT_EQ(parent.GetChild(1)->Name(), "Second");
+    EXPECT_EQ(parent.GetChild(3), fourth);
+}
