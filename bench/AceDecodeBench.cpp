@@ -2,6 +2,8 @@
 // inflating the same payload alone: the decoder should add little to it.
 #include "support/ACE.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -87,31 +88,18 @@ void BM_ACEToBitmap(benchmark::State& state)
 }
 BENCHMARK(BM_ACEToBitmap)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of each benchmark for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> FTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto floor = reporter.FTimes.find("BM_ZlibInflate");
-    const auto decode = reporter.FTimes.find("BM_ACEToBitmap");
-    if (floor != reporter.FTimes.end() && decode != reporter.FTimes.end() && floor->second > 0)
+    const double floor = reporter.Time("BM_ZlibInflate");
+    const double decode = reporter.Time("BM_ACEToBitmap");
+    if (floor > 0 && decode > 0)
         std::printf("ACE decode / zlib inflate alone (%dx%d, compressed %zu bytes): %.2f\n", kSize, kSize,
-                    CompressedTexture().size(), decode->second / floor->second);
+                    CompressedTexture().size(), decode / floor);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +16,10 @@ namespace benchsupport {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // A reporter of one's own does not see --benchmark_color: colour only on a
+    // terminal, so that scripts that read the output find plain lines.
+    RatioReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {

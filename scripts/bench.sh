@@ -85,11 +85,10 @@ for program in "$bin"/bench_* "$bin"/*_bench; do
   grep -i 'ratio' "$out/$name.txt" | sed 's/^/    /' || true
 done
 # The editor window on an X display too (the figures above are offscreen), when Xvfb is there.
-# The benchmark's own reporter colours its lines whatever the options say: the colour codes go first.
 if [ -x "$bin/bench_editor_open" ] && command -v xvfb-run >/dev/null; then
   echo "bench_editor_open on an X display (xvfb-run):"
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$bin/bench_editor_open" --benchmark_color=false "$@" \
-    2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^(ratio|share)' | sed 's/^/    /' || failed=1
+    2>/dev/null | grep -E '^(ratio|share)' | sed 's/^/    /' || failed=1
 fi
 # The command-line tool on whole folders of vehicle files, against floors of its own.
 bash scripts/bench-cli.sh || failed=1
