@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -232,13 +233,44 @@ void TCfgFile::WriteStr(int indent, std::string_view text)
         WriteText(text);
 }
 
+namespace {
+
+// A formatted piece, made in one pass into a buffer of its own when it is
+// short, as nearly every one is.
+class TFormatted {
+public:
+    TFormatted(const char* format, va_list args)
+    {
+        va_list copy;
+        va_copy(copy, args);
+        const int size = std::vsnprintf(FShort, sizeof FShort, format, copy);
+        va_end(copy);
+        if (size < 0)
+            return;
+        if (static_cast<size_t>(size) < sizeof FShort)
+            FText = std::string_view(FShort, static_cast<size_t>(size));
+        else {
+            FLong = FormatV(format, args);
+            FText = FLong;
+        }
+    }
+    std::string_view Text() const { return FText; }
+
+private:
+    char FShort[256];
+    std::string FLong;
+    std::string_view FText;
+};
+
+}  // namespace
+
 void TCfgFile::WriteFmtStr(int indent, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatV(format, args);
+    const TFormatted text(format, args);
     va_end(args);
-    WriteStr(indent, text);
+    WriteStr(indent, text.Text());
 }
 
 void TCfgFile::WriteLn(int indent)
@@ -250,9 +282,9 @@ void TCfgFile::WriteLnFmtStr(int indent, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatV(format, args);
+    const TFormatted text(format, args);
     va_end(args);
-    WriteStr(indent, text);
+    WriteStr(indent, text.Text());
     WriteLn(0);
 }
 

@@ -50,6 +50,7 @@ std::vector<std::string> Leftovers(const fs::path& dir)
 
 TEST(CfgFile, HeaderBodyAndIndentation)
 {
+    const std::string longName(300, 'n');
     TempDir dir;
     const std::string target = dir.File("Loco.eng");
     {
@@ -59,10 +60,13 @@ TEST(CfgFile, HeaderBodyAndIndentation)
         file.WriteLn(2);
         file.WriteStr(0, "");
         file.WriteLnFmtStr(1, "Mass ( %s )", "20t");
+        // Formatted pieces longer than the short buffer come out whole as well.
+        file.WriteFmtStr(1, "Name ( %s )", longName.c_str());
         file.WriteEndOfObj(0);
         file.Close();
     }
-    EXPECT_EQ(ReadFile(target), Header() + Utf16le("Wagon ( Test\r\n\t\t\r\n\tMass ( 20t )\r\n)\r\n"));
+    EXPECT_EQ(ReadFile(target), Header() + Utf16le("Wagon ( Test\r\n\t\t\r\n\tMass ( 20t )\r\n\tName ( " + longName
+                                                    + " ))\r\n"));
 }
 
 TEST(CfgFile, NonAsciiTextBecomesUtf16)
