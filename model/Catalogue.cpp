@@ -36,19 +36,19 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
     const bool isInline = !(row.flags & cfBlock);
     TSimObjBase* node = nullptr;
     if (!row.values.empty()) {
-        node = new TSimObjArray(parent, std::string(), simId, isInline, 0, {}, row.separator);
+        node = new TSimObjArray(parent, std::string_view(), simId, isInline, 0, {}, row.separator);
         AddCatalogueValues(node, row.values);
     } else if (row.type == vttObject) {
-        node = new TSimObj(parent, std::string(), row.objClass, simId, isInline, row.family, row.unit, row.save);
+        node = new TSimObj(parent, std::string_view(), row.objClass, simId, isInline, row.family, row.unit, row.save);
     } else if (row.count == 1) {
         if (row.type == vttEnum || row.type == vttSet) {
-            node = new TSimObj(parent, std::string(), simId, row.type, TNames());
+            node = new TSimObj(parent, std::string_view(), simId, row.type, TNames());
             node->GetValue(0)->SetTableNames(row.names);
             node->SetInline(isInline);
         } else
-            node = new TSimObj(parent, std::string(), simId, isInline, row.type, row.family, row.unit, row.save);
+            node = new TSimObj(parent, std::string_view(), simId, isInline, row.type, row.family, row.unit, row.save);
     } else if (row.type == vttEnum || row.type == vttSet) {
-        auto* array = new TSimObjArray(parent, std::string(), simId, 0, TNames(), isInline, row.separator);
+        auto* array = new TSimObjArray(parent, std::string_view(), simId, 0, TNames(), isInline, row.separator);
         for (int i = 0; i < row.count; ++i)
             array->AddValue(std::make_unique<TSimValue>(row.type, TNames()))->SetTableNames(row.names);
         node = array;
@@ -57,7 +57,7 @@ TSimObjBase* BuildCatalogueNode(TSimObjBase* parent, const TCatalogueRow& row, i
         const TConvFamily families[] = {row.family};
         const TConvType units[] = {row.unit};
         const TSaveMeasure rules[] = {row.save};
-        node = new TSimObjArray(parent, std::string(), simId, isInline, row.count,
+        node = new TSimObjArray(parent, std::string_view(), simId, isInline, row.count,
                                 {.types = types, .families = families, .units = units, .rules = rules},
                                 row.separator);
     }

@@ -33,8 +33,8 @@ using foldedtext::SameLetters;
 
 // ---- TSimObjBase ----
 
-TSimObjBase::TSimObjBase(TSimObjBase* parent, std::string name, int simId, bool isInline)
-    : FOwnName(std::move(name)), FInline(isInline), FSimId(simId)
+TSimObjBase::TSimObjBase(TSimObjBase* parent, std::string_view name, int simId, bool isInline)
+    : FOwnName(name), FInline(isInline), FSimId(simId)
 {
     FName = FOwnName;
     SetParent(parent);
@@ -309,22 +309,22 @@ void TSimObjBase::Save(TCfgFile* file, int indent, bool blankLineAfter) const
 
 // ---- TSimObj ----
 
-TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, bool isInline, TSimValType type,
+TSimObj::TSimObj(TSimObjBase* parent, std::string_view name, int simId, bool isInline, TSimValType type,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, std::move(name), simId, isInline), FOwnValue(type, family, defaultUnit, rule)
+    : TSimObjBase(parent, name, simId, isInline), FOwnValue(type, family, defaultUnit, rule)
 {
     AddMemberValue(&FOwnValue);
 }
 
-TSimObj::TSimObj(TSimObjBase* parent, std::string name, int simId, TSimValType type, TNames names)
-    : TSimObjBase(parent, std::move(name), simId, true), FOwnValue(type, names)
+TSimObj::TSimObj(TSimObjBase* parent, std::string_view name, int simId, TSimValType type, TNames names)
+    : TSimObjBase(parent, name, simId, true), FOwnValue(type, names)
 {
     AddMemberValue(&FOwnValue);
 }
 
-TSimObj::TSimObj(TSimObjBase* parent, std::string name, TSimValObjClass cls, int simId, bool isInline,
+TSimObj::TSimObj(TSimObjBase* parent, std::string_view name, TSimValObjClass cls, int simId, bool isInline,
                  TConvFamily family, TConvType defaultUnit, TSaveMeasure rule)
-    : TSimObjBase(parent, std::move(name), simId, isInline), FOwnValue(cls, family, defaultUnit, rule)
+    : TSimObjBase(parent, name, simId, isInline), FOwnValue(cls, family, defaultUnit, rule)
 {
     AddMemberValue(&FOwnValue);
 }
@@ -341,17 +341,17 @@ bool TSimObj::IsUsed() const
 
 // ---- TSimObjArray ----
 
-TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string name, int simId, bool isInline, int count,
+TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string_view name, int simId, bool isInline, int count,
                            const TValueArrays& arrays, char separator)
-    : TSimObjBase(parent, std::move(name), simId, isInline)
+    : TSimObjBase(parent, name, simId, isInline)
 {
     SetSeparator(separator);
     GrowTo(count, arrays);
 }
 
-TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string name, int simId, int count, TNames names,
+TSimObjArray::TSimObjArray(TSimObjBase* parent, std::string_view name, int simId, int count, TNames names,
                            bool isInline, char separator)
-    : TSimObjBase(parent, std::move(name), simId, isInline)
+    : TSimObjBase(parent, name, simId, isInline)
 {
     SetSeparator(separator);
     for (int i = 0; i < count; ++i)

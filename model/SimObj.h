@@ -105,7 +105,7 @@ public:
     // setting handled asks the reader to try the index again.
     using TErrorEvent = std::function<void(int index, bool& handled, std::string& message)>;
 
-    TSimObjBase(TSimObjBase* parent, std::string name, int simId, bool isInline);
+    TSimObjBase(TSimObjBase* parent, std::string_view name, int simId, bool isInline);
     virtual ~TSimObjBase();
 
     TSimObjBase(const TSimObjBase&) = delete;
@@ -240,12 +240,12 @@ private:
 // A node with exactly one value.
 class CORVANE1_EXPORT TSimObj : public TSimObjBase {
 public:
-    TSimObj(TSimObjBase* parent, std::string name, int simId, bool isInline, TSimValType type,
+    TSimObj(TSimObjBase* parent, std::string_view name, int simId, bool isInline, TSimValType type,
             TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
     // An inline enumeration (vttEnum) or set (vttSet) over the names.
-    TSimObj(TSimObjBase* parent, std::string name, int simId, TSimValType type, TNames names);
+    TSimObj(TSimObjBase* parent, std::string_view name, int simId, TSimValType type, TNames names);
     // A compound value of the class.
-    TSimObj(TSimObjBase* parent, std::string name, TSimValObjClass cls, int simId, bool isInline,
+    TSimObj(TSimObjBase* parent, std::string_view name, TSimValObjClass cls, int simId, bool isInline,
             TConvFamily family, TConvType defaultUnit, TSaveMeasure rule);
 
     bool IsUsed() const override;
@@ -269,10 +269,10 @@ struct TValueArrays {
 // A node with a list of values.
 class CORVANE1_EXPORT TSimObjArray : public TSimObjBase {
 public:
-    TSimObjArray(TSimObjBase* parent, std::string name, int simId, bool isInline, int count,
+    TSimObjArray(TSimObjBase* parent, std::string_view name, int simId, bool isInline, int count,
                  const TValueArrays& arrays, char separator = ' ');
     // count enumerations over the same names.
-    TSimObjArray(TSimObjBase* parent, std::string name, int simId, int count, TNames names,
+    TSimObjArray(TSimObjBase* parent, std::string_view name, int simId, int count, TNames names,
                  bool isInline, char separator = ' ');
 
     bool IsUsed() const override;
