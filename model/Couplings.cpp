@@ -71,7 +71,7 @@ void TSpring::DoSave(TCfgFile* file, int indent) const
 
 // ---- TCouplingBase ----
 
-TCouplingBase::TCouplingBase(TSimObjBase* parent, const std::string& token, int simId, TSpringType type)
+TCouplingBase::TCouplingBase(TSimObjBase* parent, std::string_view token, int simId, TSpringType type)
     : TSimObj(parent, token, simId, false, vttNone, 0, 0, smNever), FSpring(new TSpring(this, type))
 {
 }

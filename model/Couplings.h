@@ -28,7 +28,7 @@ private:
 // What couplings and buffers share: a block without a value of its own that owns one spring.
 class CORVANE1_EXPORT TCouplingBase : public TSimObj {
 public:
-    TCouplingBase(TSimObjBase* parent, const std::string& token, int simId, TSpringType type);
+    TCouplingBase(TSimObjBase* parent, std::string_view token, int simId, TSpringType type);
 
     void DoSave(TCfgFile* file, int indent) const override;
 

@@ -46,7 +46,7 @@ void TEffect::SetValue(int index, double value)
 
 // ---- TSpecialEffects ----
 
-TSpecialEffects::TSpecialEffects(TSimObjBase* parent, TEffectTypes allowed, int simId, const std::string& name)
+TSpecialEffects::TSpecialEffects(TSimObjBase* parent, TEffectTypes allowed, int simId, std::string_view name)
     : TSimObj(parent, name, simId, false, vttNone, 0, 0, smNever), FAllowed(allowed)
 {
 }

@@ -53,7 +53,7 @@ private:
 // A block of effects; its children are the effects, in order.
 class CORVANE1_EXPORT TSpecialEffects : public TSimObj {
 public:
-    TSpecialEffects(TSimObjBase* parent, TEffectTypes allowed, int simId, const std::string& name);
+    TSpecialEffects(TSimObjBase* parent, TEffectTypes allowed, int simId, std::string_view name);
 
     TEffectTypes Allowed() const { return FAllowed; }
 

@@ -391,7 +391,7 @@ bool TSimObjArray::IsValidIndex(int index) const { return index >= 0 && index < 
 
 // ---- TSimObjArrayEx ----
 
-TSimObjArrayEx::TSimObjArrayEx(TSimObjBase* parent, const std::string& name, int simId, TSimValType itemType)
+TSimObjArrayEx::TSimObjArrayEx(TSimObjBase* parent, std::string_view name, int simId, TSimValType itemType)
     : TSimObjArray(parent, name, simId, true, 0, {}), FItemType(itemType)
 {
     AddValue(std::make_unique<TSimValue>(vttInt, 0, 0, smNever));
@@ -440,8 +440,8 @@ bool TSimObjArrayEx::ChangeValue(TPackedID id, const void* newValue, bool assign
 
 // ---- TSimObjCollection ----
 
-TSimObjCollection::TSimObjCollection(TSimObjBase* parent, const std::string& name, int simId,
-                                     const std::string& itemName)
+TSimObjCollection::TSimObjCollection(TSimObjBase* parent, std::string_view name, int simId,
+                                     std::string_view itemName)
     : TSimObj(parent, name, simId, false, vttInt, 0, 0, smNever), FItemName(itemName)
 {
     AddKind(nkCollection);

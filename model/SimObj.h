@@ -287,7 +287,7 @@ public:
 // A list whose first value (vttInt) is the number of following values.
 class CORVANE1_EXPORT TSimObjArrayEx : public TSimObjArray {
 public:
-    TSimObjArrayEx(TSimObjBase* parent, const std::string& name, int simId, TSimValType itemType);
+    TSimObjArrayEx(TSimObjBase* parent, std::string_view name, int simId, TSimValType itemType);
 
     // An id with sim id 0 addresses this list by value index alone; the new
     // value is a double. Changing the count resizes the list to match.
@@ -304,7 +304,7 @@ private:
 // item token creates a new item.
 class CORVANE1_EXPORT TSimObjCollection : public TSimObj {
 public:
-    TSimObjCollection(TSimObjBase* parent, const std::string& name, int simId, const std::string& itemName);
+    TSimObjCollection(TSimObjBase* parent, std::string_view name, int simId, std::string_view itemName);
 
     // The source must be a collection (std::bad_cast otherwise).
     void Assign(const TSimObjBase* source) override;
