@@ -560,10 +560,21 @@ void TEngDocument::ReadValue(TSimObjBase* node, TTextNode* token, int valueIndex
         case vttCardinal:
             value->SetCardinalVal(hex);
             break;
-        case vttString:
-            token->Include(naString);
-            value->SetStringVal(MakePascalStyleString(StripQuotes(NodeText(token), '"')));
+        case vttString: {
+            // A text without quotes is the whole word as written, even where
+            // the tokenizer divided it (a folder named 2006 or 3D before a
+            // "/"): taking only its first piece would lose the rest on saving.
+            TTextNode* const last = LastOfWord(token);
+            for (TTextNode* piece = token;; piece = piece->Next) {
+                piece->Include(naString);
+                if (piece == last)
+                    break;
+            }
+            while (parser.GetCurrent() != last && parser.GetNextNode()) {
+            }
+            value->SetStringVal(MakePascalStyleString(StripQuotes(TokensText(token, last), '"')));
             break;
+        }
         case vttText: {
             TStrings lines;
             parser.QueryText(token, &lines);

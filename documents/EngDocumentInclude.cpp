@@ -59,19 +59,6 @@ std::string ShownPath(const std::string& resolved, const std::string& ownFileNam
     return shown.empty() ? resolved : shown;
 }
 
-// A path written without quotes: everything up to a blank or a parenthesis,
-// as simulators read it, even where the tokenizer split it (a "/" after a
-// folder whose name begins with a digit, as in 2006/base.wag, divides).
-std::string UnquotedPath(const TTextNode* first)
-{
-    std::string path = NodeText(first);
-    for (const TTextNode* next = first->Next; next && !IsSpaceNode(next) && !IsOpenPar(next) && !IsClosePar(next)
-                                              && !IsCommentNode(next) && !next->Has(naString);
-         next = next->Next)
-        path += NodeText(next);
-    return path;
-}
-
 }  // namespace
 
 std::string TEngDocument::CaptionName() const
@@ -122,7 +109,7 @@ void TEngDocument::ReadIncludeFile(TMSTSParser& parser, const std::string& fileN
             if (part->Has(naString))
                 path = MakePascalStyleString(StripQuotes(NodeText(part), '"'));
             else
-                path = UnquotedPath(part);
+                path = TokensText(part, LastOfWord(part));
         }
     if (path.empty()) {
         Warning(QCoreApplication::translate("TEngDocument", "«include» bez cesty k souboru.").toStdString(), true, parser.GetCurrentLine());

@@ -37,3 +37,32 @@ std::string NodeText(const TTextNode* node)
         return "\r\n";
     return node->Text ? std::string(node->Text) : std::string();
 }
+
+namespace {
+
+bool IsQuoted(const TTextNode* node) { return IsTextNode(node) && node->TextView().starts_with('"'); }
+
+}  // namespace
+
+TTextNode* LastOfWord(TTextNode* first)
+{
+    if (!first || IsQuoted(first))
+        return first;
+    TTextNode* last = first;
+    for (TTextNode* next = first->Next; next && (IsTextNode(next) || IsSymbolNode(next)) && !IsQuoted(next)
+                                        && !IsSymbolNodeOfList(next, "()") && !IsCommentNode(next);
+         next = next->Next)
+        last = next;
+    return last;
+}
+
+std::string TokensText(const TTextNode* first, const TTextNode* last)
+{
+    std::string text;
+    for (const TTextNode* node = first; node; node = node->Next) {
+        text += NodeText(node);
+        if (node == last)
+            break;
+    }
+    return text;
+}

@@ -70,3 +70,10 @@ inline bool IsCommentNode(const TTextNode* node) { return node && node->Has(naCo
 CORVANE1_EXPORT TTextNode* TextNodeNext(const TTextNode* node);
 // What a token shows of itself: its text, a symbol's character, CR LF for a line break.
 CORVANE1_EXPORT std::string NodeText(const TTextNode* node);
+// The last token of the word written without quotes that begins at first:
+// the tokenizer divides some words (2006/x.s, 3D/load.s at the "/"), which
+// still read as one text up to a blank, a parenthesis, a comment or a quoted
+// text. A quoted first token is a word of its own.
+CORVANE1_EXPORT TTextNode* LastOfWord(TTextNode* first);
+// The characters of the tokens from first to last, as written.
+CORVANE1_EXPORT std::string TokensText(const TTextNode* first, const TTextNode* last);
