@@ -48,9 +48,22 @@ std::string_view WithoutBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A set written anew: the members its author wrote stay as they were spelled,
-// in their order and with the author's separator; members added follow in
-// the model's spelling. The token is the set as the file has it.
+// The members a name the author wrote stands for, as reading takes it: a
+// member's name or an alias of one or more members; none for a name the set
+// does not know.
+unsigned MembersOfName(TSimValue& scratch, std::string_view name)
+{
+    try {
+        scratch.SetSetString(std::string(name));
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return scratch.GetSetVal();
+}
+
+// A set written anew: the members its author wrote stay as they were spelled
+// (aliases too), in their order and with the author's separator; members
+// added follow in the model's spelling. The token is the set as the file has it.
 std::string KeptSetText(const TSimValue& value, const TTextNode* token)
 {
     const std::string members = value.GetSetString();
@@ -62,8 +75,16 @@ std::string KeptSetText(const TSimValue& value, const TTextNode* token)
     // Escapes or quotes inside would have to be read as the reader reads them.
     if (!token || token->NodeType != ntText || written.find_first_of("\\\"") != std::string_view::npos)
         return "\"" + members + "\"";
-    std::vector<std::string_view> wanted = members.empty() ? std::vector<std::string_view>() : SplitAtCommas(members);
-    std::vector<bool> placed(wanted.size(), false);
+    // The model writes the members in the order of their bits.
+    const std::vector<std::string_view> wanted = members.empty() ? std::vector<std::string_view>() : SplitAtCommas(members);
+    std::vector<unsigned> bits;
+    for (unsigned mask = value.GetSetVal(); mask != 0; mask &= mask - 1)
+        bits.push_back(mask & ~(mask - 1));
+    if (bits.size() != wanted.size())
+        return "\"" + members + "\"";
+    unsigned open = value.GetSetVal();
+    TSimValue scratch;
+    scratch.Assign(&value);
     const std::vector<std::string_view> items = SplitAtCommas(written);
     // The blanks after the author's first comma, and around the members.
     std::string separator = ",";
@@ -80,15 +101,14 @@ std::string KeptSetText(const TSimValue& value, const TTextNode* token)
     };
     for (const std::string_view item : items) {
         const std::string_view name = WithoutBlanks(item);
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!placed[i] && SameText(wanted[i], name)) {
-                placed[i] = true;
-                add(name);
-                break;
-            }
+        const unsigned stands = name.empty() ? 0 : MembersOfName(scratch, name);
+        if (stands != 0 && (stands & ~open) == 0) {
+            open &= ~stands;
+            add(name);
+        }
     }
     for (size_t i = 0; i < wanted.size(); ++i)
-        if (!placed[i])
+        if (open & bits[i])
             add(wanted[i]);
     return "\"" + std::string(lead) + text + std::string(trail) + "\"";
 }
