@@ -1,5 +1,4 @@
-// Which shared objects a command of corvane-cli loads: none of our own
-// libraries, which are linked into the program, and only the texture
+// Which shared objects a command of corvane-cli loads: only the texture
 // commands bring in Qt Gui and what it pulls along, so that every other
 // command starts as fast as a plain Qt Core program.
 #include "tools/CliTestSupport.h"
@@ -83,11 +82,7 @@ TEST(LoadedLibraries, OnlyTheTextureCommandsLoadQtGui)
         const std::set<std::string> objects = LoadedObjects(c.Arguments, exitCode);
         const std::string command = c.Arguments.front();
         EXPECT_EQ(exitCode, c.ExitCode) << command;
-        ASSERT_TRUE(objects.contains("libQt6Core.so.6")) << command << ": the loader's trace is missing";
-        // Our own libraries are linked into the program; only the picture
-        // module brings a copy of corekit of its own.
-        EXPECT_FALSE(objects.contains("libcorvane1.so")) << command;
-        EXPECT_EQ(objects.contains("libcorekit.so"), c.LoadsGui) << command;
+        ASSERT_TRUE(objects.contains("libcorvane1.so")) << command << ": the loader's trace is missing";
         const std::vector<std::string> gui = GuiObjects(objects);
         if (c.LoadsGui) {
             EXPECT_TRUE(objects.contains("libQt6Gui.so.6")) << command;
@@ -99,9 +94,10 @@ TEST(LoadedLibraries, OnlyTheTextureCommandsLoadQtGui)
 
 TEST(LoadedLibraries, WithoutThePictureModuleOnlyTheTextureCommandsFail)
 {
-    // A copy of the program without the picture module.
+    // A copy of the program with its libraries but not the picture module.
     TempDir folder;
-    std::filesystem::copy_file(std::string(CORVANE_BIN_DIR) + "/corvane-cli", folder.File("corvane-cli"));
+    for (const char* file : {"corvane-cli", "libcorvane1.so", "libcorekit.so", "libsimpack.so"})
+        std::filesystem::copy_file(std::string(CORVANE_BIN_DIR) + "/" + file, folder.File(file));
     const std::string program = folder.File("corvane-cli");
 
     const auto check = clitest::RunProgram(program, {"check", Fixture("clean.wag")});
