@@ -99,3 +99,20 @@ TEST(UnquotedText, AnEditedPathReplacesTheWholeWrittenPath)
               testsupport::FromUtf16le(
                   testsupport::VehicleFile(Wagon("\tWagonShape ( \"3D/y.s\" )\r\n"))));
 }
+
+// A number edited in the same row as such a path changes alone.
+TEST(UnquotedText, ANumberBesideThePathChangesAlone)
+{
+    testsupport::TempDir dir;
+    const std::string file = dir.File("in.wag");
+    testsupport::WriteFile(file, testsupport::VehicleFile(Wagon("\tFreightAnim ( 2006/load.s   0 1 )\r\n")));
+    TDocManager manager;
+    auto* document = static_cast<TEngDocument*>(manager.OpenDocument(TEngDocument::HeadlessTemplate(), file));
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(SetParameterText(document->Wagon()->Param("FreightAnim"), "2006/load.s 2 1"), "");
+    document->IncModified();
+    document->SetSaveStyle(ssKeepText);
+    document->Save(dir.File("kept.wag"));
+    EXPECT_EQ(testsupport::FromUtf16le(testsupport::ReadFile(dir.File("kept.wag"))),
+              testsupport::FromUtf16le(testsupport::VehicleFile(Wagon("\tFreightAnim ( 2006/load.s   2 1 )\r\n"))));
+}
