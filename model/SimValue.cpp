@@ -91,12 +91,18 @@ std::string FormatSimDouble(double value)
         return value > 0 ? "INF" : "-INF";
     if (value == 0)
         return "0";  // also for -0
+    char buf[64];
+    // Most numbers of a file are whole and small: their digits are the
+    // integer's own.
+    if (std::fabs(value) < 1000000.0 && std::trunc(value) == value) {
+        const auto integer = std::to_chars(buf, buf + sizeof buf, static_cast<long>(value));
+        return std::string(buf, integer.ptr);
+    }
     // The shortest digits that read back to the rounded number; plain
     // decimals between 1E-4 and one million, otherwise one integer digit and
     // an exponent without "+" and leading zeros ("1.5E-7", "2.5E6").
     // Most numbers of a file are short: when the shortest digits that read
     // back already fit in 15, rounding to 15 gives the same number.
-    char buf[64];
     double rounded = value;
     auto sci = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(sci.ptr - buf));
@@ -112,10 +118,32 @@ std::string FormatSimDouble(double value)
         exponentText.remove_prefix(1);
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const std::string_view mantissa = text.substr(0, e);
     if (exponent < -4 || std::fabs(rounded) >= 1000000.0)
-        return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
-    auto fixed = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
-    return std::string(buf, fixed.ptr);
+        return std::string(mantissa) + "E" + std::to_string(exponent);
+    // The plain decimal has the same shortest digits with the point moved:
+    // no second conversion.
+    std::string digits;
+    for (const char c : mantissa)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    std::string plain = rounded < 0 ? "-" : "";
+    if (exponent < 0) {
+        plain += "0.";
+        plain.append(static_cast<size_t>(-exponent - 1), '0');
+        plain += digits;
+    } else {
+        const size_t integerDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            plain += digits;
+            plain.append(integerDigits - digits.size(), '0');
+        } else {
+            plain.append(digits, 0, integerDigits);
+            plain += '.';
+            plain.append(digits, integerDigits);
+        }
+    }
+    return plain;
 }
 
 TSimValue::TSimValue() = default;

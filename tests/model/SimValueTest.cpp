@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,14 @@ TEST(SimDoubleFormat, TableOfNumbers)
         {123.456, "123.456"},
         {999999.5, "999999.5"},
         {0.0001, "0.0001"},
+        {0.00012, "0.00012"},
+        {-0.0123, "-0.0123"},
+        {120, "120"},
+        {-120.5, "-120.5"},
+        {100000.25, "100000.25"},
+        {99999.9, "99999.9"},
+        {999999, "999999"},
+        {-999999, "-999999"},
         {1.5e-7, "1.5E-7"},
         {1000000, "1E6"},
         {1500000, "1.5E6"},
@@ -93,6 +102,13 @@ TEST(SimDoubleFormat, TextIsTheShortestThatReadsBackToFifteenDigits)
         const std::string text = FormatSimDouble(value);
         ASSERT_EQ(text.find(','), std::string::npos) << text;
         ASSERT_EQ(std::strtod(text.c_str(), nullptr), round15(value)) << text;
+        // Plain decimals are the standard library's shortest fixed form.
+        const double rounded = round15(value);
+        if (std::fabs(rounded) >= 1e-4 && std::fabs(rounded) < 1e6) {
+            char fixed[64];
+            const auto end = std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed);
+            ASSERT_EQ(text, std::string(fixed, end.ptr)) << "value " << value;
+        }
     }
 }
 
