@@ -30,6 +30,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether two names lead to the same file: one file however it is named (a
+// link, a hard link); names of files not there are compared as paths.
+bool IsSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    const bool same = fs::equivalent(first, second, error);
+    if (!error)
+        return same;
+    const fs::path a = fs::absolute(first, error).lexically_normal();
+    return a == fs::absolute(second, error).lexically_normal();
+}
+
 std::string LowerAscii(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -663,9 +675,7 @@ void TEngDocument::Save(const std::string& fileName)
     // file it includes: rewriting it would turn it into a complete vehicle
     // file of its own. Saved elsewhere, where the path it includes would not
     // lead, it becomes such a complete file.
-    std::error_code ignored;
-    const bool overInclude = !FIncludedFile.empty()
-        && fs::weakly_canonical(target, ignored) == fs::weakly_canonical(GetFileName(), ignored);
+    const bool overInclude = !FIncludedFile.empty() && IsSameFile(target, GetFileName());
     const bool keepText = (FSaveStyle == ssKeepText || overInclude) && CanKeepText();
     if (overInclude)
         for (const TSimObjBase* node : ClearedIncludedParameters())

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
@@ -408,6 +409,42 @@ TEST_F(IncludeFileTest, SavingWritesOnlyTheIncludingFileAndKeepsItAnIncludeFile)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Text(again->Wagon()->Param("Mass")), "Mass ( 30t )\r\n");
     EXPECT_EQ(Text(again->Wagon()->Param("MaxBrakeForce")), "MaxBrakeForce ( 10kN )\r\n");
+}
+
+// Saved over itself under another name of the same file, an include file
+// stays one; saved as a new file elsewhere it becomes a complete file.
+TEST_F(IncludeFileTest, AnotherNameOfTheSameFileIsSavingOverItself)
+{
+    WriteFile(dir.File("base.wag"), VehicleFile(BaseWagon));
+    const std::string includeText = "include ( base.wag )\r\nWagon (\r\n\tNumWheels ( 8 )\r\n)";
+    const fs::path include = dir.Path() / "inc.wag";
+    fs::create_directories(dir.Path() / "sub");
+    struct Case {
+        const char* name;
+        std::function<fs::path()> make;
+        bool overItself;
+    };
+    const Case cases[] = {
+        {"a path through another folder", [&] { return dir.Path() / "sub" / ".." / "inc.wag"; }, true},
+        {"a symbolic link", [&] { fs::create_symlink(include, dir.Path() / "link.wag"); return dir.Path() / "link.wag"; }, true},
+        {"a hard link", [&] { fs::create_hard_link(include, dir.Path() / "hard.wag"); return dir.Path() / "hard.wag"; }, true},
+        {"a new file", [&] { return dir.Path() / "sub" / "copy.wag"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(include, IncludeFile(includeText));
+        manager.Clear();
+        TEngDocument* doc = OpenPath(include);
+        ASSERT_NE(doc, nullptr);
+        const fs::path target = c.make();
+        doc->SetSaveStyle(ssRewrite);
+        doc->Save(target.string());
+        const std::string saved = testsupport::FromUtf16le(ReadFile(target).substr(2));
+        EXPECT_EQ(saved.rfind("include ( base.wag )", 0) == 0, c.overItself) << saved;
+        std::error_code ignored;
+        fs::remove(dir.Path() / "link.wag", ignored);
+        fs::remove(dir.Path() / "hard.wag", ignored);
+    }
 }
 
 namespace {
