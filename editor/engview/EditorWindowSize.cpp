@@ -34,7 +34,9 @@ QSize GFitSize;
 QString FullFitKey(const QWidget& window, const QString& key)
 {
     const QScreen* screen = window.screen();
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+    // The first field names the way pages are measured: a size kept by a
+    // build that measured otherwise is measured again.
+    return QStringLiteral("2|%1|%2|%3|%4|%5|%6")
         .arg(QString::fromLatin1(qVersion()), window.style()->name(), window.font().toString(),
              QString::number(screen ? screen->logicalDotsPerInch() : 0), QString::number(window.devicePixelRatioF()),
              key);
@@ -160,10 +162,12 @@ QSize FittingEditorSize(const QWidget& window, const QWidget& pageArea, const QW
     // frames) comes on top of the largest page.
     QSize around = (window.sizeHint() - pageArea.sizeHint()).expandedTo(QSize(0, 0));
     // A docked list that is still hidden (the warnings, shown once a file
-    // has any) takes its room below the page when it comes.
+    // has any) takes its room below the page when it comes, together with
+    // the handle that parts it from the page.
+    const int handle = window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window);
     for (const QDockWidget* dock : window.findChildren<const QDockWidget*>())
         if (dock->isHidden() && !dock->isFloating())
-            around.rheight() += dock->sizeHint().height();
+            around.rheight() += dock->sizeHint().height() + handle;
     return needed + around;
 }
 

@@ -2,6 +2,7 @@
 // gave the last window is the size of the next.
 #include "EngViewTestSupport.h"
 
+#include "components/DockListBox.h"
 #include "documents/DocManager.h"
 #include "editor/engview/EditorWindowSize.h"
 #include "editor/engview/EngViewPages.h"
@@ -90,6 +91,40 @@ TEST_F(EditorWindowSizeTest, EveryPageFitsAtTheOpeningSize)
         DocManager()->CloseDocument(FDoc);
         QApplication::processEvents();
     }
+}
+
+// The opening size is measured while the warnings list is still hidden; once
+// it shows below the pages, the tallest page (the monitoring devices) still
+// fits without scrolling.
+TEST_F(EditorWindowSizeTest, TheOpeningSizeLeavesRoomForTheWarnings)
+{
+    std::string text = Fixture("enginepages.eng.txt");
+    text.insert(text.find("\tName"), "\tNoSuchToken ( 12 )\n");
+    WriteVehicleFile(FDir.File("warned.eng"), text);
+    FDoc = dynamic_cast<TEngDocument*>(DocManager()->OpenDocument(FTemplate, FDir.File("warned.eng")));
+    ASSERT_NE(FDoc, nullptr);
+    auto* view = dynamic_cast<TFrmEngView*>(FDoc->View());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    QApplication::processEvents();
+    TDockListBox* warnings = view->WarningsList();
+    ASSERT_TRUE(warnings->isVisible());
+
+    const QSize shown = Fitting(*view);
+    warnings->hide();
+    QApplication::processEvents();
+    const QSize hidden = Fitting(*view);
+    EXPECT_GE(hidden.height(), shown.height());
+
+    warnings->show();
+    view->resize(hidden);
+    view->SelectPage(piMonitors);
+    QApplication::processEvents();
+    ASSERT_EQ(view->size(), hidden);
+    auto* box = qobject_cast<QScrollArea*>(view->Page(piMonitors));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 }
 
 // A size the user gives a window is kept and the next window opens with it.
