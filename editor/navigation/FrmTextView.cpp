@@ -119,7 +119,30 @@ void TFrmTextView::SetTokenList(const TBaseParser* list)
     FViewCtrl->viewport()->update();
 }
 
-void TFrmTextView::SetFiles(const std::vector<TTextViewFile>& files)
+void TFrmTextView::SetFiles(const std::vector<TTextViewFile>& files) { FillFiles(files, 0); }
+
+void TFrmTextView::RefreshFiles(const std::vector<TTextViewFile>& files)
+{
+    const int chosen = FFileBox->currentIndex();
+    int current = 0;
+    if (chosen > 0 && static_cast<size_t>(chosen) < FFiles.size()) {
+        // Matched by the full name: a save under another folder renames the
+        // included files as the drop-down shows them.
+        const QString& path = FFiles[static_cast<size_t>(chosen)].Path;
+        for (size_t i = 1; i < files.size() && !current; ++i)
+            if (!path.isEmpty() && files[i].Path == path)
+                current = static_cast<int>(i);
+        if (!current) {
+            FillFiles(files, 0);
+            return;
+        }
+    }
+    const QPoint scroll = FViewCtrl->GetScrollPos();
+    FillFiles(files, current);
+    FViewCtrl->SetScrollPos(scroll);
+}
+
+void TFrmTextView::FillFiles(const std::vector<TTextViewFile>& files, int current)
 {
     FFiles = files;
     {
@@ -127,10 +150,10 @@ void TFrmTextView::SetFiles(const std::vector<TTextViewFile>& files)
         FFileBox->clear();
         for (const TTextViewFile& file : FFiles)
             FFileBox->addItem(file.Name);
-        FFileBox->setCurrentIndex(FFiles.empty() ? -1 : 0);
+        FFileBox->setCurrentIndex(FFiles.empty() ? -1 : current);
     }
     FFileBox->setVisible(FFiles.size() > 1);
-    SetTokenList(FFiles.empty() ? nullptr : FFiles.front().Tokens);
+    SetTokenList(FFiles.empty() ? nullptr : FFiles[static_cast<size_t>(current)].Tokens);
 }
 
 void TFrmTextView::GotoLine(int line)

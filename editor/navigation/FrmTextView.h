@@ -27,6 +27,9 @@ class TViewCtrl;
 struct TTextViewFile {
     QString Name;
     const TBaseParser* Tokens = nullptr;
+    // The included file's full name, which tells it apart when the list is
+    // made again; empty for the document's own file.
+    QString Path;
 };
 
 class CORVANEEDITOR_EXPORT TFrmTextView : public QWidget {
@@ -42,6 +45,10 @@ public:
     // drop-down above the text chooses among them and shows only when there
     // is more than one; the view starts on the first.
     void SetFiles(const std::vector<TTextViewFile>& files);
+    // The same document's files again, as after a save: the view stays on
+    // the file it showed, at its scroll position and marked line, and goes
+    // back to the first file only when the chosen one is no longer included.
+    void RefreshFiles(const std::vector<TTextViewFile>& files);
     QComboBox* FileBox() const { return FFileBox; }
     // Marks the line and scrolls it to the middle of the view.
     void GotoLine(int line);
@@ -64,6 +71,7 @@ protected:
 private:
     void ViewCtrlPaint(QPainter& canvas);
     void StayOnTopClick();
+    void FillFiles(const std::vector<TTextViewFile>& files, int current);
     const QFont& FontOf(TTokenFont font) const { return FFonts[font]; }
     const QFontMetrics& MetricsOf(TTokenFont font) const { return FMetrics[font]; }
     // Measured on first use: measuring loads the font, which the window,

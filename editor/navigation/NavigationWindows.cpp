@@ -21,15 +21,24 @@ void CreateNavigationWindows(TFrmMain& mainWindow, TSettings* settings)
     textView->PlaceWindow(mainWindowHeight);
     SetFrmTextView(textView);
     TFrmEngView::SetShowTextViewHook(&ShowTextViewAt);
-    mainWindow.SetTextView(textView, [textView](TMSTSParser* parser, const QString& caption) {
+    mainWindow.SetTextView(textView, [textView, followed = static_cast<const TEngDocument*>(nullptr)](
+                                          TMSTSParser* parser, const QString& caption) mutable {
         textView->setWindowTitle(caption);
         // The active document is the one followed; its included files come along.
         TDocManager* manager = DocManager();
         const auto* document = manager ? dynamic_cast<const TEngDocument*>(manager->GetActiveDocument()) : nullptr;
-        if (document && document->ShownParser() == parser)
+        if (!document || document->ShownParser() != parser)
+            document = nullptr;
+        // The same document with new text has been saved: the reader keeps
+        // the file and the place they were looking at.
+        const bool again = document && document == followed;
+        followed = document;
+        if (again)
+            textView->RefreshFiles(TextViewFiles(*document));
+        else if (document)
             textView->SetFiles(TextViewFiles(*document));
         else if (parser)
-            textView->SetFiles({{QString(), parser}});
+            textView->SetFiles({{QString(), parser, QString()}});
         else
             textView->SetFiles({});
     });

@@ -13,13 +13,14 @@ std::vector<TTextViewFile> TextViewFiles(const TEngDocument& document)
     if (!document.ShownParser())
         return files;
     const QFileInfo own(QString::fromStdString(document.GetFileName()));
-    files.push_back({own.fileName(), document.ShownParser()});
+    files.push_back({own.fileName(), document.ShownParser(), QString()});
     // An include file usually has the name of the file it includes, so the
     // folder is what tells them apart.
     const QDir folder = own.absoluteDir();
-    for (const auto& included : document.IncludedParsers())
-        files.push_back({QDir::toNativeSeparators(folder.relativeFilePath(QString::fromStdString(included->FileName()))),
-                         included.get()});
+    for (const auto& included : document.IncludedParsers()) {
+        const QString path = QString::fromStdString(included->FileName());
+        files.push_back({QDir::toNativeSeparators(folder.relativeFilePath(path)), included.get(), path});
+    }
     return files;
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
@@ -156,6 +157,31 @@ TEST_F(FrmTextViewTest, StayOnTopKeepsTheMarkedLineInView)
     EXPECT_EQ(ScrollY(), marked);
     FView.StayOnTop()->trigger();
     EXPECT_FALSE(FView.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Made again for the same document, the list keeps the chosen included file
+// by its full name; one no longer included leaves the document's own text.
+TEST_F(FrmTextViewTest, RefreshedFilesKeepTheChoiceWhileItIsIncluded)
+{
+    TParens own(Lines(300));
+    TParens saved(Lines(310));
+    TParens first(Lines(400));
+    TParens second(Lines(500));
+    FView.SetFiles({{"Own.eng", &own, QString()}, {"../A.eng", &first, "/v/A.eng"}, {"../B.eng", &second, "/v/B.eng"}});
+    FView.FileBox()->setCurrentIndex(2);
+    FView.GotoLine(250);
+    const int scroll = ScrollY();
+    ASSERT_GT(scroll, 0);
+
+    FView.RefreshFiles({{"Own.eng", &saved, QString()}, {"../../v/B.eng", &second, "/v/B.eng"}});
+    EXPECT_EQ(FView.FileBox()->currentIndex(), 1);
+    EXPECT_EQ(FView.TokenList(), &second);
+    EXPECT_EQ(ScrollY(), scroll);
+
+    FView.RefreshFiles({{"Own.eng", &saved, QString()}, {"../A.eng", &first, "/v/A.eng"}});
+    EXPECT_EQ(FView.FileBox()->currentIndex(), 0);
+    EXPECT_EQ(FView.TokenList(), &saved);
+    EXPECT_EQ(ScrollY(), 0);
 }
 
 }  // namespace

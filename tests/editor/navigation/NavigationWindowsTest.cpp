@@ -177,4 +177,93 @@ TEST_F(NavigationWindowsTest, TextViewShowsTheSavedFile)
     }
 }
 
+// A save gives the text view new tokens for the saved file; the reader
+// stays on the file they chose, where they were, whichever way it is saved.
+TEST_F(NavigationWindowsTest, TheTextViewKeepsTheChosenFileOverSaves)
+{
+    namespace fs = std::filesystem;
+    std::string comments;
+    for (int i = 1; i <= 150; ++i)
+        comments += "\tComment ( line" + std::to_string(i) + " )\r\n";
+    const fs::path base = WriteVehicle("inc/Loco.eng", comments);
+    const fs::path including = base.parent_path() / "OpenRails" / "Loco.eng";
+    fs::create_directories(including.parent_path());
+    // An include file has no header of its own: the included file gives it.
+    testsupport::WriteFile(including, std::string("\xFF\xFE", 2) +
+                                          testsupport::Utf16le("include ( \"../Loco.eng\" )\r\nWagon ( Test\r\n\tMass ( 90t )\r\n)\r\n"));
+
+    std::unique_ptr<TFrmMain> main = EditorMain();
+    CreateNavigationWindows(*main, &Settings());
+    TFrmTextView* textView = FrmTextView();
+    ASSERT_TRUE(textView);
+    QComboBox* files = textView->FileBox();
+    auto* document = dynamic_cast<TEngDocument*>(main->OpenFile(including.string()));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->IncludedParsers().size(), 1u);
+    const TBaseParser* included = document->IncludedParsers().front().get();
+    auto* view = dynamic_cast<TFrmEngView*>(document->View());
+    ASSERT_TRUE(view);
+    auto* mass = view->ControlAs<TMeasuredEdit>("EdMass");
+    ASSERT_TRUE(mass);
+    main->UpdateActions();
+    textView->resize(600, 300);
+    textView->show();
+    ProcessEvents();
+
+    files->setCurrentIndex(1);
+    ASSERT_EQ(textView->TokenList(), included);
+    textView->GotoLine(100);
+    const QPoint scroll = textView->ViewCtrl()->GetScrollPos();
+    ASSERT_GT(scroll.y(), 0);
+    const auto expectIncludedShown = [&](const std::string& name) {
+        EXPECT_EQ(files->currentIndex(), 1);
+        EXPECT_EQ(files->currentText().toStdString(), name);
+        EXPECT_EQ(textView->TokenList(), included);
+        EXPECT_NE(ShownText(*textView).find("line150"), std::string::npos);
+        EXPECT_EQ(textView->ViewCtrl()->GetScrollPos(), scroll);
+        EXPECT_EQ(textView->MarkedLine(), 100);
+    };
+
+    {
+        SCOPED_TRACE("save");
+        mass->setText(QStringLiteral("95"));
+        main->UpdateActions();  // the caption now tells of the change
+        expectIncludedShown("../Loco.eng");
+        document->Save(std::string());
+        main->UpdateActions();
+        ASSERT_NE(textView->TokenList(), nullptr);
+        expectIncludedShown("../Loco.eng");
+    }
+    {
+        SCOPED_TRACE("save failing");
+        mass->setText(QStringLiteral("96"));
+        EXPECT_ANY_THROW(document->Save((base.parent_path() / "missing" / "folder" / "Loco.eng").string()));
+        main->UpdateActions();
+        expectIncludedShown("../Loco.eng");
+    }
+    {
+        SCOPED_TRACE("save as, in another folder");
+        const fs::path other = base.parent_path().parent_path() / "other" / "deeper";
+        fs::create_directories(other);
+        document->Save((other / "Copy.eng").string());
+        main->UpdateActions();
+        expectIncludedShown(fs::path("../../inc/Loco.eng").make_preferred().string());
+    }
+    {
+        SCOPED_TRACE("the own file chosen");
+        files->setCurrentIndex(0);
+        mass->setText(QStringLiteral("97"));
+        document->Save(std::string());
+        main->UpdateActions();
+        EXPECT_EQ(files->currentIndex(), 0);
+        EXPECT_EQ(textView->TokenList(), static_cast<const TBaseParser*>(document->ShownParser()));
+        EXPECT_NE(ShownText(*textView).find("97"), std::string::npos);
+    }
+
+    main->CloseDocument();
+    main->UpdateActions();
+    ProcessEvents();
+    DestroyNavigationWindows(*main);
+}
+
 }  // namespace
