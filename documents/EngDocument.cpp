@@ -11,6 +11,7 @@
 #include "model/Lights.h"
 #include "model/OrtsParams.h"
 #include "model/Wagon.h"
+#include "support/DiskPath.h"
 #include "support/Exception.h"
 #include "support/ExceptionDisplay.h"
 #include "support/MsgDlgs.h"
@@ -29,18 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Whether two names lead to the same file: one file however it is named (a
-// link, a hard link); names of files not there are compared as paths.
-bool IsSameFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    const bool same = fs::equivalent(first, second, error);
-    if (!error)
-        return same;
-    const fs::path a = fs::absolute(first, error).lexically_normal();
-    return a == fs::absolute(second, error).lexically_normal();
-}
 
 std::string LowerAscii(std::string text)
 {
@@ -675,7 +664,7 @@ void TEngDocument::Save(const std::string& fileName)
     // file it includes: rewriting it would turn it into a complete vehicle
     // file of its own. Saved elsewhere, where the path it includes would not
     // lead, it becomes such a complete file.
-    const bool overInclude = !FIncludedFile.empty() && IsSameFile(target, GetFileName());
+    const bool overInclude = !FIncludedFile.empty() && DiskFileIdentity(target) == DiskFileIdentity(GetFileName());
     const bool keepText = (FSaveStyle == ssKeepText || overInclude) && CanKeepText();
     if (overInclude)
         for (const TSimObjBase* node : ClearedIncludedParameters())

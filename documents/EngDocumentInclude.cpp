@@ -19,24 +19,9 @@
 #include <functional>
 #include <filesystem>
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file's identity for telling a cycle: the same file reached by another
-// spelling, a link or a hard link is the same. Device and inode take one look
-// at the disk, where resolving every folder of the path took dozens for each
-// include file. The NUL that starts it cannot be part of a path, so it never
-// equals the spelling used for a file that cannot be looked at.
-std::string Identity(const std::string& fileName)
-{
-    struct stat st;
-    if (::stat(fileName.c_str(), &st) == 0)
-        return std::string(1, '\0') + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
-    return fs::path(fileName).lexically_normal().string();
-}
 
 // The included file as messages show it: relative to the including document's
 // folder, as the files spell their paths. Only when one path is absolute and
@@ -96,7 +81,7 @@ std::vector<std::string> TEngDocument::IncludedFiles() const
 
 void TEngDocument::ReadIncludeFile(TMSTSParser& parser, const std::string& fileName, std::vector<std::string> chain)
 {
-    chain.push_back(Identity(fileName));
+    chain.push_back(DiskFileIdentity(fileName));
     FReading = &parser;
     TTextNode* token = parser.GetNextNode();
     token->Include(naKeyword);
@@ -130,7 +115,7 @@ void TEngDocument::ReadIncludeFile(TMSTSParser& parser, const std::string& fileN
 void TEngDocument::ReadIncluded(const std::string& fileName, const std::string& shown, const std::vector<std::string>& chain)
 {
     const int line = FReading->GetCurrentLine();
-    if (std::find(chain.begin(), chain.end(), Identity(fileName)) != chain.end()) {
+    if (std::find(chain.begin(), chain.end(), DiskFileIdentity(fileName)) != chain.end()) {
         Warning(Filled(QCoreApplication::translate("TEngDocument", "Soubor «%1» vkládá sám sebe (vkládání se zacyklilo)."), shown), true, line);
         return;
     }

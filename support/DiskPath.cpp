@@ -83,6 +83,15 @@ std::string WindowsPath(std::string_view path)
     return result;
 }
 
+std::string DiskFileIdentity(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0)
+        return std::string(1, '\0') + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+    std::error_code error;
+    return fs::absolute(path, error).lexically_normal().string();
+}
+
 bool IsReadOnlyFile(const std::string& fileName)
 {
     struct stat st;

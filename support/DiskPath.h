@@ -19,6 +19,12 @@ COREKIT_EXPORT bool DiskFileExists(std::string_view path);
 // `path` with its "/" turned into backslashes: a disk folder as vehicle files write it.
 COREKIT_EXPORT std::string WindowsPath(std::string_view path);
 
+// What tells a file from every other: its device and inode when it can be
+// looked at, so that another spelling, a link or a hard link of it is the
+// same file; else its absolute, lexically normal path. The NUL that starts
+// the former cannot be part of a path, so the two kinds never meet.
+COREKIT_EXPORT std::string DiskFileIdentity(const std::string& path);
+
 // Whether a file may not be saved over: no write permission for anyone, or
 // none for this process. A missing file is not read-only.
 COREKIT_EXPORT bool IsReadOnlyFile(const std::string& fileName);
